@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tovrin {
+
+// A failed file operation: the system's error code, the file, and what was being done.
+class IoError : public std::runtime_error {
+public:
+    IoError(int code, std::string path, const std::string& action);
+
+    int code() const noexcept { return code_; }
+    const std::string& path() const noexcept { return path_; }
+
+private:
+    int code_;
+    std::string path_;
+};
+
+// Throws IoError for errno after a failed system call.
+[[noreturn]] void ThrowIoError(const std::string& path, const std::string& action);
+
+}  // namespace tovrin

@@ -1,0 +1,56 @@
+#include "line_writer.h"
+
+#include "output_file.h"
+
+#include <cstring>
+
+namespace tovrin {
+
+namespace {
+constexpr std::size_t kBlockSize = 256 * 1024;
+}
+
+LineWriter::LineWriter(std::string path, Mode mode)
+    : file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe)), buffer_(kBlockSize)
+{
+}
+
+LineWriter::~LineWriter() = default;
+
+const std::string& LineWriter::path() const { return file_->path(); }
+
+void LineWriter::Write(std::string_view bytes)
+{
+    if (bytes.size() >= buffer_.size()) {
+        Flush();
+        file_->Write(bytes.data(), bytes.size());
+        return;
+    }
+    if (used_ + bytes.size() > buffer_.size())
+        Flush();
+    std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+}
+
+void LineWriter::WriteLine(std::string_view line)
+{
+    Write(line);
+    Write("\r\n");
+}
+
+void LineWriter::Flush()
+{
+    if (used_ == 0)
+        return;
+    const std::size_t n = used_;
+    used_ = 0;
+    file_->Write(buffer_.data(), n);
+}
+
+void LineWriter::Commit()
+{
+    Flush();
+    file_->Commit();
+}
+
+}  // namespace tovrin

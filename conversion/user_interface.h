@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace tovrin {
+
+struct ConversionJob;
+
+// What the core needs from a person. The wizard, the command-line tool and the tests
+// each implement it.
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // A plain message box (application title, no icon, "OK"); returns once acknowledged.
+    // The text is UTF-8.
+    virtual void ShowMessage(const std::string& text) = 0;
+
+    // Shows the requisites dialog modally. On OK it stores the typed INN and KPP, in code
+    // page 1251 and cut to 255 bytes, in job.ManualInn and job.ManualKpp; closed any other
+    // way it leaves them as they were.
+    virtual void AskRequisites(ConversionJob& job) = 0;
+};
+
+}  // namespace tovrin
