@@ -1,6 +1,7 @@
 #include "message_boxes.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -25,9 +26,9 @@ int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const Q
     QMessageBox box(icon, caption, Lines(text), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     if (yesNo) {
-        QAbstractButton* yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
-        QAbstractButton* no = box.addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
-        box.setDefaultButton(static_cast<QPushButton*>(yes));
+        QPushButton* yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
         box.setEscapeButton(no);
         box.exec();
         return box.clickedButton() == yes ? QMessageBox::Yes : QMessageBox::No;
