@@ -1,1 +1,24 @@
-int main() { return 0; }
+#include "batch_conversion.h"
+#include "command_line.h"
+#include "program_folder.h"
+
+#include <iostream>
+#include <stdexcept>
+
+int main(int argc, char** argv)
+{
+    using namespace tovrin::cli;
+    Options options;
+    try {
+        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "tovrin-convert: " << error.what() << "\n\n" << kUsage;
+        return kUsageError;
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return kAllDone;
+    }
+    const std::string programDir = options.programDir.empty() ? tovrin::ProgramFolder() : options.programDir;
+    return ConvertBatch(options, programDir, std::cout);
+}

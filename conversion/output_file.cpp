@@ -80,7 +80,7 @@ void OutputFile::OpenSafe()
         return;
     }
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        ThrowIoError(path_, "создание временного файла в папке");
+        ThrowIoError(path_, "создание файла");
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath_ = dir_ + "/." + NameOf(path_) + ".tovrin-" + std::to_string(random());

@@ -1,1 +1,83 @@
+#include "amount.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
+
+namespace tovrin {
+namespace {
+
+TEST(ParseAmount, AcceptsOnlyPlainDecimalNumbers)
+{
+    for (const char* good : {"5", "5.", ".5", "+2", "-2", "1e3", "1E-3", "2.5e+2", " 3 ", "  -0.10  ", "007", "0"})
+        EXPECT_TRUE(ParseAmount(good).has_value()) << good;
+    for (const char* bad : {"", " ", ".", "+", "-.", "1,5", "\"5.00\"", "1e", "1e+", "e3", "inf", "nan", "1.2.3", "--1",
+                            "1 2", "0x10", "\t1", "1\t", "1.5 e3", "5d"})
+        EXPECT_FALSE(ParseAmount(bad).has_value()) << "[" << bad << "]";
+}
+
+struct SumCase {
+    std::vector<std::string> amounts;
+    std::int64_t total;  // ten-thousandths
+};
+
+class AddToTotalTest : public testing::TestWithParam<SumCase> {};
+
+TEST_P(AddToTotalTest, RoundsEverySumHalfToEven)
+{
+    std::int64_t total = 0;
+    for (const auto& text : GetParam().amounts) {
+        const auto amount = ParseAmount(text);
+        ASSERT_TRUE(amount) << text;
+        const auto sum = AddToTotal(total, *amount);
+        ASSERT_TRUE(sum) << text;
+        total = *sum;
+    }
+    EXPECT_EQ(total, GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sums, AddToTotalTest,
+    testing::Values(
+        SumCase{{"0.105", "0.02"}, 1250},
+        SumCase{{"12.5"}, 125000},
+        SumCase{{"0.00005"}, 0},            // half of one: to the even neighbour 0
+        SumCase{{"0.00015"}, 2},            // 1.5 -> 2
+        SumCase{{"0.0001", "0.00005"}, 2},  // 1 + 0.5 = 1.5 -> 2: the sum is rounded, not the amount
+        SumCase{{"-0.00005"}, 0},
+        SumCase{{"-0.00015"}, -2},
+        SumCase{{"-0.000051"}, -1},
+        SumCase{{"0.000049999999999999999999"}, 0},
+        SumCase{{"1e-40"}, 0},
+        SumCase{{"1E2", "-1.5e1"}, 850000},
+        SumCase{{"922337203685477.5807"}, std::numeric_limits<std::int64_t>::max()},
+        SumCase{{"-922337203685477.5808"}, std::numeric_limits<std::int64_t>::min()},
+        SumCase{{"0000000000000000000000000000000000000001.5"}, 15000},
+        SumCase{{"0e999999999999999999999"}, 0}));
+
+TEST(AddToTotal, LeavingTheSixtyFourBitRangeIsAnError)
+{
+    const auto big = ParseAmount("922337203685477.5807");
+    const auto tiny = ParseAmount("0.0001");
+    EXPECT_FALSE(AddToTotal(std::numeric_limits<std::int64_t>::max(), *tiny));
+    EXPECT_FALSE(AddToTotal(0, *ParseAmount("922337203685477.5808")));
+    EXPECT_FALSE(AddToTotal(0, *ParseAmount("1e30")));
+    EXPECT_FALSE(AddToTotal(0, *ParseAmount("1e999999999999")));
+    EXPECT_TRUE(AddToTotal(-1, *ParseAmount("922337203685477.5808")));
+    EXPECT_EQ(*AddToTotal(0, *big), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST(FormatTotal, TwoDecimalsHalfToEven)
+{
+    const std::vector<std::pair<std::int64_t, std::string>> cases = {
+        {0, "0.00"},      {125000, "12.50"}, {-30000, "-3.00"}, {1250, "0.12"},  {1350, "0.14"},
+        {149, "0.01"},    {150, "0.02"},     {250, "0.02"},     {251, "0.03"},   {-49, "0.00"},
+        {-50, "0.00"},    {-51, "-0.01"},    {-150, "-0.02"},   {99995000, "9999.50"},
+        {std::numeric_limits<std::int64_t>::max(), "922337203685477.58"},
+        {std::numeric_limits<std::int64_t>::min(), "-922337203685477.58"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(FormatTotal(value), text) << value;
+}
+
+}  // namespace
+}  // namespace tovrin

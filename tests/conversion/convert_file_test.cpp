@@ -1,1 +1,366 @@
+#include "conversion_job.h"
+#include "convert_file.h"
+#include "recognize_source.h"
+#include "temp_folder.h"
+#include "user_interface.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tovrin {
+namespace {
+
+using test::D;
+using test::ReadAll;
+using test::TempFolder;
+
+// Answers like a user: acknowledges messages and types the requisites when asked.
+class ScriptedUser : public UserInterface {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void AskRequisites(ConversionJob& job) override
+    {
+        ++requisiteQuestions;
+        if (pressOk) {
+            job.ManualInn = inn;
+            job.ManualKpp = kpp;
+        }
+    }
+    std::vector<std::string> messages;
+    int requisiteQuestions = 0;
+    bool pressOk = true;
+    std::string inn = "7701234567";
+    std::string kpp = "770101001";
+};
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return D(text);
+}
+
+// Individual record of the 2000 format: fields 2..n numbered by their position.
+std::string Record2000(const std::string& amount1, const std::string& amount2, int fieldCount = 21)
+{
+    std::string line = "\"ИНДС\"";
+    for (int k = 2; k <= fieldCount; ++k)
+        line += "," + (k == 17 ? amount1 : k == 18 ? amount2 : "f" + std::to_string(k));
+    return line;
+}
+
+std::string Record2001(const std::string& amount1, const std::string& amount2, int fieldCount = 23)
+{
+    std::string line = "\"ИНДС\"";
+    for (int k = 2; k <= fieldCount; ++k)
+        line += "," + (k == 19 ? amount1 : k == 20 ? amount2 : "g" + std::to_string(k));
+    return line;
+}
+
+const std::string kHeader0400 = "\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"";
+const std::string kLine5 = "\"ПАЧК\",1,2,3,4,5,6,7,8,9,10";
+
+std::vector<std::string> File2000(const std::vector<std::string>& records)
+{
+    std::vector<std::string> lines = {"\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"", "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",\"Москва\",extra",
+                                      "\"ОП\",\"15\",\"31.03.2000\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"dropped\"", kLine5};
+    lines.insert(lines.end(), records.begin(), records.end());
+    return lines;
+}
+
+std::vector<std::string> File2001(const std::vector<std::string>& records)
+{
+    std::vector<std::string> lines = {"\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"2.50\"", "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
+                                      "\"ОП\",\"16\",\"ОПИСЬ\",\"30.06.2001\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"4\"", kLine5};
+    lines.insert(lines.end(), records.begin(), records.end());
+    return lines;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ConvertFileTest : public testing::Test {
+protected:
+    ConvertFileTest()
+    {
+        job.ProgramDir = program.Path();
+        std::filesystem::create_directories(data.Path() + "out");
+    }
+
+    // Recognises and converts `bytes` as data/<name> into data/out/.
+    bool Convert(const std::string& bytes, const std::string& name = "pfr00.01")
+    {
+        job.SourceName = name;
+        job.SourcePath = data.Write(name, bytes);
+        EXPECT_TRUE(RecognizeSource(job)) << "fixture not accepted";
+        job.TargetDir = data.Path() + "out/";
+        job.TargetName = name;
+        return ConvertFile(job, user);
+    }
+
+    std::string Target() const { return ReadAll(job.TargetPath()); }
+
+    TempFolder program;
+    TempFolder data;
+    ConversionJob job;
+    ScriptedUser user;
+};
+
+TEST_F(ConvertFileTest, Rules2000RewriteHeadRecordsAndTotals)
+{
+    ASSERT_TRUE(Convert(Lines(File2000({Record2000("100.10", "5"), "\"СТАЖ\",1,2", "", "ИНДС,not,a,record",
+                                        Record2000(" 0.005 ", "-1e1")}))))
+        << job.FailureReason;
+    std::string record1 = "\"ИН20\"", record2 = "\"ИН20\"";
+    for (int k = 2; k <= 21; ++k) {
+        record1 += "," + (k == 17 ? std::string("100.10") : k == 18 ? std::string("5") : "f" + std::to_string(k));
+        record2 += "," + (k == 17 ? std::string(" 0.005 ") : k == 18 ? std::string("-1e1") : "f" + std::to_string(k));
+    }
+    EXPECT_EQ(Target(), Lines({kHeader0400,
+                               "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",7701234567,770101001,\"Москва\"",
+                               "\"ОП\",\"15\",\"ОПИСЬ\",\"ОП61\",\"31.03.2000\",1,0,\"\",\"\",\"\",\"\",\"\",7,8,"
+                               "100.10,-5.00,0.00,0.00,0.00,0,0",
+                               "\"ТИП\",\"ИН20\",\"3\"", kLine5, record1, "\"СТАЖ\",1,2", "", "ИНДС,not,a,record",
+                               record2}));
+    EXPECT_EQ(user.requisiteQuestions, 1);
+    EXPECT_TRUE(user.messages.empty());
+}
+
+TEST_F(ConvertFileTest, Rules2001DropField2AndKeepTwentyTwoFields)
+{
+    ASSERT_TRUE(Convert(Lines(File2001({Record2001("1.5", "2.25"), Record2001("0.105", "0", 24), "\"СТАЖ\""}))))
+        << job.FailureReason;
+    std::string record = "\"ИН30\"";
+    for (int k = 3; k <= 23; ++k)
+        record += "," + (k == 19 ? std::string("1.5") : k == 20 ? std::string("2.25") : "g" + std::to_string(k));
+    std::string record2 = "\"ИН30\"";
+    for (int k = 3; k <= 23; ++k)
+        record2 += "," + (k == 19 ? std::string("0.105") : k == 20 ? std::string("0") : "g" + std::to_string(k));
+    EXPECT_EQ(Target(), Lines({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
+                               "\"ОП\",\"16\",\"ОПИСЬ\",\"ОП61\",\"30.06.2001\",1,0,\"\",\"\",\"\",\"\",\"\",8,9,"
+                               "1.60,2.25,0.00,0.00,0.00,0,0",
+                               "\"ТИП\",\"ИН30\",\"4\"", kLine5, record, record2, "\"СТАЖ\""}));
+    EXPECT_EQ(user.requisiteQuestions, 0);
+}
+
+TEST_F(ConvertFileTest, SummaryRulesRewriteOnlyTheHead)
+{
+    const std::vector<std::string> lines = {"\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"2.50\"", "\"ОРГ\",1,2", "\"ОП\",\"17\",\"ВИД\",\"01.01.2002\",x",
+                                            "\"ТИП\",\"СВОД\",\"3\",\"4\"", "five", Record2000("abc", "not a number"), ""};
+    ASSERT_TRUE(Convert(Lines(lines))) << job.FailureReason;
+    EXPECT_EQ(Target(), Lines({kHeader0400, "\"ОРГ\",1,2",
+                               "\"ОП\",\"17\",\"ВИД\",\"ОП61\",\"01.01.2002\",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,0.00,0.00,"
+                               "0.00,0.00,0.00,0,0",
+                               "\"ТИП\",\"СВОД\",\"4\"", "five", Record2000("abc", "not a number"), ""}));
+    EXPECT_TRUE(user.messages.empty()) << "a 04.00 summary file is rewritten, not copied";
+}
+
+TEST_F(ConvertFileTest, FourLine2000FileGetsZeroTotals)
+{
+    job.SourceVersion.clear();
+    const std::string bytes = Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "x,y,z", "1,\"ИНДС\",3"});
+    job.SourceName = "pfr00.01";
+    job.SourcePath = data.Write("pfr00.01", bytes);
+    job.SourceVersion = "02.00";
+    job.KeptLine5 = D("1,\"ИНДС\",3");
+    job.TargetDir = data.Path() + "out/";
+    job.TargetName = "pfr00.01";
+    ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
+    EXPECT_EQ(Target(), Lines({kHeader0400, "a,b,c,7701234567,770101001,d",
+                               "x,y,\"ОПИСЬ\",\"ОП61\",z,1,0,\"\",\"\",\"\",\"\",\"\",,,0.00,0.00,0.00,0.00,0.00,0,0",
+                               "1,\"ИН20\",3"}));
+}
+
+TEST_F(ConvertFileTest, ShortAndLongRecords)
+{
+    // Eighteen fields hold both amounts: the three missing fields come out empty.
+    ASSERT_TRUE(Convert(Lines(File2000({Record2000("1", "2", 18), Record2000("1", "2", 30), "\"СТАЖ\""}))))
+        << job.FailureReason;
+    const std::string output = Target();
+    EXPECT_NE(output.find(D("\"ИН20\",f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,,,\r\n")), std::string::npos);
+    EXPECT_NE(output.find(D("\"ИН20\",f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,f19,f20,f21\r\n")),
+              std::string::npos);
+    EXPECT_NE(output.find(",2.00,4.00,0.00,0.00,0.00,0,0\r\n"), std::string::npos);
+}
+
+TEST_F(ConvertFileTest, Byte26EndsTheSource)
+{
+    ASSERT_TRUE(Convert(Lines(File2000({Record2000("1", "1"), "\"СТАЖ\""})) + "\x1A" + Lines({Record2000("5", "5")})));
+    const std::string output = Target();
+    EXPECT_NE(output.find(",1.00,1.00,"), std::string::npos);
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 7);
+    EXPECT_EQ(output.find('\x1A'), std::string::npos);
+}
+
+struct FailureCase {
+    std::string name;
+    std::vector<std::string> records;
+    std::string reasonPart;  // UTF-8
+};
+
+class ConvertFileFailureTest : public ConvertFileTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ConvertFileFailureTest, FailsWithAReasonAndLeavesTheOldTarget)
+{
+    const std::string old = data.Write("out/pfr00.01", "old target\r\n");
+    EXPECT_FALSE(Convert(Lines(File2000(GetParam().records))));
+    EXPECT_NE(job.FailureReason.find(GetParam().reasonPart), std::string::npos) << job.FailureReason;
+    EXPECT_EQ(ReadAll(old), "old target\r\n");
+    EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ConvertFileFailureTest,
+    testing::Values(
+        FailureCase{"QuotedAmount", {Record2000("\"5.00\"", "1"), "\"СТАЖ\""}, "строка 6, поле 17"},
+        FailureCase{"EmptyAmount", {"\"СТАЖ\"", Record2000("1", "2", 17)}, "строка 7, поле 18"},
+        FailureCase{"WordAmount", {Record2000("1", "abc"), "\"СТАЖ\""}, "«abc»"},
+        FailureCase{"Overflow", {Record2000("900000000000000", "0"), Record2000("900000000000000", "0"), "\"СТАЖ\""},
+                    "строка 7, поле 17"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ConvertFileTest, UnsupportedVersionCreatesNothing)
+{
+    job.SourcePath = data.Write("pfr00.01", Lines({"\"ЗГЛВ\",\"05.00\"", "2", "3", "1,\"ИНДС\"", "5", "\"СТАЖ\""}));
+    job.SourceName = "pfr00.01";
+    ASSERT_TRUE(RecognizeSource(job));
+    job.TargetDir = data.Path() + "out/";
+    job.TargetName = "pfr00.01";
+    for (const std::string version : {"05.00", "ab.00", " 2.00", "-2.00", "+-", ""}) {
+        job.SourceVersion = version;
+        EXPECT_FALSE(ConvertFile(job, user)) << version;
+        EXPECT_FALSE(job.FailureReason.empty());
+    }
+    EXPECT_TRUE(FolderEntries(program.Path()).empty()) << "TMP must not be created";
+    EXPECT_TRUE(FolderEntries(data.Path() + "out").empty());
+}
+
+TEST_F(ConvertFileTest, TargetFailuresLeaveOldFilesAlone)
+{
+    // Read-only target.
+    const std::string target = data.Write("out/pfr00.01", "read-only\r\n");
+    chmod(target.c_str(), 0444);
+    EXPECT_FALSE(Convert(Lines(File2000({Record2000("1", "1"), "\"СТАЖ\""}))));
+    EXPECT_EQ(ReadAll(target), "read-only\r\n");
+    EXPECT_NE(job.FailureReason.find(target), std::string::npos) << job.FailureReason;
+
+    // Missing target folder: the rewrite does not create it.
+    job.TargetDir = data.Path() + "missing/";
+    EXPECT_FALSE(ConvertFile(job, user));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() + "missing"));
+    EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
+}
+
+TEST_F(ConvertFileTest, TargetEqualToSourceIsReplacedOnlyWhenComplete)
+{
+    const std::string bad = Lines(File2000({Record2000("1", "x"), "\"СТАЖ\""}));
+    job.SourceName = "pfr00.01";
+    job.SourcePath = data.Write("pfr00.01", bad);
+    ASSERT_TRUE(RecognizeSource(job));
+    job.TargetDir = data.Path();
+    job.TargetName = job.SourceName;
+    EXPECT_FALSE(ConvertFile(job, user));
+    EXPECT_EQ(ReadAll(job.SourcePath), bad);
+
+    data.Write("pfr00.01", Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""})));
+    ASSERT_TRUE(RecognizeSource(job));
+    ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
+    EXPECT_EQ(ReadAll(job.SourcePath).substr(0, D(kHeader0400).size()), D(kHeader0400));
+    EXPECT_EQ(FolderEntries(data.Path()), (std::vector<std::string>{"out", "pfr00.01"}));
+}
+
+TEST_F(ConvertFileTest, FailureDuringTheSecondPassKeepsTheOldTarget)
+{
+    const std::string source = Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}));
+    // A trial run measures the temporary file, which is a little shorter than the target
+    // (the totals come in pass 2): a file-size limit of exactly its size makes only the
+    // second pass fail.
+    ASSERT_TRUE(Convert(source));
+    const auto temporarySize = static_cast<rlim_t>(std::filesystem::file_size(program.Path() + "TMP/tmp.txt"));
+    ASSERT_LT(temporarySize, std::filesystem::file_size(job.TargetPath()));
+    const std::string old = data.Write("out/pfr00.01", "old\r\n");
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{temporarySize, temporarySize};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool ok = Convert(source);
+        const bool pass1Complete = std::filesystem::file_size(program.Path() + "TMP/tmp.txt") == temporarySize;
+        _exit(!ok && pass1Complete && job.FailureReason.find("out/pfr00.01") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadAll(old), "old\r\n");
+    EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
+}
+
+TEST_F(ConvertFileTest, RequisitesThatWouldBreakTheFileAreRefused)
+{
+    for (const std::string inn : {"77\r01", "77\x1A" "01"}) {
+        user.inn = inn;
+        EXPECT_FALSE(Convert(Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
+        EXPECT_FALSE(job.FailureReason.empty());
+    }
+    user.inn = "77\n01";  // a lone LF is an ordinary byte of the line
+    EXPECT_TRUE(Convert(Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
+}
+
+TEST_F(ConvertFileTest, RequisitesDialogClosedWithoutOkGivesTheOldValues)
+{
+    user.pressOk = false;
+    ASSERT_TRUE(Convert(Lines(File2000({"\"СТАЖ\""}))));
+    EXPECT_NE(Target().find(D("\"ООО Ромашка\",,,\"Москва\"")), std::string::npos);
+}
+
+TEST_F(ConvertFileTest, Copy0400ShowsTheMessageAndCopiesKeepingTheTime)
+{
+    const std::string bytes = Lines({kHeader0400, "2", "3", "1,\"ИНДС\"", "5", "\"СТАЖ\"", "ИНДС,unchanged"});
+    const std::string source = data.Write("pfr00.01", bytes);
+    const std::filesystem::file_time_type old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    std::filesystem::last_write_time(source, old);
+
+    job.SourceName = "pfr00.01";
+    job.SourcePath = source;
+    ASSERT_TRUE(RecognizeSource(job));
+    job.TargetDir = data.Path() + "new/deeper/";
+    job.TargetName = "pfr00.01";
+    ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
+    EXPECT_EQ(user.messages, std::vector<std::string>{"Данные в формате 04.00!"});
+    EXPECT_EQ(Target(), bytes);
+    EXPECT_EQ(std::filesystem::last_write_time(job.TargetPath()), old);
+
+    // The same file: nothing to copy, still a success.
+    job.TargetDir = data.Path();
+    EXPECT_TRUE(ConvertFile(job, user));
+    EXPECT_EQ(ReadAll(source), bytes);
+
+    // A path that differs in letter case is another file here, and gets its copy.
+    job.TargetDir = data.Path();
+    job.TargetName = "PFR00.01";
+    EXPECT_TRUE(ConvertFile(job, user));
+    EXPECT_EQ(ReadAll(data.Path() + "PFR00.01"), bytes);
+
+    // A read-only target makes the copy fail after the message.
+    chmod((data.Path() + "PFR00.01").c_str(), 0444);
+    user.messages.clear();
+    EXPECT_FALSE(ConvertFile(job, user));
+    EXPECT_EQ(user.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tovrin

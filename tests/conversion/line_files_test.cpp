@@ -1,1 +1,178 @@
+#include "io_error.h"
+#include "line_reader.h"
+#include "line_writer.h"
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <filesystem>
+#include <sys/stat.h>
+#include <vector>
+
+namespace tovrin {
+namespace {
+
+using test::ReadAll;
+using test::TempFolder;
+
+struct ReadCase {
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> lines;  // what reads up to the end of input
+};
+
+std::vector<std::string> ReadUntilEnd(const std::string& path)
+{
+    LineReader reader(path);
+    std::vector<std::string> lines;
+    while (!reader.AtEnd())
+        lines.push_back(reader.ReadLine());
+    // Past the end: empty lines, no error.
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_TRUE(reader.AtEnd());
+    reader.Close();
+    return lines;
+}
+
+class LineReaderTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(LineReaderTest, ReadsLinesByTheLineEndRules)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("f.txt", GetParam().bytes);
+    EXPECT_EQ(ReadUntilEnd(path), GetParam().lines);
+}
+
+const std::size_t kBlock = 256 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(Files, LineReaderTest,
+    testing::Values(
+        ReadCase{"Empty", "", {}},
+        ReadCase{"CrLfAndCr", "A\r\nB\rC", {"A", "B", "C"}},
+        ReadCase{"LoneLfIsOrdinary", "A\nB\r\n", {"A\nB"}},
+        ReadCase{"CrCrGivesEmptyLine", "A\r\r\nB", {"A", "", "B"}},
+        ReadCase{"LfCrIsNotALineEnd", "A\n\rB", {"A\n", "B"}},
+        ReadCase{"Byte26EndsInput", "A\r\n\x1A" "B\r\n", {"A"}},
+        ReadCase{"Byte26InsideALine", "AB\x1A" "CD\r\n", {"AB"}},
+        ReadCase{"Byte26First", "\x1A" "A\r\n", {}},
+        ReadCase{"FinalCrOnly", "A\r", {"A"}},
+        ReadCase{"NulBytesKept", std::string("A\0B\r\n", 5), {std::string("A\0B", 3)}},
+        ReadCase{"CrLfSplitAcrossBlocks", std::string(kBlock - 1, 'x') + "\r\nY", {std::string(kBlock - 1, 'x'), "Y"}},
+        ReadCase{"CrAtBlockEndThenByte26", std::string(kBlock - 1, 'x') + "\r\x1A\n", {std::string(kBlock - 1, 'x')}},
+        ReadCase{"LineLongerThanManyBlocks", std::string(3 * kBlock + 7, 'z') + "\r\n", {std::string(3 * kBlock + 7, 'z')}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LineReader, AtEndIsTrueBeforeAByte26AndAfterTheLastLine)
+{
+    TempFolder folder;
+    LineReader reader(folder.Write("f.txt", "A\r\nB\r\nC"));
+    EXPECT_EQ(reader.ReadLine(), "A");
+    EXPECT_FALSE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(), "B");
+    EXPECT_EQ(reader.ReadLine(), "C");
+    EXPECT_TRUE(reader.AtEnd());
+
+    LineReader stopped(folder.Write("g.txt", "A\r\n\x1A"));
+    EXPECT_EQ(stopped.ReadLine(), "A");
+    EXPECT_TRUE(stopped.AtEnd());
+}
+
+TEST(LineFiles, FailuresCarryTheSystemCodeAndTheFileName)
+{
+    TempFolder folder;
+    struct Case {
+        std::string what;
+        std::function<void()> action;
+        int code;
+        std::string path;
+    };
+    const std::string missing = folder.Path() + "missing.txt";
+    const std::string dir = folder.Path();
+    const std::vector<Case> cases = {
+        {"open missing", [&] { LineReader reader(missing); }, ENOENT, missing},
+        {"read a folder", [&] { LineReader reader(dir); reader.ReadLine(); }, EISDIR, dir},
+        {"write into missing folder", [&] { LineWriter w(dir + "no/such.txt", LineWriter::Mode::Replace); }, ENOENT,
+         dir + "no/such.txt"},
+        {"disk full", [&] {
+             LineWriter w("/dev/full", LineWriter::Mode::Replace);
+             w.WriteLine("x");
+             w.Commit();
+         }, ENOSPC, "/dev/full"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.action();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.code(), c.code) << c.what;
+            EXPECT_EQ(error.path(), c.path) << c.what;
+            EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST(LineWriter, WritesEachLineWithCrLfAndNothingElse)
+{
+    TempFolder folder;
+    for (const auto mode : {LineWriter::Mode::Replace, LineWriter::Mode::Safe}) {
+        const std::string path = folder.Path() + "out.txt";
+        folder.Write("out.txt", "old content that is longer");
+        LineWriter writer(path, mode);
+        writer.WriteLine("X");
+        writer.WriteLine("");
+        writer.WriteLine(std::string(kBlock + 3, 'L'));
+        writer.Commit();
+        EXPECT_EQ(ReadAll(path), "X\r\n\r\n" + std::string(kBlock + 3, 'L') + "\r\n");
+    }
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(LineWriter, SafeWriterTouchesNothingUntilCommitAndLeavesNoStrayFile)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("target.txt", "old\r\n");
+    chmod(path.c_str(), 0640);
+    {
+        LineWriter writer(path, LineWriter::Mode::Safe);
+        writer.WriteLine(std::string(2 * kBlock, 'n'));
+        EXPECT_EQ(ReadAll(path), "old\r\n");
+        // Destroyed without Commit: a failure half way.
+    }
+    EXPECT_EQ(ReadAll(path), "old\r\n");
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"target.txt"});
+
+    LineWriter writer(path, LineWriter::Mode::Safe);
+    writer.WriteLine("new");
+    writer.Commit();
+    EXPECT_EQ(ReadAll(path), "new\r\n");
+    struct stat st {};
+    stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << "the replaced file keeps its permissions";
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"target.txt"});
+}
+
+TEST(LineWriter, ReadOnlyTargetIsRefusedEvenForRoot)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("target.txt", "keep");
+    chmod(path.c_str(), 0444);
+    for (const auto mode : {LineWriter::Mode::Replace, LineWriter::Mode::Safe}) {
+        EXPECT_THROW(LineWriter(path, mode), IoError);
+        EXPECT_EQ(ReadAll(path), "keep");
+    }
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"target.txt"});
+}
+
+}  // namespace
+}  // namespace tovrin

@@ -1,1 +1,113 @@
+#include "conversion_job.h"
+#include "io_error.h"
+#include "recognize_source.h"
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace tovrin {
+namespace {
+
+using test::D;
+using test::TempFolder;
+
+// Lines in UTF-8 joined with the given line end, then stored in code page 866.
+std::string File(const std::vector<std::string>& lines, const std::string& end = "\r\n")
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + end;
+    return D(text);
+}
+
+const std::string kHead2000 = "\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"";
+const std::string kHead0400 = "\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"";
+const std::string kHead0401 = "\"ЗГЛВ\",\"04.01\",\"ВЕЛТА\",\"3.03\"";
+
+struct RecognitionCase {
+    std::string name;
+    std::string bytes;
+    bool accepted;
+    std::string version;
+    bool summary;
+    std::string keptLine5;  // UTF-8, compared after D()
+};
+
+class RecognizeSourceTest : public testing::TestWithParam<RecognitionCase> {};
+
+TEST_P(RecognizeSourceTest, AcceptsByKindWorkRecordVersionOrSummary)
+{
+    TempFolder folder;
+    ConversionJob job;
+    job.SourceName = "pfr00.01";
+    job.SourcePath = folder.Write(job.SourceName, GetParam().bytes);
+    const auto& c = GetParam();
+    EXPECT_EQ(RecognizeSource(job), c.accepted);
+    EXPECT_EQ(job.SourceVersion, c.version);
+    if (c.accepted) {
+        EXPECT_EQ(job.IsSummary, c.summary);
+        EXPECT_EQ(job.KeptLine5, D(c.keptLine5));
+    }
+    // The file is closed: it can be replaced at once.
+    EXPECT_EQ(unlink(job.SourcePath.c_str()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RecognizeSourceTest,
+    testing::Values(
+        RecognitionCase{"Empty", "", false, "", false, ""},
+        RecognitionCase{"ThreeLines", File({kHead0400, "2", "3"}), false, "04.00", false, ""},
+        RecognitionCase{"ThreeLinesWithKindOnLastLine", File({kHead0400, "2", "1,\"ИНДС\""}), false, "04.00", false, ""},
+        RecognitionCase{"FourLinesOldVersion", File({kHead2000, "2", "3", "1,\"ИНДС\""}), false, "02.00", false, ""},
+        RecognitionCase{"FourLines0400", File({kHead0400, "2", "3", "1,\"ИНДС\""}), true, "04.00", false, "1,\"ИНДС\""},
+        RecognitionCase{"WorkRecordFromLine6", File({kHead2000, "2", "3", "1,\"ИНДС\",x", "five", "6", "\"СТАЖ\",1"}),
+                        true, "02.00", false, "five"},
+        RecognitionCase{"WorkRecordAnyFirstChar", File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "XСТАЖ"}), true,
+                        "02.00", false, "five"},
+        RecognitionCase{"WorkRecordOnlyOnLine5", File({kHead2000, "2", "3", "1,\"ИНДС\"", "\"СТАЖ\",1", "6"}), false,
+                        "02.00", false, ""},
+        RecognitionCase{"SummaryWithoutWorkRecord", File({kHead2000, "2", "3", "1,\"СВОД\"", "five"}), true, "02.00",
+                        true, "five"},
+        RecognitionCase{"In20Version0400", File({kHead0400, "2", "3", "1,\"ИН20\"", "five"}), true, "04.00", false,
+                        "five"},
+        RecognitionCase{"In20Version0401", File({kHead0401, "2", "3", "1,\"ИН20\"", "five"}), false, "04.01", false, ""},
+        RecognitionCase{"OtherKinds", File({kHead0400, "2", "3", "1,\"ИН30\""}) , true, "04.00", false, "1,\"ИН30\""},
+        RecognitionCase{"KindIn41", File({kHead0400, "2", "3", "1,\"ИН41\""}), true, "04.00", false, "1,\"ИН41\""},
+        RecognitionCase{"KindIn42", File({kHead0400, "2", "3", "1,\"ИН42\""}), true, "04.00", false, "1,\"ИН42\""},
+        RecognitionCase{"KindWithBlank", File({kHead0400, "2", "3", "1, \"ИНДС\""}), false, "04.00", false, ""},
+        RecognitionCase{"KindInSmallLetters", File({kHead0400, "2", "3", "1,\"индс\""}), false, "04.00", false, ""},
+        RecognitionCase{"KindWithoutQuotes", File({kHead0400, "2", "3", "1,ИНДС"}), false, "04.00", false, ""},
+        RecognitionCase{"LfOnlyIsOneLine", File({kHead0400, "2", "3", "1,\"ИНДС\"", "\"СТАЖ\""}, "\n"), false, "04.00",
+                        false, ""},
+        RecognitionCase{"ShortHeader", File({"\"ЗГЛВ\",\"0", "2", "3", "1,\"СВОД\""}), true, "0", true,
+                        "1,\"СВОД\""},
+        RecognitionCase{"Byte26CutsTheFile", File({kHead0400, "2", "3"}) + "\x1A" + File({"1,\"ИНДС\""}), false,
+                        "04.00", false, ""},
+        RecognitionCase{"WorkRecordAfterByte26", File({kHead2000, "2", "3", "1,\"ИНДС\"", "5", "6"}) + "\x1A"
+                        + File({"\"СТАЖ\""}), false, "02.00", false, ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RecognizeSource, NoFileChosenRefusesWithoutOpening)
+{
+    ConversionJob job;
+    job.SourcePath = "/nonexistent/file";
+    job.SourceVersion = "keep";
+    EXPECT_FALSE(RecognizeSource(job));
+    EXPECT_EQ(job.SourceVersion, "keep");
+}
+
+TEST(RecognizeSource, UnreadableFileIsAnErrorForTheCaller)
+{
+    TempFolder folder;
+    ConversionJob job;
+    job.SourceName = "missing00.01";
+    job.SourcePath = folder.Path() + job.SourceName;
+    EXPECT_THROW(RecognizeSource(job), IoError);
+    job.SourceName = "folder";
+    job.SourcePath = folder.Path();
+    EXPECT_THROW(RecognizeSource(job), IoError);
+}
+
+}  // namespace
+}  // namespace tovrin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "command_line.h"
+
+#include <functional>
+#include <ostream>
+
+namespace tovrin {
+struct ConversionJob;
+}
+
+namespace tovrin::cli {
+
+// Exit statuses of a batch run.
+enum ExitStatus { kAllDone = 0, kSomeFailed = 1, kUsageError = 2, kSomeRefusedOrSkipped = 3 };
+
+// Writes the inventory PDF for a converted file; throws with a message on failure.
+using InventoryWriter = std::function<void(const ConversionJob& job, const std::string& pdfPath)>;
+
+// Recognises, checks and converts every source in turn, printing one line per file
+// (and one per inventory written), and returns the exit status.
+int ConvertBatch(const Options& options, const std::string& programDir, std::ostream& out,
+                 const InventoryWriter& writeInventory = {});
+
+}  // namespace tovrin::cli

@@ -1,0 +1,69 @@
+#include "command_line.h"
+
+#include <stdexcept>
+
+namespace tovrin::cli {
+
+const char* const kUsage =
+    "Использование: tovrin-convert [--program-dir ПАПКА] [--inn ИНН --kpp КПП] [--overwrite]\n"
+    "                      [--inventory-pdf] ИСХОДНЫЙ_ФАЙЛ... ПАПКА_НАЗНАЧЕНИЯ\n"
+    "\n"
+    "Переводит файлы индивидуальных сведений ПФР форматов 2000 и 2001 гг. в формат 04.00.\n"
+    "Каждый файл записывается в ПАПКУ_НАЗНАЧЕНИЯ под своим именем; исходный файл не меняется.\n"
+    "\n"
+    "  --program-dir ПАПКА  папка программы (TMP, TABL/FIRMA.DBF); по умолчанию папка tovrin-convert\n"
+    "  --inn ИНН, --kpp КПП реквизиты страхователя на случай, если таблицу TABL/FIRMA.DBF\n"
+    "                       прочитать нельзя; указываются вместе, могут быть пустыми\n"
+    "  --overwrite          перезаписывать существующие файлы в папке назначения\n"
+    "  --inventory-pdf      для переведённых файлов 2000 и 2001 гг. записать опись АДВ-6-1\n"
+    "                       в PDF рядом с новым файлом (имя файла + .adv61.pdf)\n"
+    "  --help               показать эту справку\n"
+    "\n"
+    "Код завершения: 0 - все файлы переведены или скопированы; 1 - перевод хотя бы одного\n"
+    "файла не удался; 3 - сбоев нет, но файл отклонён или пропущен; 2 - ошибка в командной строке.\n";
+
+Options ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    Options options;
+    std::vector<std::string> positional;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&](const std::string& name) {
+            if (i + 1 >= arguments.size())
+                throw std::invalid_argument("После " + name + " нужно значение.");
+            return arguments[++i];
+        };
+        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+            positional.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--program-dir") {
+            options.programDir = value(argument);
+        } else if (argument == "--inn") {
+            options.inn = value(argument);
+        } else if (argument == "--kpp") {
+            options.kpp = value(argument);
+        } else if (argument == "--overwrite") {
+            options.overwrite = true;
+        } else if (argument == "--inventory-pdf") {
+            options.inventoryPdf = true;
+        } else {
+            throw std::invalid_argument("Неизвестный параметр " + argument + ".");
+        }
+    }
+    if (options.help)
+        return options;
+    if (options.inn.has_value() != options.kpp.has_value())
+        throw std::invalid_argument("Параметры --inn и --kpp указываются вместе.");
+    if (positional.size() < 2)
+        throw std::invalid_argument("Нужны хотя бы один исходный файл и папка назначения.");
+    options.targetDir = positional.back();
+    positional.pop_back();
+    options.sources = std::move(positional);
+    return options;
+}
+
+}  // namespace tovrin::cli

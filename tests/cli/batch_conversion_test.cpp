@@ -1,0 +1,115 @@
+#include "batch_conversion.h"
+#include "command_line.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace tovrin::cli {
+namespace {
+
+using test::D;
+using test::ReadAll;
+using test::TempFolder;
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return D(text);
+}
+
+std::string Record2000(const std::string& amount)
+{
+    std::string line = "\"ИНДС\"";
+    for (int k = 2; k <= 21; ++k)
+        line += "," + (k == 17 || k == 18 ? amount : "x");
+    return line;
+}
+
+const std::string kGood2000 = Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("1"), "\"СТАЖ\""});
+const std::string kBad2000 = Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("one"), "\"СТАЖ\""});
+const std::string k0400 = Lines({"\"ЗГЛВ\",\"04.00\"", "a", "b", "h,\"ИНДС\",i"});
+const std::string kRefused = Lines({"not", "a", "record", "file"});
+
+struct BatchCase {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> sources;  // name, bytes
+    std::vector<std::string> options;                         // before the files
+    bool targetExists;                                        // out/<first source> exists beforehand
+    int status;
+    std::vector<std::string> outputParts;
+};
+
+class BatchConversionTest : public testing::TestWithParam<BatchCase> {};
+
+TEST_P(BatchConversionTest, ReportsEachFileAndTheOverallStatus)
+{
+    TempFolder program, data;
+    const auto& c = GetParam();
+    std::vector<std::string> arguments = c.options;
+    for (const auto& [name, bytes] : c.sources)
+        arguments.push_back(data.Write(name, bytes));
+    arguments.push_back(data.Path() + "out");
+    if (c.targetExists)
+        data.Write("out/" + c.sources.front().first, "old");
+    else
+        data.Write("out/.keep", "");
+
+    std::ostringstream out;
+    EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), c.status);
+    const std::string text = out.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(std::max<std::size_t>(c.sources.size(), 1)))
+        << "one line per file\n" << text;
+    for (const auto& part : c.outputParts)
+        EXPECT_NE(text.find(part), std::string::npos) << "missing «" << part << "» in\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, BatchConversionTest,
+    testing::Values(
+        BatchCase{"AllConverted", {{"a00.01", kGood2000}, {"b00.01", k0400}}, {"--inn", "7701", "--kpp", "0101"}, false,
+                  kAllDone, {"Переведён: ", "Скопирован (данные в формате 04.00): "}},
+        BatchCase{"Refused", {{"a00.01", kGood2000}, {"c00.01", kRefused}}, {"--inn", "1", "--kpp", "2"}, false,
+                  kSomeRefusedOrSkipped, {"не выбран или не является файлом ИС."}},
+        BatchCase{"ExistingTargetSkipped", {{"a00.01", kGood2000}}, {"--inn", "1", "--kpp", "2"}, true,
+                  kSomeRefusedOrSkipped, {"Пропущен: ", "--overwrite"}},
+        BatchCase{"ExistingTargetOverwritten", {{"a00.01", kGood2000}}, {"--overwrite", "--inn", "1", "--kpp", "2"}, true,
+                  kAllDone, {"Переведён: "}},
+        BatchCase{"FailureWinsOverRefusal", {{"c00.01", kRefused}, {"d00.01", kBad2000}}, {"--inn", "1", "--kpp", "2"},
+                  false, kSomeFailed, {"Сбой при попытке перевода.", "поле 17"}},
+        BatchCase{"NoRequisitesAndNoTable", {{"a00.01", kGood2000}}, {}, false, kSomeFailed, {"--inn"}},
+        BatchCase{"EmptyRequisitesAllowed", {{"a00.01", kGood2000}}, {"--inn", "", "--kpp", ""}, false, kAllDone,
+                  {"Переведён: "}},
+        BatchCase{"MissingSource", {}, {"/nonexistent/zz00.01"}, false, kSomeFailed, {"zz00.01"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(BatchConversion, TypedRequisitesGoIntoLineTwoInCodePage1251)
+{
+    TempFolder program, data;
+    const std::string source = data.Write("a00.01", kGood2000);
+    data.Write("out/.keep", "");
+    std::ostringstream out;
+    ASSERT_EQ(ConvertBatch(ParseCommandLine({"--inn", "ИНН 77", "--kpp", "", source, data.Path() + "out"}), program.Path(),
+                           out),
+              kAllDone)
+        << out.str();
+    EXPECT_NE(ReadAll(data.Path() + "out/a00.01").find("\r\na,b,c,\xC8\xCD\xCD 77,,d\r\n"), std::string::npos);
+}
+
+TEST(CommandLine, UsageErrors)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {}, {"only-target"}, {"--inn", "1", "a", "b"}, {"--kpp", "1", "a", "b"}, {"--bogus", "a", "b"}, {"a", "--inn"},
+    };
+    for (const auto& arguments : bad)
+        EXPECT_THROW(ParseCommandLine(arguments), std::invalid_argument) << testing::PrintToString(arguments);
+    const Options options = ParseCommandLine({"--overwrite", "--", "--weird-name", "out"});
+    EXPECT_EQ(options.sources, std::vector<std::string>{"--weird-name"});
+    EXPECT_TRUE(ParseCommandLine({"--help"}).help);
+}
+
+}  // namespace
+}  // namespace tovrin::cli
