@@ -23,24 +23,28 @@ public:
     CompanyTable& operator=(const CompanyTable&) = delete;
 
     // The folder that holds FIRMA.DBF (found without regard to letter case). Setting the
-    // folder it already has changes nothing, even while the table is open.
+    // folder it already has changes nothing, even while the table is open; setting another
+    // one closes an open table.
     void SetFolder(const std::string& folder);
     const std::string& Folder() const;
 
-    // Opens the table for reading with its first record current; opening an open table
-    // does nothing. Throws CompanyTableError when the table cannot be read.
+    // Opens the table for reading with its first record (in file order, even one marked
+    // deleted) current; opening an open table does nothing. Throws CompanyTableError when the
+    // table is missing, damaged or cannot be read.
     void Open();
     void Close();  // closing a closed table does nothing
     bool IsOpen() const;
 
     // Translation from code page 866 to 1251 (DosToWin) for text read afterwards.
     void SetTranslate(bool on);
-    // Reads the current (first) record again.
+    // Reads the current (first) record again from the file. Throws CompanyTableError when the
+    // table is closed or can no longer be read; the table then stays as it was.
     void Refresh();
 
-    // The field's value in the current record, as text, trailing blanks removed and leading
-    // blanks kept; empty for a table without records. Field names match without regard to
-    // letter case. Throws CompanyTableError for a field the table does not have.
+    // The field's value in the current record, as text, trailing blanks (and NUL padding)
+    // removed and leading blanks kept; empty for a table without records. Field names match
+    // without regard to letter case. Throws CompanyTableError for a field the table does not
+    // have, or when the table is closed.
     std::string ReadField(const std::string& name) const;
 
     // All field names, in table order (for tests and diagnostics).
