@@ -21,7 +21,7 @@ mkdir -p "$work/out" "$program"
 source_file="$work/pfr$rules.00.01"
 if [ ! -f "$source_file" ] || [ "$(stat -c %s "$source_file")" -lt $((size_mib * 1024 * 1024)) ]; then
   echo "generating $size_mib MiB of $rules records..."
-  "$build/tovrin-generate-records" "$rules" "$size_mib" 42 "$source_file"
+  "$build/bench/tovrin-generate-records" "$rules" "$size_mib" 42 "$source_file"
 fi
 echo "source: $source_file ($(stat -c %s "$source_file") bytes)"
 
@@ -41,7 +41,7 @@ grep "Maximum resident set size" "$work/time.txt"
 out_file="$work/out/$(basename "$source_file")"
 hyperfine --warmup 1 --runs 3 --export-json "$work/view.json" \
   -n iconv "iconv -f CP866 -t CP1251 $out_file -o $work/iconv.txt" \
-  -n tovrin-view-copy "$build/tovrin-view-copy $out_file $work/convert.txt"
+  -n tovrin-view-copy "$build/bench/tovrin-view-copy $out_file $work/convert.txt"
 python3 - "$work/view.json" <<'PY'
 import json, sys
 r = {x["command"]: x["median"] for x in json.load(open(sys.argv[1]))["results"]}

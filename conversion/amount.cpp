@@ -150,6 +150,56 @@ std::optional<std::int64_t> AddToTotal(std::int64_t total, const DecimalAmount& 
     return static_cast<std::int64_t>(sum);
 }
 
+namespace {
+
+// [sign] digits [. up to four digits], at most 14 whole digits: exact in ten-thousandths.
+std::optional<std::int64_t> ParsePlainAmount(std::string_view text)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::int64_t value = 0;
+    std::size_t whole = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++whole)
+        value = value * 10 + (text[i] - '0');
+    if (whole == 0 || whole > 14)
+        return std::nullopt;
+    int decimals = 0;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && IsDigit(text[i]) && decimals < 4; ++i, ++decimals)
+            value = value * 10 + (text[i] - '0');
+    }
+    if (i != text.size())
+        return std::nullopt;
+    for (; decimals < 4; ++decimals)
+        value *= 10;
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+AddResult AddAmountText(std::int64_t& total, std::string_view text)
+{
+    if (const auto plain = ParsePlainAmount(text)) {
+        std::int64_t sum = 0;
+        if (__builtin_add_overflow(total, *plain, &sum))
+            return AddResult::OutOfRange;
+        total = sum;
+        return AddResult::Added;
+    }
+    const std::optional<DecimalAmount> amount = ParseAmount(text);
+    if (!amount)
+        return AddResult::NotANumber;
+    const std::optional<std::int64_t> sum = AddToTotal(total, *amount);
+    if (!sum)
+        return AddResult::OutOfRange;
+    total = *sum;
+    return AddResult::Added;
+}
+
 std::string FormatTotal(std::int64_t tenThousandths)
 {
     const bool negative = tenThousandths < 0;

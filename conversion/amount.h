@@ -23,6 +23,12 @@ std::optional<DecimalAmount> ParseAmount(std::string_view text);
 // Nullopt when the result leaves the signed 64-bit range.
 std::optional<std::int64_t> AddToTotal(std::int64_t total, const DecimalAmount& amount);
 
+enum class AddResult { Added, NotANumber, OutOfRange };
+
+// Parses `text` as an amount and adds it to `total` as AddToTotal does; plain amounts with
+// at most four decimals take a quick exact path.
+AddResult AddAmountText(std::int64_t& total, std::string_view text);
+
 // A count of ten-thousandths in fixed notation with two decimals, rounded halves to even:
 // "12.50", "0.00", "-3.00". A negative value that rounds to zero is "0.00".
 std::string FormatTotal(std::int64_t tenThousandths);

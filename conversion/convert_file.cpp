@@ -3,6 +3,7 @@
 #include "amount.h"
 #include "code_pages.h"
 #include "conversion_job.h"
+#include "field_spans.h"
 #include "file_copy.h"
 #include "insurer_requisites.h"
 #include "io_error.h"
@@ -12,6 +13,7 @@
 #include "text_encoding.h"
 #include "user_interface.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
@@ -154,13 +156,13 @@ private:
 
         long long number = 4;
         while (!in.AtEnd()) {
-            in.ReadLine(line);
+            const std::string_view record = in.ReadLineView();
             ++number;
-            if (RewritesRecords() && IsIndividualRecord(line)) {
-                RewriteRecord(line, number, rewritten);
+            if (RewritesRecords() && IsIndividualRecord(record)) {
+                RewriteRecord(record, number, rewritten);
                 out.WriteLine(rewritten);
             } else {
-                out.WriteLine(line);
+                out.WriteLine(record);
             }
         }
         in.Close();
@@ -178,10 +180,9 @@ private:
                 line += FormatTotal(job_.Totals[0]) + "," + FormatTotal(job_.Totals[1]) + ",0.00,0.00,0.00,0,0";
             out.WriteLine(line);
         }
-        while (!in.AtEnd()) {
-            in.ReadLine(line);
-            out.WriteLine(line);
-        }
+        // The temporary file holds only whole lines ending in CR LF, without CR or byte 26
+        // inside: reading and rewriting the rest line by line gives back its very bytes.
+        out.AppendFileFrom(temporary, in.Offset());
         in.Close();
         out.Commit();
     }
@@ -245,45 +246,50 @@ private:
     }
 
     // Characters 2 to 5 of field 1 are ИНДС.
-    static bool IsIndividualRecord(const std::string& line)
+    static bool IsIndividualRecord(std::string_view line)
     {
-        return line.size() >= 5 && line[0] != ',' && line.compare(1, 4, Constants().individual) == 0;
+        return line.size() >= 5 && line[0] != ',' && line.substr(1, 4) == Constants().individual;
     }
 
     void AddAmount(int total, int field, long long number)
     {
-        const std::string& text = job_.Fields[field];
-        const std::optional<DecimalAmount> amount = ParseAmount(text);
-        if (!amount)
+        const std::string_view text = spans_.Field(field);
+        switch (AddAmountText(job_.Totals[static_cast<std::size_t>(total)], text)) {
+        case AddResult::Added:
+            return;
+        case AddResult::NotANumber:
             throw ConversionFailure(Where(job_.SourcePath, number, field) + "сумма " + Shown(text)
                                     + " не является числом.");
-        const std::optional<std::int64_t> sum = AddToTotal(job_.Totals[static_cast<std::size_t>(total)], *amount);
-        if (!sum)
-            throw ConversionFailure(Where(job_.SourcePath, number, field) + "итог суммы " + Shown(text)
+        case AddResult::OutOfRange:
+            throw ConversionFailure(Where(job_.SourcePath, number, field) + "итог с суммой " + Shown(text)
                                     + " выходит за допустимые пределы.");
-        job_.Totals[static_cast<std::size_t>(total)] = *sum;
+        }
     }
 
-    void RewriteRecord(const std::string& line, long long number, std::string& out)
+    // An individual record becomes the new kind followed by fields 2..21 (2000) or 3..23
+    // (2001); fields the record lacks come out empty, later ones are dropped.
+    void RewriteRecord(std::string_view line, long long number, std::string& out)
     {
         const RecordConstants& c = Constants();
-        RecordFields& f = job_.Fields;
-        SplitFields(line, f);
         const bool year2000 = rules_ == Rules::Year2000;
+        const int first = year2000 ? 2 : 3;
+        const int last = year2000 ? 21 : 23;
+        spans_.Find(line, last);
         AddAmount(0, year2000 ? 17 : 19, number);
         AddAmount(1, year2000 ? 18 : 20, number);
         out.assign(year2000 ? c.kind2000 : c.kind2001);
-        const int first = year2000 ? 2 : 3;
-        const int last = year2000 ? 21 : 23;
-        for (int k = first; k <= last; ++k) {
+        const int present = std::min(spans_.Found(), last);
+        if (present >= first) {
             out.push_back(',');
-            out.append(f[k]);
+            out.append(spans_.Range(first, present));
         }
+        out.append(static_cast<std::size_t>(last - std::max(present, first - 1)), ',');
     }
 
     ConversionJob& job_;
     Rules rules_;
     UserInterface& ui_;
+    FieldSpans spans_;
 };
 
 void CopyAs0400(ConversionJob& job, UserInterface& ui)

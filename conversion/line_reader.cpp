@@ -52,6 +52,7 @@ bool LineReader::Fill()
     } while (n < 0 && errno == EINTR);
     if (n < 0)
         ThrowIoError(path_, "чтение файла");
+    blockOffset_ += end_;
     pos_ = 0;
     end_ = static_cast<std::size_t>(n);
     if (n == 0) {
@@ -95,6 +96,25 @@ void LineReader::ReadLine(std::string& line)
             ++pos_;
         return;
     }
+}
+
+std::string_view LineReader::ReadLineView()
+{
+    if (pos_ < end_) {
+        const char* begin = buffer_.data() + pos_;
+        const std::size_t avail = end_ - pos_;
+        const void* cr = std::memchr(begin, kCr, avail);
+        // The common case: the whole line and the byte after its CR are in this block.
+        if (cr && static_cast<const char*>(cr) + 1 < buffer_.data() + end_) {
+            const std::size_t len = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+            pos_ += len + 1;
+            if (buffer_[pos_] == kLf)
+                ++pos_;
+            return std::string_view(begin, len);
+        }
+    }
+    ReadLine(scratch_);
+    return scratch_;
 }
 
 std::string LineReader::ReadLine()

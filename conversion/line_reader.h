@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovrin {
@@ -20,10 +21,17 @@ public:
     void ReadLine(std::string& line);
     std::string ReadLine();
 
+    // The next line without copying where it can: the view stays valid until the next
+    // call on this reader.
+    std::string_view ReadLineView();
+
     // True when no byte is left or the next byte is 26.
     bool AtEnd();
 
     void Close();  // throws IoError when the system reports a failure
+
+    // Offset in the file of the next byte a ReadLine would look at.
+    unsigned long long Offset() const { return blockOffset_ + pos_; }
 
     const std::string& path() const { return path_; }
 
@@ -33,8 +41,10 @@ private:
     std::string path_;
     int fd_ = -1;
     std::vector<char> buffer_;
+    std::string scratch_;  // a line that spans blocks
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    unsigned long long blockOffset_ = 0;  // file offset of buffer_[0]
     bool inputEnded_ = false;  // physical end of file or byte 26 reached
 };
 

@@ -2,7 +2,11 @@
 
 #include "output_file.h"
 
+#include "io_error.h"
+
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tovrin {
 
@@ -36,6 +40,21 @@ void LineWriter::WriteLine(std::string_view line)
 {
     Write(line);
     Write("\r\n");
+}
+
+void LineWriter::AppendFileFrom(const std::string& path, unsigned long long offset)
+{
+    Flush();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        ThrowIoError(path, "открытие файла для чтения");
+    try {
+        file_->AppendFrom(fd, offset, path);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
 }
 
 void LineWriter::Flush()

@@ -25,6 +25,9 @@ public:
     void WriteLine(std::string_view line);
     void Write(std::string_view bytes);  // raw bytes, no line end
 
+    // Appends the rest of the file at `path` from byte `offset` on, unchanged.
+    void AppendFileFrom(const std::string& path, unsigned long long offset);
+
     // Flushes and closes; a Safe writer then replaces the target. Throws IoError.
     void Commit();
 

@@ -128,6 +128,39 @@ void OutputFile::Write(const char* data, std::size_t size)
     }
 }
 
+void OutputFile::AppendFrom(int fd, unsigned long long offset, const std::string& sourcePath)
+{
+    if (fd_ < 0)
+        throw IoError(EBADF, path_, "запись в закрытый файл");
+    auto in = static_cast<off64_t>(offset);
+    bool kernelCopy = true;
+    for (;;) {
+        if (kernelCopy) {
+            const ssize_t n = ::copy_file_range(fd, &in, fd_, nullptr, 1 << 30, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return;
+            if (errno == EINTR)
+                continue;
+            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+                ThrowIoError(path_, "копирование в файл из " + sourcePath);
+            kernelCopy = false;  // not between these files: copy through a buffer
+        }
+        char buffer[256 * 1024];
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, in);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowIoError(sourcePath, "чтение файла");
+        }
+        if (n == 0)
+            return;
+        Write(buffer, static_cast<std::size_t>(n));
+        in += n;
+    }
+}
+
 void OutputFile::SetModificationTime(long long seconds, long nanoseconds)
 {
     hasTime_ = true;

@@ -18,6 +18,10 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     void Write(const char* data, std::size_t size);  // whole buffer or IoError
+
+    // Appends the bytes of the open file `fd` from `offset` to its end, in the kernel
+    // where it can. `sourcePath` names that file in errors.
+    void AppendFrom(int fd, unsigned long long offset, const std::string& sourcePath);
     void Commit();                                   // sync, close, and (safe) rename into place
 
     // Sets the modification time the file will carry (applied before the rename).

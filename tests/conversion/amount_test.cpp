@@ -81,3 +81,33 @@ TEST(FormatTotal, TwoDecimalsHalfToEven)
 
 }  // namespace
 }  // namespace tovrin
+
+namespace tovrin {
+namespace {
+
+// The quick path for plain amounts must agree with the general one everywhere.
+TEST(AddAmountText, AgreesWithTheGeneralParser)
+{
+    const std::vector<std::string> texts = {"0",      "5",        "-5",        "+5",         "12.5",         "0.105",
+                                            "1.",     ".5",       "00012.3400", "99999999999999.9999", "999999999999999",
+                                            "1.23456", "-0.00005", "1e3",      " 1",         "1 ",         "abc",
+                                            "",       "-",        "1.2.3",     "12345678901234.5",  "-92233720368547.7580"};
+    for (const std::int64_t start : {std::int64_t{0}, std::int64_t{1}, std::numeric_limits<std::int64_t>::max() - 5,
+                                     std::numeric_limits<std::int64_t>::min() + 5}) {
+        for (const auto& text : texts) {
+            std::int64_t quick = start;
+            const AddResult result = AddAmountText(quick, text);
+            const auto parsed = ParseAmount(text);
+            if (!parsed) {
+                EXPECT_EQ(result, AddResult::NotANumber) << text;
+                continue;
+            }
+            const auto general = AddToTotal(start, *parsed);
+            EXPECT_EQ(result, general ? AddResult::Added : AddResult::OutOfRange) << text << " from " << start;
+            EXPECT_EQ(quick, general.value_or(start)) << text << " from " << start;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tovrin
