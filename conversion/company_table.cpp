@@ -118,7 +118,9 @@ struct LoadedTable {
 LoadedTable Load(const std::string& path)
 {
     FileDescriptor file;
-    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking so that a FIFO in the table's place cannot hang the program; the regular
+    // file checked below reads the same either way.
+    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file.fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             throw CompanyTableError("Таблица " + path + " не найдена");

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace tovrin {
 namespace {
 
@@ -153,6 +155,9 @@ TEST(CompanyTable, MissingTableOrFolderFailsNamingTheFile)
     TempFolder folder;
     ExpectOpenFails(folder.Path(), "не найдена");
     ExpectOpenFails(folder.Path() + "TABL/", "не найдена");
+    TempFolder fifo;
+    ASSERT_EQ(::mkfifo((fifo.Path() + "FIRMA.DBF").c_str(), 0600), 0);
+    ExpectOpenFails(fifo.Path(), "не является файлом");
     folder.Write("FIRMA.DBF/x", "");  // a folder where the file should be
     ExpectOpenFails(folder.Path(), "не является файлом");
 }
