@@ -8,6 +8,8 @@ build_dir="${1:-build}"
 shift || true
 
 bash scripts/install-deps.sh
+# GUI tests use real widgets on Qt's offscreen platform, also while their cases are listed at build time.
+export QT_QPA_PLATFORM=offscreen
 cmake -S . -B "$build_dir" -G Ninja "$@"
 cmake --build "$build_dir"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure
+ctest --test-dir "$build_dir" --output-on-failure
