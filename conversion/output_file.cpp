@@ -136,9 +136,15 @@ void OutputFile::AppendFrom(int fd, unsigned long long offset, const std::string
     bool kernelCopy = true;
     for (;;) {
         if (kernelCopy) {
-            const ssize_t n = ::copy_file_range(fd, &in, fd_, nullptr, 1 << 30, 0);
-            if (n > 0)
+            // In slices, each handed to the disk at once, so that the sync at the end finds
+            // little left to write.
+            const off64_t at = ::lseek64(fd_, 0, SEEK_CUR);
+            const ssize_t n = ::copy_file_range(fd, &in, fd_, nullptr, 64 << 20, 0);
+            if (n > 0) {
+                if (safe_ && at >= 0)
+                    ::sync_file_range(fd_, at, n, SYNC_FILE_RANGE_WRITE);
                 continue;
+            }
             if (n == 0)
                 return;
             if (errno == EINTR)
