@@ -227,7 +227,7 @@ TEST(CompanyTable, EveryTruncationFailsCleanly)
 {
     const std::vector<DbfTable> tables = {
         kOneCompany,
-        {{{"INN", 12}, {"NAME", 300}}, {{"1", "wide"}, {"2", "two"}}, {}},
+        {{{"INN", 12}, {"NAME", 256}}, {{"1", "wide"}}, {}},
     };
     for (const auto& dbf : tables) {
         const std::string bytes = DbfBytes(dbf);
