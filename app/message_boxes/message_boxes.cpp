@@ -1,15 +1,43 @@
 #include "message_boxes.h"
 
-#include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
 
 namespace tovrin::ui {
 
 namespace {
 
 const QString kApplicationTitle = QStringLiteral("Перевод ИС");
+
+// Qt ships the details button of a message box with English texts only; this gives it
+// Russian ones. One instance lives as a child of the application object.
+class DetailsButtonTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "QMessageBox") != 0)
+            return {};
+        if (qstrcmp(sourceText, "Show Details...") == 0)
+            return QStringLiteral("Подробнее...");
+        if (qstrcmp(sourceText, "Hide Details...") == 0)
+            return QStringLiteral("Скрыть подробности");
+        return {};
+    }
+};
+
+void InstallDetailsButtonTexts()
+{
+    const QString name = QStringLiteral("tovrin-details-button-texts");
+    if (!qApp || qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* texts = new DetailsButtonTexts(qApp);
+    texts->setObjectName(name);
+    qApp->installTranslator(texts);
+}
 
 // The program's texts use CR as their line break.
 QString Lines(const QString& text)
@@ -36,13 +64,17 @@ int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const Q
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    if (!details.isEmpty())
+    if (!details.isEmpty()) {
+        InstallDetailsButtonTexts();
         box.setDetailedText(details);
+    }
     box.exec();
     return QMessageBox::Ok;
 }
 
 }  // namespace
+
+QString ApplicationTitle() { return kApplicationTitle; }
 
 void ShowPlainMessage(QWidget* parent, const QString& text, const QString& details)
 {

@@ -8,8 +8,12 @@
 
 namespace tovrin::ui {
 
+// "Перевод ИС": the task-bar title and the caption of plain message boxes and error reports.
+QString ApplicationTitle();
+
 // The program's four kinds of message box, all modal. "\r" or "\n" in a text starts a new line.
-void ShowPlainMessage(QWidget* parent, const QString& text, const QString& details = {});  // "Перевод ИС", no icon, OK
+// "Перевод ИС", no icon, OK; non-empty `details` are offered behind the box's details button.
+void ShowPlainMessage(QWidget* parent, const QString& text, const QString& details = {});
 void ShowWarning(QWidget* parent, const QString& text);              // "Предупреждение", warning icon, OK
 bool AskWarningYesNo(QWidget* parent, const QString& text);          // "Предупреждение", warning icon, &Да/&Нет
 bool AskConfirmation(QWidget* parent, const QString& text);          // "Подтверждение", question icon, &Да/&Нет
