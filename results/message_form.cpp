@@ -1,0 +1,144 @@
+#include "message_form.h"
+
+#include "conversion_job.h"
+#include "message_boxes.h"
+#include "name_lookup.h"
+#include "path_setting.h"
+#include "run_and_wait.h"
+#include "view_copy.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace tovrin {
+
+namespace {
+
+constexpr int kModalResultCancel = 2;
+const QSize kClientSize(325, 91);
+const QSize kOuterSize(333, 125);  // as designed, for centring before the frame is known
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+bool IsFile(const std::string& path) { return QFileInfo(Text(path)).isFile(); }
+
+// Only a to z are raised; Cyrillic and every other character stay as they are.
+std::string LatinUpper(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+QPushButton* AddButton(QWidget* panel, const char* name, const QString& text, int left)
+{
+    auto* button = new QPushButton(text, panel);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(left, 7, 75, 25);
+    return button;
+}
+
+}  // namespace
+
+TMessageForm::TMessageForm(const ConversionJob& job, QWidget* parent, UrlOpener openUrl)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      job_(job),
+      openUrl_(openUrl ? std::move(openUrl) : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }))
+{
+    setObjectName(QStringLiteral("MessageForm"));
+    setWindowTitle(QStringLiteral("Перевод произведен успешно."));
+    QFont designFont = font();
+    designFont.setPointSize(8);
+    setFont(designFont);
+
+    LMessage = new QLabel(this);
+    LMessage->setObjectName(QStringLiteral("LMessage"));
+    LMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LMessage->setTextFormat(Qt::PlainText);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(40);
+    BSee = AddButton(panel, "BSee", QStringLiteral("Просмотр"), 48);
+    BCheck = AddButton(panel, "BCheck", QStringLiteral("Проверка"), 128);
+    BExit = AddButton(panel, "BExit", QStringLiteral("Выход"), 208);
+    setTabOrder(BSee, BCheck);
+    setTabOrder(BCheck, BExit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(LMessage, 1);
+    layout->addWidget(panel);
+
+    resize(kClientSize);
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
+
+    connect(BSee, &QPushButton::clicked, this, &TMessageForm::BSeeClick);
+    connect(BCheck, &QPushButton::clicked, this, &TMessageForm::BCheckClick);
+    connect(BExit, &QPushButton::clicked, this, &TMessageForm::BExitClick);
+    BSee->setFocus();
+}
+
+void TMessageForm::SetMessage(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    LMessage->setText(shown);
+}
+
+void TMessageForm::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel button: Esc does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TMessageForm::BSeeClick()
+{
+    ui::RunGuarded(this, [this] {
+        const std::string copyPath = job_.ProgramDir + "convert.txt";
+        WriteViewCopy(job_.TargetPath(), copyPath);
+        if (!openUrl_(QUrl::fromLocalFile(Text(copyPath))))
+            ui::ShowWarning(this, QStringLiteral("Не удалось открыть файл %1 программой просмотра.").arg(Text(copyPath)));
+    });
+}
+
+void TMessageForm::BCheckClick()
+{
+    ui::RunGuarded(this, [this] {
+        const std::string checker =
+            ReadPathSetting(job_.ProgramDir, "sPathCheckPSN", job_.ProgramDir + "CHECKPSN/checkpsn.exe");
+        const std::string dataPath = job_.TargetPath();
+        if (!IsFile(dataPath)) {
+            ui::ShowWarning(this, QStringLiteral(" НЕ найден файл с данными ") + Text(LatinUpper(dataPath)));
+            return;
+        }
+        const std::string found = ResolvePathIgnoringCase(checker);
+        if (!IsFile(found)) {
+            ui::ShowWarning(this, QStringLiteral(" НЕ найдена проверочная программа ") + Text(checker));
+            return;
+        }
+        // Absolute, because the program is started after changing into its own folder.
+        const QFileInfo program(Text(found));
+        RunAndWait(this, program.absoluteFilePath(), {Text(dataPath), QStringLiteral("R5TE#QON")},
+                   program.absolutePath());
+    });
+}
+
+void TMessageForm::BExitClick() { done(kModalResultCancel); }
+
+void TMessageForm::reject() { done(kModalResultCancel); }
+
+}  // namespace tovrin
