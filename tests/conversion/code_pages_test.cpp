@@ -46,8 +46,9 @@ TEST(CodePages, LettersAgreeWithTheSystemConverterAndRoundTrip)
             EXPECT_EQ(DosToWinByte(WinToDosByte(byte)), byte) << b;
             images.insert(WinToDosByte(byte));
         }
-        if (IsLetter866(b))
+        if (IsLetter866(b)) {
             EXPECT_EQ(DosToWinByte(byte), SystemConvert("CP1251", "CP866", byte)) << b;
+        }
     }
     EXPECT_EQ(images.size(), 66u);
 }
@@ -56,10 +57,12 @@ TEST(CodePages, EveryOtherByteStaysExceptTheTwoOwnEntries)
 {
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
-        if (!IsLetter1251(b))
+        if (!IsLetter1251(b)) {
             EXPECT_EQ(WinToDosByte(byte), byte) << b;
-        if (!IsLetter866(b) && b != 0x00 && b != 0xFF)
+        }
+        if (!IsLetter866(b) && b != 0x00 && b != 0xFF) {
             EXPECT_EQ(DosToWinByte(byte), byte) << b;
+        }
     }
     EXPECT_EQ(DosToWinByte(0x00), 0x20);
     EXPECT_EQ(DosToWinByte(0xFF), 0xA9);
