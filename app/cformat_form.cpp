@@ -1,0 +1,377 @@
+#include "cformat_form.h"
+
+#include "about_box.h"
+#include "company_table.h"
+#include "conversion_job.h"
+#include "convert_file.h"
+#include "message_boxes.h"
+#include "path_setting.h"
+#include "recognize_source.h"
+#include "show_inventory_report.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace tovrin {
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QFrame* AddPanel(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QPoint& at, const QFont& font)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->move(at);
+    return label;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+// Labels size themselves to their text; "\r" starts a new line.
+void SetLabelText(QLabel* label, const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    label->setText(shown);
+    label->adjustSize();
+}
+
+QFont Arial(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+TCFormatForm::TCFormatForm(ConversionJob& job, WizardServices services, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      job_(job),
+      services_(std::move(services)),
+      ui_(this)
+{
+    if (!services_.showInventoryReport)
+        services_.showInventoryReport = [](ConversionJob& conversion, QWidget* owner) {
+            ShowInventoryReport(conversion, owner);
+        };
+
+    setObjectName(QStringLiteral("CFormatForm"));
+    setWindowTitle(QStringLiteral("TOVRIN версия 1.03"));
+    QFont designFont = font();
+    designFont.setPointSize(8);
+    setFont(designFont);
+    setFixedSize(546, 322);
+    move(222, 127);
+
+    Main = AddPanel(this, "Main", {0, 0, 546, 268});
+    Reclama = new QLabel(Main);
+    Reclama->setObjectName(QStringLiteral("Reclama"));
+    Reclama->setGeometry(1, 1, 203, 266);
+    Reclama->setPixmap(QPixmap(QStringLiteral(":/reclama.png")));
+    Reclama->setScaledContents(true);
+    Reclama->setCursor(Qt::PointingHandCursor);
+    Reclama->installEventFilter(this);
+    auto* bevel = new QFrame(Main);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    bevel->setGeometry(204, 0, 2, 269);
+    MainHeader = AddLabel(Main, "MainHeader", {208, 8}, Arial(19, true));
+    QFont fixedPitch = Arial(12, false);
+    fixedPitch.setFixedPitch(true);
+    MainText1 = AddLabel(Main, "MainText1", {208, 56}, fixedPitch);
+    QPalette black = MainText1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    MainText1->setPalette(black);
+    MainText2 = AddLabel(Main, "MainText2", {208, 112}, Arial(12, false));
+
+    Inform = AddPanel(this, "Inform", {0, 0, 546, 64});
+    QFont captionFont = designFont;
+    captionFont.setPointSize(9);
+    captionFont.setBold(true);
+    LCaption = AddLabel(Inform, "LCaption", {16, 8}, captionFont);
+    LText = AddLabel(Inform, "LText", {16, 24}, designFont);
+    Instrument = AddPanel(this, "Instrument", {0, 64, 546, 204});
+    LMessage = AddLabel(Instrument, "LMessage", {16, 40}, designFont);
+    FilenameEdit1 = new FileChooser(Instrument, services_.chooseFile);
+    FilenameEdit1->setObjectName(QStringLiteral("FilenameEdit1"));
+    FilenameEdit1->setGeometry(16, 72, 457, 21);
+    BObzor = AddButton(Instrument, "BObzor", QStringLiteral("Обзор..."), {392, 104, 75, 25});
+    DirectoryEdit1 = new FolderChooser(Instrument, services_.chooseFolder);
+    DirectoryEdit1->setObjectName(QStringLiteral("DirectoryEdit1"));
+    DirectoryEdit1->setGeometry(16, 72, 457, 21);
+    DirectoryEdit1->hide();
+    Inform->hide();
+    Instrument->hide();
+
+    QFrame* buttons = AddPanel(this, "Buttons", {0, 268, 546, 54});
+    BBack = AddButton(buttons, "BBack", QStringLiteral("< Назад"), {256, 16, 75, 25});
+    BBack->setEnabled(false);
+    BForward = AddButton(buttons, "BForward", QStringLiteral("Далее >"), {336, 16, 75, 25});
+    BCancel = AddButton(buttons, "BCancel", QStringLiteral("Отмена"), {424, 16, 75, 25});
+
+    setTabOrder(BForward, BCancel);
+    setTabOrder(BCancel, BBack);
+    setTabOrder(BBack, BObzor);
+    setTabOrder(BObzor, FilenameEdit1);
+    setTabOrder(FilenameEdit1, DirectoryEdit1);
+    BForward->setFocus();
+
+    connect(BForward, &QPushButton::clicked, this, &TCFormatForm::BForwardClick);
+    connect(BBack, &QPushButton::clicked, this, &TCFormatForm::BBackClick);
+    connect(BCancel, &QPushButton::clicked, this, &TCFormatForm::BCancelClick);
+    connect(BObzor, &QPushButton::clicked, this, &TCFormatForm::BObzorClick);
+    connect(FilenameEdit1, &FileChooser::AfterDialog, this, &TCFormatForm::FilenameEdit1AfterDialog);
+}
+
+void TCFormatForm::Start()
+{
+    const QString initialFolder = Text(ReadPathSetting(job_.ProgramDir, "sPathGNI", "/"));
+    FilenameEdit1->SetInitialFolder(initialFolder);
+    DirectoryEdit1->SetInitialFolder(initialFolder);
+    job_.Step = 1;
+    SetFirstPageTexts();
+}
+
+void TCFormatForm::reject() { done(kModalResultCancel); }
+
+void TCFormatForm::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel button: Esc does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool TCFormatForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Reclama && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ReclamaClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TCFormatForm::BForwardClick()
+{
+    bool closeWhenDone = false;
+    ui::RunGuarded(this, [&] { Forward(closeWhenDone); });
+    if (closeWhenDone)
+        done(kModalResultOk);
+}
+
+void TCFormatForm::Forward(bool& closeWhenDone)
+{
+    switch (job_.Step) {
+    case 1:
+        ShowMain(false);
+        job_.Step = 2;
+        BBack->setEnabled(true);
+        SetStep2Texts();
+        break;
+    case 2:
+        if (RecognizeSource(job_)) {
+            job_.Step = 3;
+            SetStep3Texts();
+            FilenameEdit1->hide();
+            DirectoryEdit1->show();
+        } else {
+            ui::ShowPlainMessage(
+                this, QStringLiteral("Файл ") + Text(job_.SourcePath) + QStringLiteral(" не выбран или не является файлом ИС."));
+        }
+        break;
+    case 3: {
+        std::string folder = DirectoryEdit1->text().toStdString();
+        if (!folder.empty() && folder.back() != '/')
+            folder += '/';
+        job_.TargetDir = folder;
+        job_.TargetName = job_.SourceName;
+        if (CheckTarget()) {
+            job_.Step = 4;
+            ShowMain(true);
+            SetStep4Texts();
+            BForward->setText(QStringLiteral("Готово"));
+        }
+        break;
+    }
+    case 4:
+        Finish(closeWhenDone);
+        break;
+    }
+}
+
+void TCFormatForm::Finish(bool& closeWhenDone)
+{
+    bool converted = false;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        converted = ConvertFile(job_, ui_);
+    }
+    if (!converted) {
+        ui::ShowPlainMessage(this, QStringLiteral("Сбой при попытке перевода."), Text(job_.FailureReason));
+        return;
+    }
+    {
+        TMessageForm result(job_, this, services_.openUrl);
+        result.SetMessage(QStringLiteral("\rФайл ") + Text(job_.TargetPath()) + QStringLiteral(" записан."));
+        result.exec();
+    }
+    // Nothing after a successful conversion keeps the window open.
+    closeWhenDone = true;
+    OfferReport();
+}
+
+bool TCFormatForm::CheckTarget()
+{
+    if (job_.TargetDir.empty()) {
+        ui::ShowPlainMessage(this, QStringLiteral("Не выбрана папка."));
+        return false;
+    }
+    const QString target = Text(job_.TargetPath());
+    if (QFileInfo(target).isFile())
+        return ui::AskWarningYesNo(this, QStringLiteral("Файл ") + target + QStringLiteral(" существует. Перезаписать?"));
+    return true;
+}
+
+void TCFormatForm::OfferReport()
+{
+    if (job_.SourceVersion == "04.00" || job_.IsSummary)
+        return;
+    if (!QFileInfo(Text(CompanyTablePath(job_.ProgramDir))).isFile())
+        return;
+    if (ui::AskConfirmation(this, QStringLiteral("Создать опись документов (АДВ-6-1)?")))
+        ui::RunGuarded(this, [this] { services_.showInventoryReport(job_, this); });
+}
+
+void TCFormatForm::BBackClick()
+{
+    ui::RunGuarded(this, [this] {
+        switch (job_.Step) {
+        case 2:
+            ShowMain(true);
+            SetFirstPageTexts();
+            job_.Step = 1;
+            BBack->setEnabled(false);
+            break;
+        case 3:
+            job_.Step = 2;
+            SetStep2Texts();
+            FilenameEdit1->show();
+            DirectoryEdit1->hide();
+            break;
+        case 4:
+            job_.Step = 3;
+            ShowMain(false);
+            BForward->setText(QStringLiteral("Далее >"));
+            SetStep3Texts();
+            break;
+        }
+    });
+}
+
+void TCFormatForm::BCancelClick() { done(kModalResultCancel); }
+
+void TCFormatForm::BObzorClick()
+{
+    ui::RunGuarded(this, [this] {
+        if (job_.Step == 2)
+            FilenameEdit1->Browse();
+        else if (job_.Step == 3)
+            DirectoryEdit1->Browse();
+    });
+}
+
+void TCFormatForm::FilenameEdit1AfterDialog(const QString& fileName)
+{
+    ui::RunGuarded(this, [&] {
+        job_.SourcePath = fileName.toStdString();
+        job_.SourceName = QFileInfo(fileName).fileName().toStdString();
+    });
+}
+
+void TCFormatForm::ReclamaClick()
+{
+    ui::RunGuarded(this, [this] { ShowAboutBox(this); });
+}
+
+void TCFormatForm::ShowMain(bool shown)
+{
+    Main->setVisible(shown);
+    Inform->setVisible(!shown);
+    Instrument->setVisible(!shown);
+}
+
+void TCFormatForm::SetFirstPageTexts()
+{
+    SetLabelText(MainHeader, QStringLiteral("Перевод сведений ПФР\rв формат 4.00"));
+    SetLabelText(MainText1, QStringLiteral("Программа Tovrin предназначена для перевода\r"
+                                           "индивидуальных сведений для ПФР из форматов\r"
+                                           "предыдущих лет (2000 и 2001 гг.) в формат 4.00."));
+    SetLabelText(MainText2, QStringLiteral("При операции перевода исходный файл не будет изменен.\r"
+                                           "Программа создаст новый файл. Этот файл будет иметь\r"
+                                           "то же имя. В файл будут скопированы сведения и суммы\r"
+                                           "из исходного файла, но расположены по требованиям\r"
+                                           "формата 4.00. Новыйфайл будет расположен в выбранной\r"
+                                           "вами директории.\r"
+                                           "\r"
+                                           "Процесс создания нового файла состоит из\r"
+                                           "последовательных шагов. Нажимая кнопку \"Далее\" вы\r"
+                                           "переходите на следующий шаг."));
+}
+
+void TCFormatForm::SetStep2Texts()
+{
+    SetLabelText(LCaption, QStringLiteral("Выбор файла для перевода"));
+    SetLabelText(LText, QStringLiteral("Выбор файла с индивидуальными сведениями,\rкоторый хотите перевести в формат 4.0"));
+    SetLabelText(LMessage, QStringLiteral("Перевод файла"));
+}
+
+void TCFormatForm::SetStep3Texts()
+{
+    SetLabelText(LCaption, QStringLiteral("Папка для переведенного файла"));
+    SetLabelText(LText, QStringLiteral("Выбор папки, в которой будет находиться\rпереведенный файл"));
+    SetLabelText(LMessage, QStringLiteral("Выбор папки"));
+}
+
+void TCFormatForm::SetStep4Texts()
+{
+    SetLabelText(MainHeader, QStringLiteral("Завершение работы\rмастера перевода"));
+    SetLabelText(MainText1, QStringLiteral("Работа мастера перевода успешно\r"
+                                           "завершена. После нажатия кнопки \"Готово\"\r"
+                                           "произойдет следующее."));
+    SetLabelText(MainText2, QStringLiteral("Перевод файла\r") + Text(job_.SourcePath) + QStringLiteral("\r")
+                                + QStringLiteral("в формат 4.0 и запись в папку") + QStringLiteral("\r")
+                                + Text(job_.TargetDir));
+}
+
+}  // namespace tovrin

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "gui_user_interface.h"
+#include "wizard_services.h"
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace tovrin {
+
+struct ConversionJob;
+
+// The conversion wizard, the program's main and only window. Four steps: introduction,
+// source file, target folder, summary; "Готово" converts, shows the result dialog, offers
+// the АДВ-6-1 inventory and closes the window.
+class TCFormatForm : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kModalResultOk = 1;
+    static constexpr int kModalResultCancel = 2;
+
+    TCFormatForm(ConversionJob& job, WizardServices services, QWidget* parent = nullptr);
+
+    // Start-up: both choosers take sPathGNI of VELTA.INI in the program folder, step 1.
+    void Start();
+
+public slots:
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BForwardClick();
+    void BBackClick();
+    void BCancelClick();
+    void BObzorClick();
+    void FilenameEdit1AfterDialog(const QString& fileName);
+    void ReclamaClick();
+
+    // One press of "Далее >"; sets closeWhenDone once the wizard is to close after the press,
+    // whatever happens later in it.
+    void Forward(bool& closeWhenDone);
+    void Finish(bool& closeWhenDone);
+    bool CheckTarget();
+    void OfferReport();
+
+    void ShowMain(bool shown);
+    void SetFirstPageTexts();
+    void SetStep2Texts();
+    void SetStep3Texts();
+    void SetStep4Texts();
+
+    ConversionJob& job_;
+    WizardServices services_;
+    GuiUserInterface ui_;
+
+    QFrame* Main;
+    QLabel* Reclama;
+    QLabel* MainHeader;
+    QLabel* MainText1;
+    QLabel* MainText2;
+    QFrame* Inform;
+    QLabel* LCaption;
+    QLabel* LText;
+    QFrame* Instrument;
+    QLabel* LMessage;
+    FileChooser* FilenameEdit1;
+    QPushButton* BObzor;
+    FolderChooser* DirectoryEdit1;
+    QPushButton* BBack;
+    QPushButton* BForward;
+    QPushButton* BCancel;
+};
+
+}  // namespace tovrin

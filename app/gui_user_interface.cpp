@@ -1,0 +1,35 @@
+#include "gui_user_interface.h"
+
+#include "form_rekv.h"
+#include "message_boxes.h"
+
+#include <QGuiApplication>
+#include <QScopeGuard>
+
+namespace tovrin {
+
+namespace {
+
+// The busy cursor belongs to the wizard; a dialog opened meanwhile takes the usual one.
+auto NormalCursorWhileOpen()
+{
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    return qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+}
+
+}  // namespace
+
+void GuiUserInterface::ShowMessage(const std::string& text)
+{
+    const auto cursor = NormalCursorWhileOpen();
+    ui::ShowPlainMessage(parent_, QString::fromStdString(text));
+}
+
+void GuiUserInterface::AskRequisites(ConversionJob& job)
+{
+    const auto cursor = NormalCursorWhileOpen();
+    TFormRekv dialog(job, parent_);
+    dialog.exec();
+}
+
+}  // namespace tovrin

@@ -1,0 +1,20 @@
+#include "cformat_form.h"
+#include "conversion_job.h"
+#include "message_boxes.h"
+#include "program_folder.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // The application name is the task-bar title; a display name would be appended to every caption.
+    QApplication::setApplicationName(tovrin::ui::ApplicationTitle());
+
+    tovrin::ConversionJob job;
+    job.ProgramDir = tovrin::ProgramFolder();
+    tovrin::TCFormatForm wizard(job, {});
+    wizard.Start();
+    wizard.exec();
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "file_chooser.h"
+#include "folder_chooser.h"
+#include "message_form.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace tovrin {
+
+struct ConversionJob;
+
+// What the wizard hands to the outside world. An empty member means the real thing: the
+// platform's dialogs, the desktop's viewer, the АДВ-6-1 report. Tests put their own here.
+struct WizardServices {
+    FileChooser::Dialog chooseFile;
+    FolderChooser::Dialog chooseFolder;
+    TMessageForm::UrlOpener openUrl;
+    std::function<void(ConversionJob& job, QWidget* parent)> showInventoryReport;
+};
+
+}  // namespace tovrin
