@@ -1,0 +1,62 @@
+#pragma once
+
+#include "cformat_form.h"
+#include "conversion_job.h"
+#include "modal_answerer.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tovrin::test {
+
+// Record files (UTF-8 lines, stored in code page 866 with CR LF).
+std::string RecordFile(const std::vector<std::string>& lines);
+std::string File2000();
+std::string File2001(const std::string& firstAmount = "100.50");
+std::string FileSummary();
+std::string File0400();
+
+// A wizard over a fresh program folder, with its dialogs and the report replaced by the test's.
+class WizardTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the wizard, runs its start-up and shows it.
+    void Open();
+
+    QWidget* Widget(const char* name) const;
+    QString Text(const char* name) const;  // a label's, button's or chooser's text
+    bool Shown(const char* name) const { return Widget(name)->isVisible(); }
+    void Click(const char* name) const;
+
+    // "Обзор..." with the dialog answering `path` (empty: cancelled).
+    void ChooseFile(const std::string& path);
+    void ChooseFolder(const std::string& path);
+    // An existing empty target folder, without its trailing slash.
+    std::string OutFolder() const;
+    // From step 1 to step 4 with these choices.
+    void GoToStep4(const std::string& source, const std::string& folder);
+
+    struct FileDialogCall {
+        QString title, start, filter;
+    };
+
+    TempFolder program;
+    TempFolder data;
+    ConversionJob job;
+    std::unique_ptr<TCFormatForm> wizard;
+
+    QString nextFile;
+    QString nextFolder;
+    std::vector<FileDialogCall> fileDialogs;
+    int reports = 0;
+    std::string reportError;  // non-empty: the report fails with this text
+};
+
+}  // namespace tovrin::test

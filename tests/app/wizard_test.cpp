@@ -1,0 +1,427 @@
+#include "wizard_fixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <filesystem>
+
+namespace tovrin::test {
+namespace {
+
+const QString kOk = QStringLiteral("OK");
+const QString kYes = QStringLiteral("&Да");
+const QString kNo = QStringLiteral("&Нет");
+const QString kTitle = QStringLiteral("Перевод ИС");
+
+struct PageTexts {
+    const char* first;
+    const char* second;
+    const char* third;
+};
+
+const PageTexts kStep1{"Перевод сведений ПФР\nв формат 4.00",
+                       "Программа Tovrin предназначена для перевода\nиндивидуальных сведений для ПФР из форматов\n"
+                       "предыдущих лет (2000 и 2001 гг.) в формат 4.00.",
+                       "При операции перевода исходный файл не будет изменен.\nПрограмма создаст новый файл. Этот файл будет "
+                       "иметь\nто же имя. В файл будут скопированы сведения и суммы\nиз исходного файла, но расположены по "
+                       "требованиям\nформата 4.00. Новыйфайл будет расположен в выбранной\nвами директории.\n\nПроцесс "
+                       "создания нового файла состоит из\nпоследовательных шагов. Нажимая кнопку \"Далее\" вы\nпереходите на "
+                       "следующий шаг."};
+const PageTexts kStep2{"Выбор файла для перевода",
+                       "Выбор файла с индивидуальными сведениями,\nкоторый хотите перевести в формат 4.0", "Перевод файла"};
+const PageTexts kStep3{"Папка для переведенного файла", "Выбор папки, в которой будет находиться\nпереведенный файл",
+                       "Выбор папки"};
+const PageTexts kStep4{"Завершение работы\nмастера перевода",
+                       "Работа мастера перевода успешно\nзавершена. После нажатия кнопки \"Готово\"\nпроизойдет следующее.",
+                       nullptr};
+
+class WizardSteps : public WizardTest {
+protected:
+    // What the window shows in each step, by the steps' table.
+    void ExpectStep(int step)
+    {
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_EQ(job.Step, step);
+        const bool main = step == 1 || step == 4;
+        EXPECT_EQ(Shown("Main"), main);
+        EXPECT_EQ(Shown("Inform"), !main);
+        EXPECT_EQ(Shown("Instrument"), !main);
+        EXPECT_EQ(Widget("FilenameEdit1")->isVisibleTo(Widget("Instrument")), step <= 2);
+        EXPECT_EQ(Widget("DirectoryEdit1")->isVisibleTo(Widget("Instrument")), step >= 3);
+        EXPECT_EQ(Widget("BBack")->isEnabled(), step > 1);
+        EXPECT_EQ(Text("BForward"), step == 4 ? QStringLiteral("Готово") : QStringLiteral("Далее >"));
+        const PageTexts& texts = step == 1 ? kStep1 : step == 2 ? kStep2 : step == 3 ? kStep3 : kStep4;
+        const auto names = main ? std::vector<const char*>{"MainHeader", "MainText1", "MainText2"}
+                                : std::vector<const char*>{"LCaption", "LText", "LMessage"};
+        EXPECT_EQ(Text(names[0]), QString::fromUtf8(texts.first));
+        EXPECT_EQ(Text(names[1]), QString::fromUtf8(texts.second));
+        if (texts.third)
+            EXPECT_EQ(Text(names[2]), QString::fromUtf8(texts.third));
+    }
+};
+
+TEST_F(WizardSteps, GoesForwardAndBackThroughEveryStepKeepingTheChoices)
+{
+    const std::string source = data.Write("pfr00.01", File2001());
+    const std::string folder = data.Path() + "out";
+    Open();
+    ExpectStep(1);
+    Click("BForward");
+    ExpectStep(2);
+    ChooseFile(source);
+    Click("BForward");
+    ExpectStep(3);
+    ChooseFolder(folder);
+    Click("BForward");
+    ExpectStep(4);
+    EXPECT_EQ(Text("MainText2"), QString::fromStdString("Перевод файла\n" + source + "\nв формат 4.0 и запись в папку\n"
+                                                         + folder + "/"));
+    EXPECT_EQ(job.TargetDir, folder + "/");
+    EXPECT_EQ(job.TargetName, "pfr00.01");
+
+    Click("BBack");
+    ExpectStep(3);
+    Click("BBack");
+    ExpectStep(2);
+    Click("BBack");
+    ExpectStep(1);
+    EXPECT_EQ(job.SourcePath, source);
+    EXPECT_EQ(Text("FilenameEdit1"), QString::fromStdString(source));
+    EXPECT_EQ(Text("DirectoryEdit1"), QString::fromStdString(folder));
+
+    // The way forward again needs no new choice.
+    Click("BForward");
+    Click("BForward");
+    Click("BForward");
+    ExpectStep(4);
+    EXPECT_EQ(fileDialogs.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/pfr00.01"));
+}
+
+struct RefusedCase {
+    std::string name;
+    std::string content;  // empty: no file chosen
+};
+
+class RefusedSourceTest : public WizardTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedSourceTest, SaysSoAndStaysInStep2)
+{
+    Open();
+    Click("BForward");
+    std::string path;
+    if (!GetParam().content.empty()) {
+        path = data.Write("notes00.01", GetParam().content);
+        ChooseFile(path);
+    }
+    ModalAnswerer answers;
+    answers.Then(Press(kOk));
+    Click("BForward");
+    EXPECT_EQ(job.Step, 2);
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    const SeenModal& box = answers.Seen()[0];
+    EXPECT_EQ(box.caption, kTitle);
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, QStringList{kOk});
+    EXPECT_EQ(box.text, QString::fromStdString("Файл " + path + " не выбран или не является файлом ИС."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedSourceTest,
+    testing::Values(RefusedCase{"NoFileChosen", ""}, RefusedCase{"NotARecordFile", "просто текст\r\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(WizardTest, AnUnreadableSourceIsAnErrorReportAndStep2Stays)
+{
+    const std::string source = data.Write("pfr00.01", File2001());
+    Open();
+    Click("BForward");
+    ChooseFile(source);
+    std::filesystem::remove(source);
+    ModalAnswerer answers;
+    answers.Then(Press(kOk));
+    Click("BForward");
+    EXPECT_EQ(job.Step, 2);
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].caption, kTitle);
+    EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Critical);
+}
+
+struct TargetFolderCase {
+    std::string name;
+    std::string chosen;  // "{data}" is the data folder
+    std::string targetDir;
+};
+
+class TargetFolderTest : public WizardTest, public testing::WithParamInterface<TargetFolderCase> {};
+
+TEST_P(TargetFolderTest, EndsTheFolderInASlash)
+{
+    auto expand = [this](std::string text) {
+        if (text.starts_with("{data}"))
+            text.replace(0, 6, data.Path());
+        return text;
+    };
+    const std::string source = data.Write("in/pfr00.01", File2001());
+    Open();
+    GoToStep4(source, expand(GetParam().chosen));
+    EXPECT_EQ(job.TargetDir, expand(GetParam().targetDir));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TargetFolderTest,
+    testing::Values(TargetFolderCase{"Root", "/", "/"}, TargetFolderCase{"WithoutSlash", "{data}out", "{data}out/"},
+                    TargetFolderCase{"WithSlash", "{data}out/", "{data}out/"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(WizardTest, AnEmptyFolderIsNotChosen)
+{
+    program.Write("VELTA.INI", "[Main]\r\nsPathGNI=\r\n");
+    const std::string source = data.Write("pfr00.01", File2001());
+    Open();
+    Click("BForward");
+    ChooseFile(source);
+    Click("BForward");
+    ModalAnswerer answers;
+    answers.Then(Press(kOk));
+    Click("BForward");
+    EXPECT_EQ(job.Step, 3);
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Не выбрана папка."));
+    EXPECT_EQ(answers.Seen()[0].caption, kTitle);
+}
+
+class OverwriteTest : public WizardTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(OverwriteTest, AsksBeforeAnExistingFileIsOverwritten)
+{
+    const bool yes = GetParam();
+    // The source's own folder holds the source itself.
+    const std::string source = data.Write("pfr00.01", File2001());
+    Open();
+    Click("BForward");
+    ChooseFile(source);
+    Click("BForward");
+    ChooseFolder(data.Path());
+    ModalAnswerer answers;
+    answers.Then(Press(yes ? kYes : kNo));
+    Click("BForward");
+    EXPECT_EQ(job.Step, yes ? 4 : 3);
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    const SeenModal& box = answers.Seen()[0];
+    EXPECT_EQ(box.caption, QStringLiteral("Предупреждение"));
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.buttons, QStringList({kYes, kNo}));
+    EXPECT_EQ(box.text, QString::fromStdString("Файл " + source + " существует. Перезаписать?"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Yes" : "No"; });
+
+TEST_F(WizardTest, AFailedConversionOffersItsReasonAndCanBeRunAgain)
+{
+    const std::string source = data.Write("pfr00.01", File2001("\"12.00\""));
+    const std::string folder = OutFolder() + "/";
+    Open();
+    GoToStep4(source, folder);
+    {
+        ModalAnswerer answers;
+        answers.Then(Press(kOk));
+        Click("BForward");
+        ASSERT_EQ(answers.Seen().size(), 1u);
+        EXPECT_EQ(answers.Seen()[0].caption, kTitle);
+        EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Сбой при попытке перевода."));
+        EXPECT_EQ(answers.Seen()[0].details.toStdString(), job.FailureReason);
+        EXPECT_FALSE(job.FailureReason.empty());
+    }
+    EXPECT_EQ(job.Step, 4);
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    data.Write("pfr00.01", File2001());
+    ModalAnswerer answers;
+    answers.Then(Press(QStringLiteral("Выход")));
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].className, QStringLiteral("tovrin::TMessageForm"));
+    EXPECT_EQ(answers.Seen()[0].parent, wizard.get());
+    EXPECT_TRUE(std::filesystem::exists(folder + "pfr00.01"));
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(wizard->result(), TCFormatForm::kModalResultOk);
+}
+
+struct ReportQuestionCase {
+    std::string name;
+    std::string content;
+    std::string table;  // company table under the program folder; empty: none
+    bool copyMessage;   // the 04.00 copy's own message comes first
+    bool asked;
+};
+
+class ReportQuestionTest : public WizardTest, public testing::WithParamInterface<ReportQuestionCase> {};
+
+TEST_P(ReportQuestionTest, IsAskedOnlyForIndividualRecordsWithACompanyTable)
+{
+    const auto& c = GetParam();
+    const std::string source = data.Write("pfr00.01", c.content);
+    if (!c.table.empty())
+        program.Write(c.table, "table");
+    Open();
+    GoToStep4(source, OutFolder());
+    ModalAnswerer answers;
+    if (c.copyMessage)
+        answers.Then(Press(kOk));
+    answers.Then(Press(QStringLiteral("Выход")));
+    if (c.asked)
+        answers.Then(Press(kNo));
+    Click("BForward");
+    if (c.asked) {
+        ASSERT_FALSE(answers.Seen().empty());
+        const SeenModal& question = answers.Seen().back();
+        EXPECT_EQ(question.caption, QStringLiteral("Подтверждение"));
+        EXPECT_EQ(question.icon, QMessageBox::Question);
+        EXPECT_EQ(question.buttons, QStringList({kYes, kNo}));
+        EXPECT_EQ(question.text, QStringLiteral("Создать опись документов (АДВ-6-1)?"));
+    }
+    EXPECT_EQ(reports, 0);
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(wizard->result(), TCFormatForm::kModalResultOk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportQuestionTest,
+    testing::Values(ReportQuestionCase{"Individual2001", File2001(), "TABL/FIRMA.DBF", false, true},
+                    ReportQuestionCase{"TableNamedInAnotherCase", File2001(), "tabl/Firma.dbf", false, true},
+                    ReportQuestionCase{"NoCompanyTable", File2001(), "", false, false},
+                    ReportQuestionCase{"Summary", FileSummary(), "TABL/FIRMA.DBF", false, false},
+                    ReportQuestionCase{"Version0400", File0400(), "TABL/FIRMA.DBF", true, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(WizardTest, AFailingReportIsReportedAndTheWizardClosesAllTheSame)
+{
+    const std::string source = data.Write("pfr00.01", File2001());
+    program.Write("TABL/FIRMA.DBF", "table");
+    reportError = "Файл не прочитан";
+    Open();
+    GoToStep4(source, OutFolder());
+    ModalAnswerer answers;
+    answers.Then(Press(QStringLiteral("Выход"))).Then(Press(kYes)).Then(Press(kOk));
+    Click("BForward");
+    EXPECT_EQ(reports, 1);
+    ASSERT_EQ(answers.Seen().size(), 3u);
+    EXPECT_EQ(answers.Seen()[2].caption, kTitle);
+    EXPECT_EQ(answers.Seen()[2].icon, QMessageBox::Critical);
+    EXPECT_EQ(answers.Seen()[2].text, QStringLiteral("Файл не прочитан."));
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(wizard->result(), TCFormatForm::kModalResultOk);
+}
+
+TEST_F(WizardTest, Requisites2000AreAskedOverTheWizardWhenTheCompanyTableCannotBeRead)
+{
+    const std::string source = data.Write("pfr00.01", File2000());
+    Open();
+    GoToStep4(source, OutFolder());
+    ModalAnswerer answers;
+    answers
+        .Then([](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("EditINN"))->setText(QStringLiteral("7700000001"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("EditKPP"))->setText(QStringLiteral("770001001"));
+            Press(QStringLiteral("OK"))(dialog);
+        })
+        .Then(Press(QStringLiteral("Выход")));
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 2u);
+    EXPECT_EQ(answers.Seen()[0].className, QStringLiteral("tovrin::TFormRekv"));
+    EXPECT_EQ(answers.Seen()[0].parent, wizard.get());
+    const std::string written = ReadAll(data.Path() + "out/pfr00.01");
+    EXPECT_NE(written.find(D("\"ОРГН\",\"087-001-000001\",\"ООО ТЕСТ\",7700000001,770001001,\"ЮЛ\"\r\n")),
+              std::string::npos);
+}
+
+struct CancelCase {
+    std::string name;
+    bool inStep4;
+    bool closeBox;
+};
+
+class CancelTest : public WizardTest, public testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelTest, ClosesTheWizardWithoutConverting)
+{
+    const std::string source = data.Write("pfr00.01", File2001());
+    const std::string folder = OutFolder();
+    Open();
+    if (GetParam().inStep4)
+        GoToStep4(source, folder);
+    if (GetParam().closeBox)
+        wizard->close();
+    else
+        Click("BCancel");
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(wizard->result(), TCFormatForm::kModalResultCancel);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/pfr00.01"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CancelTest,
+    testing::Values(CancelCase{"ButtonInStep1", false, false}, CancelCase{"ButtonInStep4", true, false},
+                    CancelCase{"CloseBoxInStep1", false, true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(WizardTest, EscDoesNothing)
+{
+    Open();
+    Click("BForward");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(wizard.get(), &escape);
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_EQ(job.Step, 2);
+}
+
+TEST_F(WizardTest, AClickOnThePictureShowsTheAboutBox)
+{
+    Open();
+    ModalAnswerer answers;
+    answers.Then(Press(kOk));
+    QWidget* picture = Widget("Reclama");
+    const QPointF at(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    QApplication::sendEvent(picture, &release);
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].caption, kTitle);
+    EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::NoIcon);
+    const QStringList lines = answers.Seen()[0].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0], QStringLiteral("TOVRIN версия 1.02"));
+    EXPECT_EQ(lines.mid(4), QStringList({QStringLiteral("Программа для перевода"),
+                                         QStringLiteral("индивидуальных сведений для ПФР"),
+                                         QStringLiteral("из форматов предыдущих лет (2000 и 2001 гг.)"),
+                                         QStringLiteral("в формат 2002 г. (4.0)")}));
+}
+
+struct FileChoiceCase {
+    std::string name;
+    std::vector<bool> confirmed;  // dialog closings in order: confirmed or cancelled
+    bool chosenAtEnd;
+};
+
+class FileChoiceTest : public WizardTest, public testing::WithParamInterface<FileChoiceCase> {};
+
+TEST_P(FileChoiceTest, ACancelledDialogKeepsTheEarlierChoice)
+{
+    const std::string source = data.Write("pfr00.01", File2001());
+    Open();
+    Click("BForward");
+    for (bool confirmed : GetParam().confirmed)
+        ChooseFile(confirmed ? source : "");
+    EXPECT_EQ(job.SourcePath, GetParam().chosenAtEnd ? source : "");
+    EXPECT_EQ(job.SourceName, GetParam().chosenAtEnd ? "pfr00.01" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileChoiceTest,
+    testing::Values(FileChoiceCase{"CancelledBeforeAnyChoice", {false}, false},
+                    FileChoiceCase{"ChosenThenCancelled", {true, false}, true}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tovrin::test

@@ -1,0 +1,258 @@
+#include "conversion_job.h"
+#include "message_form.h"
+#include "modal_answerer.h"
+#include "temp_folder.h"
+#include "text_encoding.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace tovrin {
+namespace {
+
+using test::D;
+using test::ModalAnswerer;
+using test::Press;
+using test::ReadAll;
+using test::TempFolder;
+
+// Replaces "{program}" with the test's program folder.
+std::string InProgram(std::string text, const std::string& programDir)
+{
+    for (auto at = text.find("{program}"); at != std::string::npos; at = text.find("{program}"))
+        text.replace(at, 9, programDir);
+    return text;
+}
+
+class MessageFormTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::EnsureApplication();
+        job.ProgramDir = program.Path();
+        job.TargetDir = program.Path() + "out/";
+        job.TargetName = "pfr00.01";
+        qputenv("TOVRIN_CHECKER_RECORD", QByteArray::fromStdString(RecordPath()));
+        form = std::make_unique<TMessageForm>(job, nullptr, [this](const QUrl& url) {
+            opened.push_back(url);
+            return openSucceeds;
+        });
+    }
+
+    void Click(const char* button) { form->findChild<QPushButton*>(QLatin1String(button))->click(); }
+
+    std::string DataPath() const { return job.TargetPath(); }
+    std::string RecordPath() const { return program.Path() + "checker-record.txt"; }
+    void WriteData(std::string_view bytes) { program.Write("out/pfr00.01", bytes); }
+    void WriteSettings(const std::string& lines) const { program.Write("VELTA.INI", "[Main]\r\n" + lines + "\r\n"); }
+    void PlaceChecker(const std::string& relative) const
+    {
+        const auto target = std::filesystem::path(program.Path()) / relative;
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::copy_file(TOVRIN_CHECKER_RECORDER, target);
+    }
+
+    // The checker's folder, then its arguments.
+    std::vector<std::string> CheckerRecord() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(RecordPath());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    TempFolder program;
+    ConversionJob job;
+    std::vector<QUrl> opened;
+    bool openSucceeds = true;
+    std::unique_ptr<TMessageForm> form;
+};
+
+TEST_F(MessageFormTest, NamesTheFileAboveItsThreeButtonsWithFocusOnView)
+{
+    form->SetMessage(QStringLiteral("\rФайл /data/pfr00.01 записан."));
+    form->show();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Перевод произведен успешно."));
+    const auto* message = form->findChild<QLabel*>(QStringLiteral("LMessage"));
+    EXPECT_EQ(message->text(), QStringLiteral("\nФайл /data/pfr00.01 записан."));
+    EXPECT_TRUE(message->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(form->size(), QSize(325, 91));
+    EXPECT_FALSE(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    QStringList chain;
+    QWidget* start = form->findChild<QPushButton*>(QStringLiteral("BSee"));
+    EXPECT_EQ(form->focusWidget(), start);
+    QWidget* w = start;
+    do {
+        if (auto* button = qobject_cast<QPushButton*>(w))
+            chain << button->text() + QLatin1Char('@') + QString::number(button->x());
+        w = w->nextInFocusChain();
+    } while (w != start);
+    EXPECT_EQ(chain, QStringList({QStringLiteral("Просмотр@48"), QStringLiteral("Проверка@128"), QStringLiteral("Выход@208")}));
+}
+
+TEST_F(MessageFormTest, ViewWritesAFreshCopyInCodePage1251WithCrLfAndOpensIt)
+{
+    WriteData(D("\"ИНДС\",\"ИВАНОВ\"\r\n\r\n\"СТАЖ\"\n1\r\n"));
+    form->show();
+    Click("BSee");
+    const std::string copyPath = program.Path() + "convert.txt";
+    EXPECT_EQ(ReadAll(copyPath), Utf8ToCp1251("\"ИНДС\",\"ИВАНОВ\"\r\n\r\n\"СТАЖ\"\n1\r\n"));
+
+    WriteData(D("Второй"));  // no line end on the last line
+    Click("BSee");
+    EXPECT_EQ(ReadAll(copyPath), Utf8ToCp1251("Второй\r\n"));
+    const QUrl copyUrl = QUrl::fromLocalFile(QString::fromStdString(copyPath));
+    EXPECT_EQ(opened, std::vector<QUrl>({copyUrl, copyUrl}));
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(MessageFormTest, ViewWarnsWithTheCopysFullPathWhenNoViewerTakesIt)
+{
+    WriteData(D("ИНДС"));
+    openSucceeds = false;
+    ModalAnswerer answers;
+    answers.Then(Press(QStringLiteral("OK")));
+    Click("BSee");
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].caption, QStringLiteral("Предупреждение"));
+    EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(answers.Seen()[0].text.contains(QString::fromStdString(program.Path() + "convert.txt")));
+}
+
+TEST_F(MessageFormTest, ViewOfAMissingDataFileIsAnErrorReportAndOpensNothing)
+{
+    ModalAnswerer answers;
+    answers.Then(Press(QStringLiteral("OK")));
+    Click("BSee");
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].caption, QStringLiteral("Перевод ИС"));
+    EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(opened.empty());
+}
+
+struct CheckWarningCase {
+    std::string name;
+    std::string targetDir;  // "{program}" is the program folder
+    std::string settings;   // lines of [Main]; empty: no VELTA.INI
+    std::string warning;
+};
+
+class CheckWarningTest : public MessageFormTest, public testing::WithParamInterface<CheckWarningCase> {};
+
+TEST_P(CheckWarningTest, WarnsAndStartsNothing)
+{
+    const auto& c = GetParam();
+    job.TargetDir = InProgram(c.targetDir, program.Path());
+    WriteData("data");
+    if (!c.settings.empty())
+        WriteSettings(c.settings);
+    ModalAnswerer answers;
+    answers.Then(Press(QStringLiteral("OK")));
+    Click("BCheck");
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].caption, QStringLiteral("Предупреждение"));
+    EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(answers.Seen()[0].buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(answers.Seen()[0].text.toStdString(), InProgram(c.warning, program.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckWarningTest,
+    testing::Values(
+        // Only Latin a-z are raised in the path.
+        CheckWarningCase{"DataFileMissing", "/nonexistent/Отчеты/", "",
+                         " НЕ найден файл с данными /NONEXISTENT/Отчеты/PFR00.01"},
+        CheckWarningCase{"DefaultCheckerMissing", "{program}out/", "",
+                         " НЕ найдена проверочная программа {program}CHECKPSN/checkpsn.exe"},
+        CheckWarningCase{"SettingWithBackslashes", "{program}out/", "sPathCheckPSN=C:\\Tools\\check.exe",
+                         " НЕ найдена проверочная программа C:/Tools/check.exe"}),
+    [](const auto& info) { return info.param.name; });
+
+struct CheckerStartCase {
+    std::string name;
+    std::string settingsFile;  // empty: none
+    std::string settings;      // "{program}" is the program folder
+    std::string checker;       // where the checker is, under the program folder
+    std::string folder;        // where it must run, under the program folder
+};
+
+class CheckerStartTest : public MessageFormTest, public testing::WithParamInterface<CheckerStartCase> {};
+
+TEST_P(CheckerStartTest, RunsTheCheckerInItsFolderWithTheDataPathAndTheFixedArgument)
+{
+    const auto& c = GetParam();
+    WriteData("data");
+    if (!c.settingsFile.empty())
+        program.Write(c.settingsFile, "[Main]\r\n" + InProgram(c.settings, program.Path()) + "\r\n");
+    PlaceChecker(c.checker);
+    Click("BCheck");
+    EXPECT_EQ(CheckerRecord(), std::vector<std::string>({program.Path() + c.folder, DataPath(), "R5TE#QON"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckerStartTest,
+    testing::Values(
+        CheckerStartCase{"Default", "", "", "CHECKPSN/checkpsn.exe", "CHECKPSN"},
+        CheckerStartCase{"DefaultFoundIgnoringCase", "", "", "checkpsn/CheckPsn.EXE", "checkpsn"},
+        CheckerStartCase{"FromTheSetting", "VELTA.INI", "sPathCheckPSN={program}Tools/check.exe", "Tools/check.exe", "Tools"},
+        CheckerStartCase{"SettingsFileFoundIgnoringCase", "velta.ini", "SPATHCHECKPSN=\"{program}Tools/check.exe\"",
+                         "Tools/check.exe", "Tools"}),
+    [](const auto& info) { return info.param.name; });
+
+class DataPathArgumentTest : public MessageFormTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(DataPathArgumentTest, ReachesTheCheckerIntactAsOneArgument)
+{
+    job.TargetDir = program.Path() + GetParam() + "/";
+    program.Write(GetParam() + "/pfr00.01", "data");
+    PlaceChecker("CHECKPSN/checkpsn.exe");
+    Click("BCheck");
+    EXPECT_EQ(CheckerRecord(), std::vector<std::string>({program.Path() + "CHECKPSN", DataPath(), "R5TE#QON"}));
+    EXPECT_FALSE(std::filesystem::exists(program.Path() + "CHECKPSN/injected"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, DataPathArgumentTest,
+    testing::Values("with blanks", "quote\"d", "semi;colon", "$(touch injected)", "`touch injected`"));
+
+TEST_F(MessageFormTest, ACheckerThatCannotBeStartedGivesTheDosSessionError)
+{
+    WriteData("data");
+    program.Write("CHECKPSN/checkpsn.exe", "not a program");
+    ModalAnswerer answers;
+    answers.Then(Press(QStringLiteral("OK")));
+    Click("BCheck");
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].caption, QStringLiteral("Ошибка"));
+    EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Ошибка вызова DOS сеанса"));
+    EXPECT_EQ(answers.Seen()[0].buttons, QStringList{QStringLiteral("OK")});
+}
+
+TEST_F(MessageFormTest, ExitAndTheCloseBoxCloseItWhileEscDoesNothing)
+{
+    form->show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &escape);
+    EXPECT_TRUE(form->isVisible());
+
+    Click("BExit");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), 2);
+
+    form->setResult(0);
+    form->show();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), 2);
+}
+
+}  // namespace
+}  // namespace tovrin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace tovrin::test {
+
+// One QApplication (offscreen) for the whole test program, made on first use.
+void EnsureApplication();
+
+// A modal window as it was when it was answered.
+struct SeenModal {
+    QString className;
+    QString caption;
+    QString text;     // message boxes only
+    QString details;  // message boxes only
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;  // message boxes only, in the box's order
+    QWidget* parent = nullptr;
+};
+
+// Answers the modal windows that the code under test opens, in order of appearance: each
+// expected answer runs on the next modal window, from the event loop that window runs, so
+// windows opened by an answer are answered too. A window still open after its answer gets
+// the next one. A window nobody expected fails the test and is closed.
+class ModalAnswerer : public QObject {
+public:
+    using Answer = std::function<void(QWidget* modal)>;
+
+    ModalAnswerer();
+    ~ModalAnswerer() override;  // fails the test when answers were left over
+
+    ModalAnswerer& Then(Answer answer);
+    const std::vector<SeenModal>& Seen() const { return seen_; }
+
+private:
+    void Poll();
+
+    QTimer timer_;
+    std::deque<Answer> answers_;
+    std::vector<SeenModal> seen_;
+    QSet<QWidget*> busy_;  // windows whose answer has not finished yet
+};
+
+// Clicks the button (a QAbstractButton child) whose text is `text`.
+ModalAnswerer::Answer Press(const QString& text);
+// The window's close box.
+ModalAnswerer::Answer CloseBox();
+
+}  // namespace tovrin::test
