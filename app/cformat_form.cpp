@@ -8,6 +8,7 @@
 #include "path_setting.h"
 #include "recognize_source.h"
 #include "show_inventory_report.h"
+#include "without_default_button.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -159,6 +160,11 @@ void TCFormatForm::Start()
     DirectoryEdit1->SetInitialFolder(initialFolder);
     job_.Step = 1;
     SetFirstPageTexts();
+}
+
+void TCFormatForm::setVisible(bool visible)
+{
+    WithoutDefaultButton(this, [&] { QDialog::setVisible(visible); });
 }
 
 void TCFormatForm::reject() { done(kModalResultCancel); }

@@ -6,6 +6,7 @@
 #include "path_setting.h"
 #include "run_and_wait.h"
 #include "view_copy.h"
+#include "without_default_button.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -138,6 +139,11 @@ void TMessageForm::BCheckClick()
 }
 
 void TMessageForm::BExitClick() { done(kModalResultCancel); }
+
+void TMessageForm::setVisible(bool visible)
+{
+    WithoutDefaultButton(this, [&] { QDialog::setVisible(visible); });
+}
 
 void TMessageForm::reject() { done(kModalResultCancel); }
 

@@ -29,6 +29,7 @@ public:
 
 public slots:
     void reject() override;  // the close box, like "Выход"
+    void setVisible(bool visible) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "text_encoding.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace tovrin::test {
@@ -51,6 +52,10 @@ TEST_F(WizardTest, TheWindowIsFixedWithFocusOnForwardAndItsTabOrder)
     EXPECT_EQ(wizard->pos(), QPoint(222, 127));
     EXPECT_FALSE(wizard->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(wizard->focusWidget(), Widget("BForward"));
+    const auto* picture = qobject_cast<QLabel*>(Widget("Reclama"));
+    EXPECT_EQ(picture->pixmap().size(), QSize(209, 272));
+    EXPECT_EQ(picture->geometry(), QRect(1, 1, 203, 266));
+    EXPECT_TRUE(picture->hasScaledContents());
 
     // The tab stops from "Далее >" round the window, each named by its control.
     QStringList chain;

@@ -376,6 +376,24 @@ TEST_F(WizardTest, EscDoesNothing)
     EXPECT_EQ(job.Step, 2);
 }
 
+TEST_F(WizardTest, EnterPressesOnlyTheButtonWithTheFocus)
+{
+    Open();
+    ModalAnswerer unexpectedBoxes;  // pressing "Далее >" in step 2 would bring a message
+    auto pressEnter = [](QWidget* target) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+    };
+    Widget("BForward")->setFocus();
+    pressEnter(Widget("BForward"));
+    EXPECT_EQ(job.Step, 2);
+    QWidget* box = Widget("FilenameEdit1")->focusProxy();
+    box->setFocus();
+    pressEnter(box);
+    EXPECT_EQ(job.Step, 2);
+    EXPECT_TRUE(unexpectedBoxes.Seen().empty());
+}
+
 TEST_F(WizardTest, AClickOnThePictureShowsTheAboutBox)
 {
     Open();
