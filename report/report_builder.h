@@ -1,0 +1,21 @@
+#pragma once
+
+#include "display_list.h"
+#include "expression_resolver.h"
+#include "report_template.h"
+#include "text_measurer.h"
+
+namespace tovrin::report {
+
+// Builds the prepared pages from a template: every object once, on one page, at its stored
+// place, expressions replaced by their values. The template is not changed. Throws
+// UndefinedNameError for a name nobody knows; errors of the data components pass through.
+PreparedReport BuildReport(const ReportTemplate& reportTemplate, const ExpressionResolver& resolver,
+                           TextMeasurer& measurer);
+
+// One stored line with each [name] replaced in place by its value; text outside brackets
+// stays as stored. In a zero-hidden object a numeric zero becomes nothing.
+QString SubstituteExpressions(const QString& line, const TextObject& object, const QString& reportName,
+                              const ExpressionResolver& resolver);
+
+}  // namespace tovrin::report
