@@ -1,0 +1,207 @@
+#include "prepared_report_file.h"
+
+#include "report_error.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace tovrin::report {
+
+namespace {
+
+const QString kFormat = QStringLiteral("tovrin-prepared-report");
+constexpr int kVersion = 1;
+constexpr double kMaxPosition = 100000;
+constexpr double kMaxPoints = 1000;
+constexpr double kMaxPen = 1000;
+
+// Why a document is not a prepared report; turned into ReportError with the file's name.
+struct Refusal {
+    QString reason;
+};
+
+QJsonObject ToJson(const FontSpec& font)
+{
+    return {{"points", font.points}, {"bold", font.bold}, {"underline", font.underline}};
+}
+
+QJsonObject ToJson(const DrawnText& text)
+{
+    QJsonArray segments;
+    for (const TextSegment& s : text.segments)
+        segments.append(QJsonArray{s.start, s.length, s.x});
+    return {{"kind", "text"},       {"text", text.text},         {"font", ToJson(text.font)},
+            {"top", text.top},      {"height", text.height},     {"baseline", text.baseline},
+            {"segments", segments}};
+}
+
+QJsonObject ToJson(const DrawnLine& line)
+{
+    return {{"kind", "line"},          {"x1", line.line.x1()}, {"y1", line.line.y1()},
+            {"x2", line.line.x2()},    {"y2", line.line.y2()}, {"width", line.width}};
+}
+
+QJsonObject ToJson(const DrawnRectangle& rectangle)
+{
+    const QRectF& r = rectangle.rect;
+    return {{"kind", "rectangle"}, {"x", r.x()},           {"y", r.y()},
+            {"width", r.width()},  {"height", r.height()}, {"pen", rectangle.width}};
+}
+
+QJsonValue Member(const QJsonObject& object, const char* name)
+{
+    const QJsonValue value = object.value(QLatin1String(name));
+    if (value.isUndefined())
+        throw Refusal{QStringLiteral("нет элемента \"%1\"").arg(QLatin1String(name))};
+    return value;
+}
+
+QJsonObject Object(const QJsonValue& value, const char* what)
+{
+    if (!value.isObject())
+        throw Refusal{QStringLiteral("\"%1\" не является объектом").arg(QLatin1String(what))};
+    return value.toObject();
+}
+
+QJsonArray Array(const QJsonValue& value, const char* what)
+{
+    if (!value.isArray())
+        throw Refusal{QStringLiteral("\"%1\" не является массивом").arg(QLatin1String(what))};
+    return value.toArray();
+}
+
+double Number(const QJsonValue& value, const char* what, double low, double high)
+{
+    const double number = value.toDouble(std::nan(""));
+    if (!value.isDouble() || !std::isfinite(number) || number < low || number > high)
+        throw Refusal{QStringLiteral("недопустимое значение \"%1\"").arg(QLatin1String(what))};
+    return number;
+}
+
+double Number(const QJsonObject& object, const char* name, double low, double high)
+{
+    return Number(Member(object, name), name, low, high);
+}
+
+double Position(const QJsonObject& object, const char* name) { return Number(object, name, -kMaxPosition, kMaxPosition); }
+
+bool Flag(const QJsonObject& object, const char* name)
+{
+    const QJsonValue value = Member(object, name);
+    if (!value.isBool())
+        throw Refusal{QStringLiteral("недопустимое значение \"%1\"").arg(QLatin1String(name))};
+    return value.toBool();
+}
+
+DrawnText TextFromJson(const QJsonObject& object)
+{
+    DrawnText text;
+    const QJsonValue value = Member(object, "text");
+    if (!value.isString())
+        throw Refusal{QStringLiteral("недопустимое значение \"text\"")};
+    text.text = value.toString();
+    const QJsonObject font = Object(Member(object, "font"), "font");
+    text.font = FontSpec{Number(font, "points", 0.1, kMaxPoints), Flag(font, "bold"), Flag(font, "underline")};
+    text.top = Position(object, "top");
+    text.height = Number(object, "height", 0, kMaxPosition);
+    text.baseline = Position(object, "baseline");
+    for (const QJsonValue& entry : Array(Member(object, "segments"), "segments")) {
+        const QJsonArray triple = Array(entry, "segments");
+        if (triple.size() != 3)
+            throw Refusal{QStringLiteral("недопустимое значение \"segments\"")};
+        const double size = double(text.text.size());
+        const int start = int(Number(triple[0], "segments", 0, size));
+        const int length = int(Number(triple[1], "segments", 0, size - start));
+        if (double(start) != triple[0].toDouble() || double(length) != triple[1].toDouble())
+            throw Refusal{QStringLiteral("недопустимое значение \"segments\"")};
+        text.segments.push_back({start, length, Number(triple[2], "segments", -kMaxPosition, kMaxPosition)});
+    }
+    return text;
+}
+
+DisplayItem ItemFromJson(const QJsonObject& object)
+{
+    const QString kind = Member(object, "kind").toString();
+    if (kind == QLatin1String("text"))
+        return TextFromJson(object);
+    if (kind == QLatin1String("line"))
+        return DrawnLine{QLineF(Position(object, "x1"), Position(object, "y1"), Position(object, "x2"),
+                                Position(object, "y2")),
+                         Number(object, "width", 0, kMaxPen)};
+    if (kind == QLatin1String("rectangle"))
+        return DrawnRectangle{QRectF(Position(object, "x"), Position(object, "y"), Number(object, "width", 0, kMaxPosition),
+                                     Number(object, "height", 0, kMaxPosition)),
+                              Number(object, "pen", 0, kMaxPen)};
+    throw Refusal{QStringLiteral("неизвестный вид элемента \"%1\"").arg(kind)};
+}
+
+PreparedReport ReportFromJson(const QJsonDocument& document)
+{
+    if (!document.isObject() || document.object().value(QLatin1String("format")).toString() != kFormat)
+        throw Refusal{QStringLiteral("это не файл подготовленного отчета")};
+    const QJsonObject root = document.object();
+    const QJsonValue version = Member(root, "version");
+    if (!version.isDouble() || version.toDouble() != kVersion)
+        throw Refusal{QStringLiteral("версия %1 не поддерживается (ожидается %2)")
+                          .arg(version.toVariant().toString())
+                          .arg(kVersion)};
+    PreparedReport report;
+    for (const QJsonValue& pageValue : Array(Member(root, "pages"), "pages")) {
+        const QJsonObject page = Object(pageValue, "pages");
+        const double width = Number(page, "width", 1, kMaxPosition);
+        const double height = Number(page, "height", 1, kMaxPosition);
+        PreparedPage prepared{QSizeF(width, height), {}};
+        for (const QJsonValue& item : Array(Member(page, "items"), "items"))
+            prepared.items.push_back(ItemFromJson(Object(item, "items")));
+        report.pages.push_back(std::move(prepared));
+    }
+    if (report.pages.empty())
+        throw Refusal{QStringLiteral("в файле нет страниц")};
+    return report;
+}
+
+}  // namespace
+
+void SavePreparedReport(const PreparedReport& report, const QString& path)
+{
+    QJsonArray pages;
+    for (const PreparedPage& page : report.pages) {
+        QJsonArray items;
+        for (const DisplayItem& item : page.items)
+            items.append(std::visit([](const auto& drawn) { return ToJson(drawn); }, item));
+        pages.append(QJsonObject{{"width", page.size.width()}, {"height", page.size.height()}, {"items", items}});
+    }
+    const QJsonObject root{{"format", kFormat}, {"version", kVersion}, {"pages", pages}};
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0
+        || !file.commit())
+        throw ReportError(QStringLiteral("Не удалось записать файл отчета %1: %2")
+                              .arg(path, file.errorString())
+                              .toStdString());
+}
+
+PreparedReport LoadPreparedReport(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReportError(
+            QStringLiteral("Не удалось открыть файл отчета %1: %2").arg(path, file.errorString()).toStdString());
+    const QByteArray bytes = file.readAll();
+    try {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        if (error.error != QJsonParseError::NoError)
+            throw Refusal{QStringLiteral("это не файл подготовленного отчета (%1)").arg(error.errorString())};
+        return ReportFromJson(document);
+    } catch (const Refusal& refusal) {
+        throw ReportError(QStringLiteral("Файл %1 не открыт: %2").arg(path, refusal.reason).toStdString());
+    }
+}
+
+}  // namespace tovrin::report
