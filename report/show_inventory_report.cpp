@@ -1,6 +1,42 @@
 #include "show_inventory_report.h"
 
-// Placeholder until the report lands.
+#include "adv61_template.h"
+#include "company_table.h"
+#include "company_table_fields.h"
+#include "conversion_job.h"
+#include "expression_resolver.h"
+#include "inventory_variables.h"
+#include "message_boxes.h"
+#include "report_engine.h"
+#include "report_session.h"
+
 namespace tovrin {
-void ShowInventoryReport(ConversionJob&, QWidget*) {}
+
+void ShowInventoryReport(ConversionJob& job, QWidget* parent, report::ReportSession& session)
+{
+    using namespace report;
+    SetInventoryVariables(job, session.variables);
+
+    CompanyTable table;
+    table.SetFolder(CompanyTableFolder(job.ProgramDir));
+    try {
+        table.Open();
+        table.SetTranslate(true);
+        table.Refresh();
+        const ExpressionResolver resolver(session.variables,
+                                          CompanyTableFields(table, QString::fromLatin1(kCompanyTableComponent)));
+        ShowPreparedReport(parent, PrepareReport(parent, Adv61Template(), resolver), session.preview,
+                           QString::fromStdString(job.ProgramDir));
+        table.Close();
+    } catch (...) {
+        ui::ShowPlainMessage(parent, QStringLiteral("Установите программу Tovrin в папку с Велтой."));
+    }
+}
+
+void ShowInventoryReport(ConversionJob& job, QWidget* parent)
+{
+    report::ReportSession session;
+    ShowInventoryReport(job, parent, session);
+}
+
 }  // namespace tovrin
