@@ -1,0 +1,266 @@
+// The whole АДВ-6-1 page: its frames and texts where the template puts them, on an image
+// and in a PDF, and the wizard's entry points end to end.
+#include "adv61_template.h"
+#include "conversion_job.h"
+#include "dbf_fixture.h"
+#include "layout_units.h"
+#include "modal_answerer.h"
+#include "page_painter.h"
+#include "preview_window.h"
+#include "report_error.h"
+#include "report_test_support.h"
+#include "report_session.h"
+#include "show_inventory_report.h"
+#include "temp_folder.h"
+#include "write_inventory_pdf.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace tovrin::report {
+namespace {
+
+const TextObject& Object(const QString& name)
+{
+    for (const TemplateObject& object : Adv61Template().objects) {
+        if (const auto* text = std::get_if<TextObject>(&object); text && text->name == name)
+            return *text;
+    }
+    throw std::runtime_error("no object " + name.toStdString());
+}
+
+// Every outline of the template: rectangles, framed text objects and lines.
+std::vector<std::pair<QString, QRectF>> Outlines()
+{
+    std::vector<std::pair<QString, QRectF>> outlines;
+    for (const TemplateObject& object : Adv61Template().objects) {
+        if (const auto* text = std::get_if<TextObject>(&object); text && text->framed && !text->autoWidth)
+            outlines.emplace_back(text->name, text->rect);
+        else if (const auto* rectangle = std::get_if<RectangleObject>(&object))
+            outlines.emplace_back(rectangle->name, rectangle->rect);
+        else if (const auto* line = std::get_if<LineObject>(&object))
+            outlines.emplace_back(line->name, QRectF(line->x, line->y, line->length, 0));
+    }
+    return outlines;
+}
+
+TEST(Adv61PageTest, FramesAreDrawnWhereTheTemplatePutsThem)
+{
+    const PreparedReport report = test::SampleAdv61();
+    ASSERT_EQ(report.pages.size(), 1u);
+    EXPECT_NEAR(report.pages[0].size.width() / kUnitsPerInch * 25.4, 210.0, 1e-9);
+    EXPECT_NEAR(report.pages[0].size.height() / kUnitsPerInch * 25.4, 297.0, 1e-9);
+
+    // 300 dpi, the scale taken from the image's own resolution.
+    QImage image(2480, 3508, QImage::Format_RGB32);
+    image.setDotsPerMeterX(11811);
+    image.setDotsPerMeterY(11811);
+    image.fill(Qt::white);
+    const double s = PixelsPerUnit(image);
+    ASSERT_NEAR(s, 300 / kUnitsPerInch, 1e-9);
+    {
+        QPainter painter(&image);
+        PaintPage(painter, report.pages[0], s);
+    }
+    // Dark pixels along each edge, a pixel's rounding either way.
+    const auto dark = [&](double x, double y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (qGray(image.pixel(int(x * s) + dx, int(y * s) + dy)) < 96)
+                    return true;
+        return false;
+    };
+    int checked = 0;
+    for (const auto& [name, r] : Outlines()) {
+        for (double t : {0.1, 0.5, 0.9}) {
+            const double x = r.left() + t * r.width(), y = r.top() + t * r.height();
+            EXPECT_TRUE(dark(x, r.top())) << name.toStdString() << " top at " << x;
+            if (r.height() > 0) {
+                EXPECT_TRUE(dark(x, r.bottom())) << name.toStdString() << " bottom at " << x;
+                EXPECT_TRUE(dark(r.left(), y)) << name.toStdString() << " left at " << y;
+                EXPECT_TRUE(dark(r.right(), y)) << name.toStdString() << " right at " << y;
+            }
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+    // Nothing is drawn in the margins.
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x : {int(30 * s), int(722 * s)})
+            ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    }
+}
+
+// The words of a PDF with their boxes in points, by pdftotext.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+std::vector<PdfWord> PdfWords(const QString& pdf)
+{
+    QProcess process;
+    process.start("pdftotext", {"-bbox", pdf, "-"});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.push_back({m.captured(5).replace("&quot;", "\""), QRectF(from, to)});
+    }
+    return words;
+}
+
+QRectF InPoints(const QRectF& units)
+{
+    const double k = 72.0 / kUnitsPerInch;
+    return QRectF(units.x() * k, units.y() * k, units.width() * k, units.height() * k);
+}
+
+// A converted file, and a company table holding the sample company, in a program folder.
+class InventoryFolder {
+public:
+    explicit InventoryFolder(const std::string& quarter = "3", bool withTable = true)
+    {
+        folder_.Write("out/PFR01.001", test::ConvertedFile({{2, "123"}, {5, "\"31.12.2001\""}, {13, quarter},
+                                                            {14, "2001"}, {15, "123456.78"}, {16, "1234.50"}},
+                                                           "42"));
+        if (withTable) {
+            test::DbfTable table;
+            std::vector<std::string> record;
+            for (const auto& [name, value] : test::SampleCompany()) {
+                table.columns.push_back({name.toStdString(), 60});
+                record.push_back(D(value.toStdString()));
+            }
+            table.records.push_back(record);
+            folder_.Write("TABL/FIRMA.DBF", test::DbfBytes(table));
+        }
+        job.ProgramDir = folder_.Path();
+        job.TargetDir = folder_.Path() + "out/";
+        job.SourceName = "PFR01.001";
+    }
+    std::string Path(const std::string& name) const { return folder_.Path() + name; }
+
+    ConversionJob job;
+
+private:
+    static std::string D(const std::string& utf8) { return test::D(utf8); }
+    test::TempFolder folder_;
+};
+
+TEST(Adv61PageTest, PdfHoldsTheFilledTextsInTheirObjects)
+{
+    InventoryFolder folder;
+    const std::string pdf = folder.Path("form.pdf");
+    WriteInventoryPdf(folder.job, pdf);
+    const std::vector<PdfWord> words = PdfWords(QString::fromStdString(pdf));
+    ASSERT_FALSE(words.empty());
+
+    const struct {
+        const char* object;
+        const char* word;  // first word printed by the object
+        bool leftAligned;
+    } cases[] = {
+        {"Memo30", "Форма", true},        {"Memo33", "Опись", true},      {"Memo367", "передаваемых", false},
+        {"Memo246", "087-001-012345", true}, {"Memo264", "ООО", true},    {"Memo401", "42", false},
+        {"Memo400", "123", true},         {"Memo3", "X", false},          {"Memo9", "2001", true},
+        {"Memo396", "123456.78", false},  {"Memo397", "1234.50", false},  {"Memo398", "Иванов", true},
+        {"Memo350", "Петров", true},      {"Memo399", "\"31\"", true},    {"Memo351", "Дата", true},
+        {"Memo267", "Примечания:", true}, {"Memo352", "М.П.", true},
+    };
+    for (const auto& c : cases) {
+        const QRectF box = InPoints(Object(c.object).rect).adjusted(-0.5, -0.5, 0.5, 0.5);
+        const auto found = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) {
+            return w.text == QString::fromUtf8(c.word) && box.intersects(w.box);
+        });
+        ASSERT_NE(found, words.end()) << c.object << " " << c.word;
+        EXPECT_TRUE(box.contains(found->box) || Object(c.object).autoWidth) << c.object;
+        if (c.leftAligned) {
+            EXPECT_NEAR(found->box.left(), box.left() + 0.5 + 2 * 72 / kUnitsPerInch, 0.5) << c.object;
+        }
+    }
+}
+
+TEST(Adv61PageTest, WriteInventoryPdfReportsWhatFails)
+{
+    const struct {
+        std::string quarter;
+        bool table;
+        const char* pdf;
+        const char* mentions;
+    } cases[] = {
+        {"x", true, "form.pdf", "Код квартала"},
+        {"3", false, "form.pdf", "FIRMA"},
+        {"10", true, "form.pdf", "Переменная не определена: \"kvart1\""},
+        {"3", true, "no/such/folder/form.pdf", "form.pdf"},
+    };
+    for (const auto& c : cases) {
+        InventoryFolder folder(c.quarter, c.table);
+        try {
+            WriteInventoryPdf(folder.job, folder.Path(c.pdf));
+            ADD_FAILURE() << "no error for " << c.mentions;
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.Path(c.pdf))));
+    }
+}
+
+TEST(ShowInventoryReportTest, ShowsTheFilledFormInThePreview)
+{
+    InventoryFolder folder;
+    ReportSession session;
+    QStringList shown;
+    test::ModalAnswerer answerer;
+    answerer.Then([&](QWidget* modal) {
+        auto* preview = qobject_cast<PreviewWindow*>(modal);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->windowTitle(), "Предварительный просмотр");
+        for (const DrawnText& text : test::TextsOf(preview->Report().pages.at(0)))
+            shown << test::Joined(text);
+        preview->close();
+    });
+    ShowInventoryReport(folder.job, nullptr, session);
+    EXPECT_TRUE(shown.contains("Иванов Иван Иванович"));
+    EXPECT_TRUE(shown.contains("ООО \"Ромашка\""));
+    EXPECT_TRUE(shown.contains("\"31\" декабря 2001 года"));
+    EXPECT_EQ(session.variables.Find("KolDoc"), "42");
+}
+
+TEST(ShowInventoryReportTest, FailuresEndInTheirOwnMessages)
+{
+    const QString install = "Установите программу Tovrin в папку с Велтой.";
+    const struct {
+        std::string quarter;
+        bool table;
+        QString message;  // the one box shown
+    } cases[] = {
+        {"3", false, install},
+        {"10", true, "Переменная не определена: \"kvart1\""},
+        {"-1", true, "Переменная не определена: \"kvart1\""},
+    };
+    for (const auto& c : cases) {
+        InventoryFolder folder(c.quarter, c.table);
+        test::ModalAnswerer answerer;
+        answerer.Then(test::Press("OK"));
+        ShowInventoryReport(folder.job, nullptr);
+        ASSERT_EQ(answerer.Seen().size(), 1u);
+        EXPECT_TRUE(answerer.Seen()[0].text.endsWith(c.message)) << answerer.Seen()[0].text.toStdString();
+    }
+    // Errors before the table is opened reach the caller, and nothing is shown.
+    InventoryFolder folder("\"3\"");
+    test::ModalAnswerer none;
+    EXPECT_THROW(ShowInventoryReport(folder.job, nullptr), ReportError);
+}
+
+}  // namespace
+}  // namespace tovrin::report
