@@ -203,7 +203,7 @@ void CompanyTable::Refresh()
     state_->table = Load(state_->table->path);
 }
 
-std::string CompanyTable::ReadField(const std::string& name) const
+const DbfField& CompanyTable::FindField(const std::string& name) const
 {
     if (!state_->table)
         throw CompanyTableError("Таблица " + WithSlash(state_->folder) + kTableFileName + " не открыта");
@@ -213,9 +213,22 @@ std::string CompanyTable::ReadField(const std::string& name) const
                                     [&](const DbfField& f) { return SameNameIgnoringCase(f.name, name); });
     if (field == fields.end())
         throw CompanyTableError("В таблице " + table.path + " нет поля " + name);
+    return *field;
+}
+
+bool CompanyTable::IsNumericField(const std::string& name) const
+{
+    const char type = FindField(name).type;
+    return type == 'N' || type == 'F';
+}
+
+std::string CompanyTable::ReadField(const std::string& name) const
+{
+    const DbfField& field = FindField(name);
+    const LoadedTable& table = *state_->table;
     if (table.record.empty())
         return {};
-    std::string value = CutDbfField(table.record, *field);
+    std::string value = CutDbfField(table.record, field);
     if (state_->translate)
         DosToWinInPlace(value);
     return value;

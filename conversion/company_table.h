@@ -7,6 +7,8 @@
 
 namespace tovrin {
 
+struct DbfField;
+
 // A company table that cannot be opened or read, or a field it does not have.
 class CompanyTableError : public std::runtime_error {
 public:
@@ -47,10 +49,15 @@ public:
     // have, or when the table is closed.
     std::string ReadField(const std::string& name) const;
 
+    // True for a numeric field (dBASE types N and F). Throws like ReadField.
+    bool IsNumericField(const std::string& name) const;
+
     // All field names, in table order (for tests and diagnostics).
     std::vector<std::string> FieldNames() const;
 
 private:
+    const DbfField& FindField(const std::string& name) const;
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -309,3 +309,23 @@ TEST(CompanyTable, OpenCloseFolderAndRefreshAreIdempotentAndLeaveTheFileAlone)
 
 }  // namespace
 }  // namespace tovrin
+
+namespace tovrin {
+namespace {
+
+TEST(CompanyTable, TellsNumericFieldsApart)
+{
+    TempFolder folder;
+    std::string bytes = test::DbfBytes(Firma({{"0", "770101001", "OOO"}}));
+    bytes[32 + 11] = 'N';  // the first descriptor's type: INN becomes numeric
+    folder.Write("FIRMA.DBF", bytes);
+    CompanyTable table;
+    table.SetFolder(folder.Path());
+    table.Open();
+    EXPECT_TRUE(table.IsNumericField("inn"));
+    EXPECT_FALSE(table.IsNumericField("NAME"));
+    EXPECT_THROW(table.IsNumericField("NONE"), CompanyTableError);
+}
+
+}  // namespace
+}  // namespace tovrin
