@@ -52,7 +52,7 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
         out << "Пропущен: " << source << ": файл " << target << " существует (перезапись: --overwrite).\n";
         return Outcome::Skipped;
     }
-    const bool copies = !job.IsSummary && job.SourceVersion.rfind("04", 0) == 0;
+    const bool copies = ChooseConversionRules(job) == ConversionRules::Copy0400;
     if (!ConvertFile(job, ui)) {
         ui.TakeMessages();
         out << "Сбой: " << source << ": Сбой при попытке перевода. " << job.FailureReason << "\n";

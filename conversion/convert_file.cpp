@@ -25,7 +25,7 @@ namespace tovrin {
 
 namespace {
 
-enum class Rules { Summary, Year2000, Year2001, Copy0400 };
+using Rules = ConversionRules;
 
 // A conversion that cannot go on; the text says where and why (UTF-8).
 class ConversionFailure : public std::runtime_error {
@@ -62,22 +62,6 @@ std::optional<int> ReadWholeNumber(std::string_view text)
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
-}
-
-std::optional<Rules> ChooseRules(const ConversionJob& job)
-{
-    if (job.IsSummary)
-        return Rules::Summary;
-    switch (ReadWholeNumber(std::string_view(job.SourceVersion).substr(0, 2)).value_or(0)) {
-    case 2:
-        return Rules::Year2000;
-    case 3:
-        return Rules::Year2001;
-    case 4:
-        return Rules::Copy0400;
-    default:
-        return std::nullopt;
-    }
 }
 
 // A field of a record file shown in a message: UTF-8, and not endless.
@@ -222,6 +206,7 @@ private:
             return l1 + "," + l2 + "," + l3 + "," + c.op61 + "," + l4 + kCountsAndEmptyTexts + f[9] + "," + f[10]
                 + ",";
         case Rules::Copy0400:
+        case Rules::Unsupported:
             break;
         }
         return line;
@@ -240,6 +225,7 @@ private:
         case Rules::Summary:
             return f[1] + "," + c.kindSummary + "," + f[4];
         case Rules::Copy0400:
+        case Rules::Unsupported:
             break;
         }
         return line;
@@ -302,21 +288,37 @@ void CopyAs0400(ConversionJob& job, UserInterface& ui)
 
 }  // namespace
 
+ConversionRules ChooseConversionRules(const ConversionJob& job)
+{
+    if (job.IsSummary)
+        return Rules::Summary;
+    switch (ReadWholeNumber(std::string_view(job.SourceVersion).substr(0, 2)).value_or(0)) {
+    case 2:
+        return Rules::Year2000;
+    case 3:
+        return Rules::Year2001;
+    case 4:
+        return Rules::Copy0400;
+    default:
+        return Rules::Unsupported;
+    }
+}
+
 bool ConvertFile(ConversionJob& job, UserInterface& ui)
 {
     job.Totals = {0, 0};
     job.FailureReason.clear();
-    const std::optional<Rules> rules = ChooseRules(job);
-    if (!rules) {
+    const Rules rules = ChooseConversionRules(job);
+    if (rules == Rules::Unsupported) {
         job.FailureReason = "Версия формата «" + DosToUtf8(job.SourceVersion) + "» файла " + job.SourcePath
             + " не поддерживается: ожидались версии 02, 03 или 04.";
         return false;
     }
     try {
-        if (*rules == Rules::Copy0400)
+        if (rules == Rules::Copy0400)
             CopyAs0400(job, ui);
         else
-            TwoPassRewrite(job, *rules, ui).Run();
+            TwoPassRewrite(job, rules, ui).Run();
         return true;
     } catch (const std::exception& error) {
         job.FailureReason = error.what();

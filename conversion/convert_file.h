@@ -5,6 +5,11 @@ namespace tovrin {
 struct ConversionJob;
 class UserInterface;
 
+// Which rules the conversion applies, from what recognition found: the summary rules for a
+// summary file, else by the first two characters of the version read as a whole number.
+enum class ConversionRules { Summary, Year2000, Year2001, Copy0400, Unsupported };
+ConversionRules ChooseConversionRules(const ConversionJob& job);
+
 // Writes job.SourcePath into job.TargetDir + job.TargetName in format 04.00. True when the
 // target was written (or needed no writing). On false, job.FailureReason says which file,
 // line and field failed and why; the source and any old target are left exactly as they

@@ -113,3 +113,32 @@ TEST(CommandLine, UsageErrors)
 
 }  // namespace
 }  // namespace tovrin::cli
+
+#include "dbf_fixture.h"
+
+namespace tovrin::cli {
+namespace {
+
+// The inventory goes beside what the 2000 and 2001 rules wrote, and only with a company table.
+TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
+{
+    const std::string summary = Lines({"\"ЗГЛВ\",\"02.00\"", "a", "b", "h,\"СВОД\",i"});
+    for (const bool withTable : {false, true}) {
+        TempFolder program, data;
+        if (withTable)
+            program.Write("TABL/FIRMA.DBF", test::DbfBytes({{{"INN", 10}, {"KOD_PRICH", 9}}, {{"7701", "0101"}}, {}}));
+        data.Write("out/.keep", "");
+        std::vector<std::string> pdfs;
+        const InventoryWriter writer = [&](const ConversionJob&, const std::string& pdf) { pdfs.push_back(pdf); };
+        Options options = ParseCommandLine({"--inventory-pdf", "--inn", "1", "--kpp", "2", data.Write("a00.01", kGood2000),
+                                            data.Write("b00.01", k0400), data.Write("c00.01", summary), data.Path() + "out"});
+        std::ostringstream out;
+        EXPECT_EQ(ConvertBatch(options, program.Path(), out, writer), kAllDone) << out.str();
+        const std::vector<std::string> expected =
+            withTable ? std::vector<std::string>{data.Path() + "out/a00.01.adv61.pdf"} : std::vector<std::string>{};
+        EXPECT_EQ(pdfs, expected) << out.str();
+    }
+}
+
+}  // namespace
+}  // namespace tovrin::cli
