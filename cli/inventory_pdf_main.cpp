@@ -1,0 +1,32 @@
+// tovrin-inventory-pdf PROGRAM_DIR TARGET_DIR FILE_NAME PDF_PATH
+// Writes the АДВ-6-1 inventory of TARGET_DIR/FILE_NAME as a PDF. tovrin-convert starts it for
+// --inventory-pdf, so that the converter itself never loads the painting libraries and stays small.
+#include "conversion_job.h"
+#include "write_inventory_pdf.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::cerr << "usage: tovrin-inventory-pdf PROGRAM_DIR TARGET_DIR FILE_NAME PDF_PATH\n";
+        return 2;
+    }
+    // Painting needs a GUI application object, never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    tovrin::ConversionJob job;
+    job.ProgramDir = argv[1];
+    job.TargetDir = argv[2];
+    job.SourceName = argv[3];
+    job.TargetName = argv[3];
+    try {
+        tovrin::WriteInventoryPdf(job, argv[4]);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
