@@ -1,10 +1,36 @@
-// Any bytes as a record file: read every line and split it; the lines must account for
-// every byte before the first byte 26.
+// Any bytes as a record file: read every line, split it, and check the line-end rules:
+// no line holds a CR or byte 26, the lines never account for more bytes than come before
+// the first byte 26, and the copying and the in-place reads see the same lines.
 #include "fuzz_folder.h"
 #include "line_reader.h"
 #include "record_fields.h"
 
 #include <cstring>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> ReadAllLines(const std::string& path, bool inPlace)
+{
+    tovrin::LineReader reader(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (!reader.AtEnd()) {
+        if (inPlace) {
+            lines.emplace_back(reader.ReadLineView());
+        } else {
+            reader.ReadLine(line);
+            lines.push_back(line);
+        }
+    }
+    reader.ReadLine(line);
+    if (!line.empty())
+        __builtin_trap();
+    reader.Close();
+    return lines;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -12,22 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const void* eof = std::memchr(data, 26, size);
     const std::size_t meaningful = eof ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(eof) - data) : size;
 
-    tovrin::LineReader reader(path);
+    const std::vector<std::string> lines = ReadAllLines(path, false);
+    if (lines != ReadAllLines(path, true))
+        __builtin_trap();
     tovrin::RecordFields fields;
-    std::string line;
     std::size_t consumed = 0;
-    while (!reader.AtEnd()) {
-        reader.ReadLine(line);
+    for (const std::string& line : lines) {
         tovrin::SplitFields(line, fields);
         if (line.find('\r') != std::string::npos || line.find('\x1a') != std::string::npos)
             __builtin_trap();
         consumed += line.size();
-        if (consumed > meaningful)
-            __builtin_trap();
     }
-    reader.ReadLine(line);
-    if (!line.empty())
+    if (consumed > meaningful)
         __builtin_trap();
-    reader.Close();
     return 0;
 }
