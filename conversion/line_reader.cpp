@@ -10,18 +10,17 @@
 namespace tovrin {
 
 namespace {
-constexpr std::size_t kBlockSize = 256 * 1024;
 constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr char kEof = 26;
 }  // namespace
 
-LineReader::LineReader(std::string path) : path_(std::move(path))
+LineReader::LineReader(std::string path, std::size_t blockSize) : path_(std::move(path))
 {
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
         ThrowIoError(path_, "открытие файла для чтения");
-    buffer_.resize(kBlockSize);
+    buffer_.resize(blockSize > 0 ? blockSize : 1);
 }
 
 LineReader::~LineReader()

@@ -12,7 +12,10 @@ namespace tovrin {
 // so memory stays at one block plus the longest line.
 class LineReader {
 public:
-    explicit LineReader(std::string path);  // opens for reading; throws IoError
+    static constexpr std::size_t kDefaultBlockSize = 256 * 1024;
+
+    // Opens for reading; throws IoError. Tests make the block small to reach its edges.
+    explicit LineReader(std::string path, std::size_t blockSize = kDefaultBlockSize);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;

@@ -10,9 +10,9 @@
 
 namespace {
 
-std::vector<std::string> ReadAllLines(const std::string& path, bool inPlace)
+std::vector<std::string> ReadAllLines(const std::string& path, bool inPlace, std::size_t blockSize)
 {
-    tovrin::LineReader reader(path);
+    tovrin::LineReader reader(path, blockSize);
     std::vector<std::string> lines;
     std::string line;
     while (!reader.AtEnd()) {
@@ -38,8 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const void* eof = std::memchr(data, 26, size);
     const std::size_t meaningful = eof ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(eof) - data) : size;
 
-    const std::vector<std::string> lines = ReadAllLines(path, false);
-    if (lines != ReadAllLines(path, true))
+    // Tiny blocks put line ends, CR LF pairs and byte 26 on every block edge.
+    const std::size_t smallBlock = size > 0 ? 1 + data[0] % 7 : 1;
+    const std::vector<std::string> lines = ReadAllLines(path, false, tovrin::LineReader::kDefaultBlockSize);
+    if (lines != ReadAllLines(path, true, tovrin::LineReader::kDefaultBlockSize) ||
+        lines != ReadAllLines(path, false, smallBlock) || lines != ReadAllLines(path, true, smallBlock))
         __builtin_trap();
     tovrin::RecordFields fields;
     std::size_t consumed = 0;

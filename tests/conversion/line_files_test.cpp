@@ -24,12 +24,13 @@ struct ReadCase {
     std::vector<std::string> lines;  // what reads up to the end of input
 };
 
-std::vector<std::string> ReadUntilEnd(const std::string& path)
+std::vector<std::string> ReadUntilEnd(const std::string& path, std::size_t blockSize = LineReader::kDefaultBlockSize,
+                                      bool inPlace = false)
 {
-    LineReader reader(path);
+    LineReader reader(path, blockSize);
     std::vector<std::string> lines;
     while (!reader.AtEnd())
-        lines.push_back(reader.ReadLine());
+        lines.push_back(inPlace ? std::string(reader.ReadLineView()) : reader.ReadLine());
     // Past the end: empty lines, no error.
     EXPECT_EQ(reader.ReadLine(), "");
     EXPECT_TRUE(reader.AtEnd());
@@ -43,7 +44,11 @@ TEST_P(LineReaderTest, ReadsLinesByTheLineEndRules)
 {
     TempFolder folder;
     const std::string path = folder.Write("f.txt", GetParam().bytes);
-    EXPECT_EQ(ReadUntilEnd(path), GetParam().lines);
+    // Tiny blocks put every line end, CR LF pair and byte 26 on a block edge.
+    for (const std::size_t block : {LineReader::kDefaultBlockSize, std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+        EXPECT_EQ(ReadUntilEnd(path, block), GetParam().lines) << "block " << block;
+        EXPECT_EQ(ReadUntilEnd(path, block, true), GetParam().lines) << "in place, block " << block;
+    }
 }
 
 const std::size_t kBlock = 256 * 1024;
