@@ -18,6 +18,7 @@ namespace tovrin {
 namespace {
 
 using test::D;
+using test::FolderEntries;
 using test::ReadAll;
 using test::TempFolder;
 
@@ -82,15 +83,6 @@ std::vector<std::string> File2001(const std::vector<std::string>& records)
                                       "\"ОП\",\"16\",\"ОПИСЬ\",\"30.06.2001\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"4\"", kLine5};
     lines.insert(lines.end(), records.begin(), records.end());
     return lines;
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class ConvertFileTest : public testing::Test {

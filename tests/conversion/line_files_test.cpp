@@ -16,6 +16,7 @@ namespace tovrin {
 namespace {
 
 using test::ReadAll;
+using test::FolderEntries;
 using test::TempFolder;
 
 struct ReadCase {
@@ -132,15 +133,6 @@ TEST(LineWriter, WritesEachLineWithCrLfAndNothingElse)
         writer.Commit();
         EXPECT_EQ(ReadAll(path), "X\r\n\r\n" + std::string(kBlock + 3, 'L') + "\r\n");
     }
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(LineWriter, SafeWriterTouchesNothingUntilCommitAndLeavesNoStrayFile)

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovrin::test {
 
@@ -24,6 +25,9 @@ private:
 };
 
 std::string ReadAll(const std::string& path);
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
 
 // A text written in the source as UTF-8, as a record file stores it (code page 866).
 std::string D(std::string_view utf8);
