@@ -163,9 +163,12 @@ std::optional<std::int64_t> ParsePlainAmount(std::string_view text)
     }
     std::int64_t value = 0;
     std::size_t whole = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++whole)
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++whole) {
+        if (whole == 14)
+            return std::nullopt;  // longer numbers take the general path
         value = value * 10 + (text[i] - '0');
-    if (whole == 0 || whole > 14)
+    }
+    if (whole == 0)
         return std::nullopt;
     int decimals = 0;
     if (i < text.size() && text[i] == '.') {

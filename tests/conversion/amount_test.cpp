@@ -91,7 +91,8 @@ TEST(AddAmountText, AgreesWithTheGeneralParser)
     const std::vector<std::string> texts = {"0",      "5",        "-5",        "+5",         "12.5",         "0.105",
                                             "1.",     ".5",       "00012.3400", "99999999999999.9999", "999999999999999",
                                             "1.23456", "-0.00005", "1e3",      " 1",         "1 ",         "abc",
-                                            "",       "-",        "1.2.3",     "12345678901234.5",  "-92233720368547.7580"};
+                                            "",       "-",        "1.2.3",     "12345678901234.5",  "-92233720368547.7580",
+                                            "123456789012345678901234567890", "-1234567890123456789.5"};
     for (const std::int64_t start : {std::int64_t{0}, std::int64_t{1}, std::numeric_limits<std::int64_t>::max() - 5,
                                      std::numeric_limits<std::int64_t>::min() + 5}) {
         for (const auto& text : texts) {
