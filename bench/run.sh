@@ -27,13 +27,17 @@ echo "source: $source_file ($(stat -c %s "$source_file") bytes)"
 
 convert=("$build/program/tovrin-convert" --program-dir "$program" --inn 7701234567 --kpp 770101001 --overwrite
          "$source_file" "$work/out")
+# The converter syncs its target before renaming it over the old one; "cp+sync" shows what
+# that sync alone costs a plain copy.
 hyperfine --warmup 1 --runs 3 --export-json "$work/convert.json" \
   -n cp "cp $source_file $work/out/copy.bin" \
+  -n cp+sync "cp $source_file $work/out/copy.bin && sync $work/out/copy.bin" \
   -n tovrin-convert "${convert[*]}"
 python3 - "$work/convert.json" <<'PY'
 import json, sys
 r = {x["command"]: x["median"] for x in json.load(open(sys.argv[1]))["results"]}
 print(f"conversion / cp (median wall time): {r['tovrin-convert'] / r['cp']:.2f}")
+print(f"conversion / (cp + sync of the copy) (median wall time): {r['tovrin-convert'] / r['cp+sync']:.2f}")
 PY
 /usr/bin/time -v "${convert[@]}" 2> "$work/time.txt" >/dev/null
 grep "Maximum resident set size" "$work/time.txt"
