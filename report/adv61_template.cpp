@@ -20,7 +20,7 @@ TemplateObject Text(const char* name, double x, double y, double width, double h
     TextObject text;
     text.name = QString::fromUtf8(name);
     text.rect = QRectF(x, y, width, height);
-    text.font = FontSpec{points, style == Bold, style == Underlined};
+    text.font = FontStyle{points, style == Bold, style == Underlined};
     text.horizontal = horizontal;
     text.vertical = vertical;
     text.framed = framed;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_spec.h"
+#include "font_style.h"
 
 #include <QLineF>
 #include <QRectF>
@@ -24,7 +24,7 @@ struct TextSegment {
 // One printed line of text. `top` and `height` bound the line (for search highlighting).
 struct DrawnText {
     QString text;
-    FontSpec font;
+    FontStyle font;
     double top = 0;
     double height = 0;
     double baseline = 0;

@@ -25,7 +25,7 @@ struct Refusal {
     QString reason;
 };
 
-QJsonObject ToJson(const FontSpec& font)
+QJsonObject ToJson(const FontStyle& font)
 {
     return {{"points", font.points}, {"bold", font.bold}, {"underline", font.underline}};
 }
@@ -106,7 +106,7 @@ DrawnText TextFromJson(const QJsonObject& object)
         throw Refusal{QStringLiteral("недопустимое значение \"text\"")};
     text.text = value.toString();
     const QJsonObject font = Object(Member(object, "font"), "font");
-    text.font = FontSpec{Number(font, "points", 0.1, kMaxPoints), Flag(font, "bold"), Flag(font, "underline")};
+    text.font = FontStyle{Number(font, "points", 0.1, kMaxPoints), Flag(font, "bold"), Flag(font, "underline")};
     text.top = Position(object, "top");
     text.height = Number(object, "height", 0, kMaxPosition);
     text.baseline = Position(object, "baseline");

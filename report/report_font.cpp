@@ -2,12 +2,12 @@
 
 namespace tovrin::report {
 
-QFont ReportFont(const FontSpec& spec, double pointSize)
+QFont ReportFont(const FontStyle& style, double pointSize)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(pointSize);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setBold(style.bold);
+    font.setUnderline(style.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

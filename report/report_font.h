@@ -1,13 +1,13 @@
 #pragma once
 
-#include "font_spec.h"
+#include "font_style.h"
 
 #include <QFont>
 
 namespace tovrin::report {
 
-// The Qt font for `spec` at `pointSize` (which callers scale to their device). Hinting is off
+// The Qt font for `style` at `pointSize` (which callers scale to their device). Hinting is off
 // so that advances on every device follow the outlines the layout was measured with.
-QFont ReportFont(const FontSpec& spec, double pointSize);
+QFont ReportFont(const FontStyle& style, double pointSize);
 
 }  // namespace tovrin::report

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_spec.h"
+#include "font_style.h"
 
 #include <QRectF>
 #include <QString>
@@ -18,7 +18,7 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 struct TextObject {
     QString name;
     QRectF rect;
-    FontSpec font;
+    FontStyle font;
     HorizontalAlignment horizontal = HorizontalAlignment::Left;
     VerticalAlignment vertical = VerticalAlignment::Top;
     bool framed = false;        // all four sides, 1 unit

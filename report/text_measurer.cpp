@@ -18,7 +18,7 @@ TextMeasurer::TextMeasurer() : reference_(1, 1, QImage::Format_RGB32)
     reference_.setDotsPerMeterY(kReferenceDotsPerMetre);
 }
 
-const QFontMetricsF& TextMeasurer::Metrics(const FontSpec& font)
+const QFontMetricsF& TextMeasurer::Metrics(const FontStyle& font)
 {
     auto it = metrics_.find(font);
     if (it == metrics_.end())
@@ -26,13 +26,13 @@ const QFontMetricsF& TextMeasurer::Metrics(const FontSpec& font)
     return it->second;
 }
 
-double TextMeasurer::Width(const FontSpec& font, const QString& text)
+double TextMeasurer::Width(const FontStyle& font, const QString& text)
 {
     return Metrics(font).horizontalAdvance(text) * kUnitsPerReferencePixel;
 }
 
-double TextMeasurer::Ascent(const FontSpec& font) { return Metrics(font).ascent() * kUnitsPerReferencePixel; }
+double TextMeasurer::Ascent(const FontStyle& font) { return Metrics(font).ascent() * kUnitsPerReferencePixel; }
 
-double TextMeasurer::LineHeight(const FontSpec& font) { return Metrics(font).height() * kUnitsPerReferencePixel; }
+double TextMeasurer::LineHeight(const FontStyle& font) { return Metrics(font).height() * kUnitsPerReferencePixel; }
 
 }  // namespace tovrin::report

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_spec.h"
+#include "font_style.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -16,15 +16,15 @@ class TextMeasurer {
 public:
     TextMeasurer();
 
-    double Width(const FontSpec& font, const QString& text);
-    double Ascent(const FontSpec& font);
-    double LineHeight(const FontSpec& font);  // ascent + descent
+    double Width(const FontStyle& font, const QString& text);
+    double Ascent(const FontStyle& font);
+    double LineHeight(const FontStyle& font);  // ascent + descent
 
 private:
-    const QFontMetricsF& Metrics(const FontSpec& font);
+    const QFontMetricsF& Metrics(const FontStyle& font);
 
     QImage reference_;
-    std::map<FontSpec, QFontMetricsF> metrics_;
+    std::map<FontStyle, QFontMetricsF> metrics_;
 };
 
 }  // namespace tovrin::report

@@ -51,7 +51,7 @@ double BlockTop(const TextObject& object, const QRectF& rect, double blockHeight
 
 // Each run of non-blanks keeps its natural place plus an equal share of the free width per
 // preceding gap.
-std::vector<TextSegment> JustifiedSegments(const QString& text, double left, double innerWidth, const FontSpec& font,
+std::vector<TextSegment> JustifiedSegments(const QString& text, double left, double innerWidth, const FontStyle& font,
                                            TextMeasurer& measurer)
 {
     std::vector<TextSegment> words;

@@ -4,7 +4,7 @@ namespace tovrin::report {
 
 namespace {
 // The longest prefix of `text` (at least one character) no wider than `width`.
-qsizetype FittingLength(const QString& text, double width, const FontSpec& font, TextMeasurer& measurer)
+qsizetype FittingLength(const QString& text, double width, const FontStyle& font, TextMeasurer& measurer)
 {
     qsizetype low = 1, high = text.size();
     while (low < high) {
@@ -18,7 +18,7 @@ qsizetype FittingLength(const QString& text, double width, const FontSpec& font,
 }
 }  // namespace
 
-QStringList WrapParagraph(const QString& paragraph, double width, double slack, const FontSpec& font,
+QStringList WrapParagraph(const QString& paragraph, double width, double slack, const FontStyle& font,
                           TextMeasurer& measurer)
 {
     QStringList lines;

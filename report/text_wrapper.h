@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_spec.h"
+#include "font_style.h"
 #include "text_measurer.h"
 
 #include <QString>
@@ -12,7 +12,7 @@ namespace tovrin::report {
 // inside a word wider than the whole width. A line holding a single word may run `slack`
 // further before that word is broken. The space at a break is dropped. An empty paragraph
 // is one empty line.
-QStringList WrapParagraph(const QString& paragraph, double width, double slack, const FontSpec& font,
+QStringList WrapParagraph(const QString& paragraph, double width, double slack, const FontStyle& font,
                           TextMeasurer& measurer);
 
 }  // namespace tovrin::report
