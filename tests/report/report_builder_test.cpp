@@ -16,7 +16,7 @@ using test::TemplateOf;
 using test::TextsOf;
 
 constexpr double kX = 100, kY = 200;
-const FontSpec kFont{10, false, false};
+const FontStyle kFont{10, false, false};
 
 TextObject Box(QStringList lines, double width, double height = 100)
 {
