@@ -3,12 +3,10 @@
 #include "io_error.h"
 #include "output_file.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace tovrin {
 
@@ -59,18 +57,7 @@ void CopyFileKeepingTime(const std::string& source, const std::string& target)
     }
 
     OutputFile output(destination, true);
-    std::vector<char> buffer(1024 * 1024);
-    for (;;) {
-        const ssize_t n = ::read(input.get(), buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ThrowIoError(source, "чтение файла");
-        }
-        if (n == 0)
-            break;
-        output.Write(buffer.data(), static_cast<std::size_t>(n));
-    }
+    output.AppendFrom(input.get(), 0, source);
     output.SetModificationTime(sourceStat.st_mtim.tv_sec, sourceStat.st_mtim.tv_nsec);
     output.Commit();
 }
