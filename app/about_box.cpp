@@ -1,6 +1,6 @@
-#include "about_box.h"
+#include "app/about_box.h"
 
-#include "message_boxes.h"
+#include "widgets/message_boxes.h"
 
 #include <QStringList>
 

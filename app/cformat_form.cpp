@@ -1,14 +1,15 @@
-#include "cformat_form.h"
+#include "app/cformat_form.h"
 
-#include "about_box.h"
-#include "company_table.h"
-#include "conversion_job.h"
-#include "convert_file.h"
-#include "message_boxes.h"
-#include "path_setting.h"
-#include "recognize_source.h"
-#include "show_inventory_report.h"
-#include "without_default_button.h"
+#include "app/about_box.h"
+#include "conversion/program_folder_files.h"
+#include "conversion/company_table.h"
+#include "conversion/conversion_job.h"
+#include "conversion/convert_file.h"
+#include "widgets/message_boxes.h"
+#include "settings/path_setting.h"
+#include "conversion/recognize_source.h"
+#include "preview/show_inventory_report.h"
+#include "widgets/without_default_button.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui_user_interface.h"
-#include "wizard_services.h"
+#include "app/gui_user_interface.h"
+#include "app/wizard_services.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "chooser_box.h"
+#include "app/chooser_box.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

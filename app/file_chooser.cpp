@@ -1,4 +1,4 @@
-#include "file_chooser.h"
+#include "app/file_chooser.h"
 
 #include <QFileDialog>
 

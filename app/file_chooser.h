@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chooser_box.h"
+#include "app/chooser_box.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "form_rekv.h"
+#include "app/form_rekv.h"
 
-#include "conversion_job.h"
-#include "message_boxes.h"
-#include "text_encoding.h"
+#include "conversion/conversion_job.h"
+#include "widgets/message_boxes.h"
+#include "conversion/text_encoding.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "gui_user_interface.h"
+#include "app/gui_user_interface.h"
 
-#include "form_rekv.h"
-#include "message_boxes.h"
+#include "app/form_rekv.h"
+#include "widgets/message_boxes.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>

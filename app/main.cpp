@@ -1,7 +1,7 @@
-#include "cformat_form.h"
-#include "conversion_job.h"
-#include "message_boxes.h"
-#include "program_folder.h"
+#include "app/cformat_form.h"
+#include "conversion/conversion_job.h"
+#include "widgets/message_boxes.h"
+#include "settings/program_folder.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

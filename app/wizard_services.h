@@ -1,8 +1,8 @@
 #pragma once
 
-#include "file_chooser.h"
-#include "folder_chooser.h"
-#include "message_form.h"
+#include "app/file_chooser.h"
+#include "app/folder_chooser.h"
+#include "results/message_form.h"
 
 #include <functional>
 

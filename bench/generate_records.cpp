@@ -1,6 +1,6 @@
 // Writes a large, realistic record file of one rule set for benchmarks:
 //   tovrin-generate-records 2000|2001|summary|0400 SIZE_IN_MIB SEED OUTPUT
-#include "text_encoding.h"
+#include "conversion/text_encoding.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,7 +57,7 @@ int main(int argc, char** argv)
                        + "\"ПАЧК\",\"087-001-012345\",1,2,3,4,5,1,2000,2001\r\n";
     unsigned long long written = 0;
     auto put = [&](const std::string& utf8) {
-        const std::string bytes = tovrin::Dos(utf8);
+        const std::string bytes = tovrin::Utf8ToCp866(utf8);
         std::fwrite(bytes.data(), 1, bytes.size(), out);
         written += bytes.size();
     };

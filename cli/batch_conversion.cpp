@@ -1,10 +1,11 @@
-#include "batch_conversion.h"
+#include "cli/batch_conversion.h"
 
-#include "batch_user_interface.h"
-#include "company_table.h"
-#include "conversion_job.h"
-#include "convert_file.h"
-#include "recognize_source.h"
+#include "cli/batch_user_interface.h"
+#include "conversion/program_folder_files.h"
+#include "conversion/company_table.h"
+#include "conversion/conversion_job.h"
+#include "conversion/convert_file.h"
+#include "conversion/recognize_source.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -19,13 +20,6 @@ bool Exists(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
-}
-
-std::string WithSlash(std::string folder)
-{
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
 }
 
 // The inventory is offered for what the 2000 and 2001 rules wrote, when the company table exists.
@@ -79,14 +73,14 @@ int ConvertBatch(const Options& options, const std::string& programDir, std::ost
                  const InventoryWriter& writeInventory)
 {
     ConversionJob job;
-    job.ProgramDir = WithSlash(programDir);
+    job.ProgramDir = WithTrailingSlash(programDir);
     BatchUserInterface ui(options.inn, options.kpp);
     bool failed = false;
     bool refusedOrSkipped = false;
     for (const std::string& source : options.sources) {
         job.SourcePath = source;
         job.SourceName = std::filesystem::path(source).filename().string();
-        job.TargetDir = WithSlash(options.targetDir);
+        job.TargetDir = WithTrailingSlash(options.targetDir);
         job.TargetName = job.SourceName;
         switch (ConvertOne(job, ui, options, out, writeInventory)) {
         case Outcome::Converted:

@@ -1,8 +1,9 @@
-#include "batch_user_interface.h"
+#include "cli/batch_user_interface.h"
 
-#include "company_table.h"
-#include "conversion_job.h"
-#include "text_encoding.h"
+#include "conversion/program_folder_files.h"
+#include "conversion/company_table.h"
+#include "conversion/conversion_job.h"
+#include "conversion/text_encoding.h"
 
 #include <stdexcept>
 #include <utility>

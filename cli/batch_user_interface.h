@@ -1,6 +1,6 @@
 #pragma once
 
-#include "user_interface.h"
+#include "conversion/user_interface.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 // tovrin-inventory-pdf PROGRAM_DIR TARGET_DIR FILE_NAME PDF_PATH
 // Writes the АДВ-6-1 inventory of TARGET_DIR/FILE_NAME as a PDF. tovrin-convert starts it for
 // --inventory-pdf, so that the converter itself never loads the painting libraries and stays small.
-#include "conversion_job.h"
-#include "write_inventory_pdf.h"
+#include "conversion/conversion_job.h"
+#include "report/write_inventory_pdf.h"
 
 #include <QGuiApplication>
 

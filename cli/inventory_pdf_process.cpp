@@ -1,6 +1,6 @@
-#include "inventory_pdf_process.h"
+#include "cli/inventory_pdf_process.h"
 
-#include "conversion_job.h"
+#include "conversion/conversion_job.h"
 
 #include <QProcess>
 

@@ -1,7 +1,7 @@
-#include "batch_conversion.h"
-#include "command_line.h"
-#include "inventory_pdf_process.h"
-#include "program_folder.h"
+#include "cli/batch_conversion.h"
+#include "cli/command_line.h"
+#include "cli/inventory_pdf_process.h"
+#include "settings/program_folder.h"
 
 #include <iostream>
 #include <stdexcept>

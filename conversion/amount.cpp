@@ -1,4 +1,4 @@
-#include "amount.h"
+#include "conversion/amount.h"
 
 #include <limits>
 

@@ -1,8 +1,10 @@
-#include "company_table.h"
+#include "conversion/company_table.h"
 
-#include "code_pages.h"
-#include "dbf_layout.h"
-#include "name_lookup.h"
+#include "conversion/program_folder_files.h"
+
+#include "conversion/code_pages.h"
+#include "conversion/dbf_layout.h"
+#include "conversion/name_lookup.h"
 
 #include <shapefil.h>
 
@@ -20,15 +22,9 @@ namespace tovrin {
 
 namespace {
 
-constexpr const char* kTableFolderName = "TABL";
-constexpr const char* kTableFileName = "FIRMA.DBF";
+constexpr const char* kTableFileName = program_files::kCompanyTableFile;
 // A header length is a 16-bit number, so the header never exceeds this.
 constexpr std::size_t kMaxHeaderBytes = 0xFFFF;
-
-std::string WithSlash(const std::string& folder)
-{
-    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
-}
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -186,7 +182,7 @@ void CompanyTable::Open()
 {
     if (state_->table)
         return;
-    state_->table = Load(FindIgnoringCase(WithSlash(state_->folder), kTableFileName));
+    state_->table = Load(FindIgnoringCase(WithTrailingSlash(state_->folder), kTableFileName));
 }
 
 void CompanyTable::Close() { state_->table.reset(); }
@@ -198,7 +194,7 @@ void CompanyTable::SetTranslate(bool on) { state_->translate = on; }
 void CompanyTable::Refresh()
 {
     if (!state_->table)
-        throw CompanyTableError("Таблица " + WithSlash(state_->folder) + kTableFileName + " не открыта");
+        throw CompanyTableError("Таблица " + WithTrailingSlash(state_->folder) + kTableFileName + " не открыта");
     // Reads the file afresh; on failure the table stays as it was.
     state_->table = Load(state_->table->path);
 }
@@ -206,7 +202,7 @@ void CompanyTable::Refresh()
 const DbfField& CompanyTable::FindField(const std::string& name) const
 {
     if (!state_->table)
-        throw CompanyTableError("Таблица " + WithSlash(state_->folder) + kTableFileName + " не открыта");
+        throw CompanyTableError("Таблица " + WithTrailingSlash(state_->folder) + kTableFileName + " не открыта");
     const LoadedTable& table = *state_->table;
     const auto& fields = table.layout.fields;
     const auto field = std::find_if(fields.begin(), fields.end(),
@@ -242,16 +238,6 @@ std::vector<std::string> CompanyTable::FieldNames() const
             names.push_back(field.name);
     }
     return names;
-}
-
-std::string CompanyTableFolder(const std::string& programDir)
-{
-    return FindIgnoringCase(WithSlash(programDir), kTableFolderName) + "/";
-}
-
-std::string CompanyTablePath(const std::string& programDir)
-{
-    return FindIgnoringCase(CompanyTableFolder(programDir), kTableFileName);
 }
 
 }  // namespace tovrin

@@ -62,8 +62,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// TABL/FIRMA.DBF inside the program folder, each name found without regard to letter case.
-std::string CompanyTablePath(const std::string& programDir);
-std::string CompanyTableFolder(const std::string& programDir);  // ends in '/'
-
 }  // namespace tovrin

@@ -1,17 +1,18 @@
-#include "convert_file.h"
+#include "conversion/convert_file.h"
 
-#include "amount.h"
-#include "code_pages.h"
-#include "conversion_job.h"
-#include "field_spans.h"
-#include "file_copy.h"
-#include "insurer_requisites.h"
-#include "io_error.h"
-#include "line_reader.h"
-#include "line_writer.h"
-#include "name_lookup.h"
-#include "text_encoding.h"
-#include "user_interface.h"
+#include "conversion/amount.h"
+#include "conversion/code_pages.h"
+#include "conversion/conversion_job.h"
+#include "conversion/field_spans.h"
+#include "conversion/file_copy.h"
+#include "conversion/insurer_requisites.h"
+#include "conversion/io_error.h"
+#include "conversion/line_reader.h"
+#include "conversion/line_writer.h"
+#include "conversion/name_lookup.h"
+#include "conversion/program_folder_files.h"
+#include "conversion/text_encoding.h"
+#include "conversion/user_interface.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,13 +36,13 @@ public:
 
 // The record file's constants, in code page 866.
 struct RecordConstants {
-    std::string header = Dos("\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"");
-    std::string inventory = Dos("\"ОПИСЬ\"");
-    std::string op61 = Dos("\"ОП61\"");
-    std::string kind2000 = Dos("\"ИН20\"");
-    std::string kind2001 = Dos("\"ИН30\"");
-    std::string kindSummary = Dos("\"СВОД\"");
-    std::string individual = Dos("ИНДС");
+    std::string header = Utf8ToCp866("\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"");
+    std::string inventory = Utf8ToCp866("\"ОПИСЬ\"");
+    std::string op61 = Utf8ToCp866("\"ОП61\"");
+    std::string kind2000 = Utf8ToCp866("\"ИН20\"");
+    std::string kind2001 = Utf8ToCp866("\"ИН30\"");
+    std::string kindSummary = Utf8ToCp866("\"СВОД\"");
+    std::string individual = Utf8ToCp866("ИНДС");
 };
 
 const RecordConstants& Constants()
@@ -68,7 +69,7 @@ std::optional<int> ReadWholeNumber(std::string_view text)
 std::string Shown(std::string_view field)
 {
     constexpr std::size_t kMax = 60;
-    std::string text = DosToUtf8(field.substr(0, kMax));
+    std::string text = Cp866ToUtf8(field.substr(0, kMax));
     if (field.size() > kMax)
         text += "…";
     return "«" + text + "»";
@@ -88,16 +89,13 @@ bool SameExistingFile(const std::string& a, const std::string& b)
 
 // TMP inside the program folder, found without regard to letter case, created (one level)
 // when missing.
-std::string TemporaryFilePath(const ConversionJob& job)
+std::string CreateTemporaryFolder(const ConversionJob& job)
 {
-    std::string folder = FindIgnoringCase(job.ProgramDir, "TMP");
+    const std::string folder = TemporaryFolderPath(job.ProgramDir);
     struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) {
-        folder = job.ProgramDir + "TMP";
-        if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
-            ThrowIoError(folder, "создание папки для временного файла");
-    }
-    return folder + "/tmp.txt";
+    if (::stat(folder.c_str(), &st) != 0 && ::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
+        ThrowIoError(folder, "создание папки для временного файла");
+    return TemporaryFilePath(job.ProgramDir);
 }
 
 // Rewrites the source into format 04.00 under the 2000, 2001 or summary rules.
@@ -107,7 +105,7 @@ public:
 
     void Run()
     {
-        const std::string temporary = TemporaryFilePath(job_);
+        const std::string temporary = CreateTemporaryFolder(job_);
         if (SameExistingFile(temporary, job_.SourcePath))
             throw ConversionFailure("Исходный файл " + job_.SourcePath
                                     + " совпадает с временным файлом программы; выберите другой файл.");
@@ -184,7 +182,7 @@ private:
         return f[1] + "," + f[2] + "," + f[3] + "," + requisites + f[4];
     }
 
-    std::string CompanyTablePathForMessage() const { return FindPathIgnoringCase(job_.ProgramDir, "TABL/FIRMA.DBF"); }
+    std::string CompanyTablePathForMessage() const { return CompanyTablePath(job_.ProgramDir); }
 
     std::string InventoryLine(const std::string& line)
     {
@@ -310,7 +308,7 @@ bool ConvertFile(ConversionJob& job, UserInterface& ui)
     job.FailureReason.clear();
     const Rules rules = ChooseConversionRules(job);
     if (rules == Rules::Unsupported) {
-        job.FailureReason = "Версия формата «" + DosToUtf8(job.SourceVersion) + "» файла " + job.SourcePath
+        job.FailureReason = "Версия формата «" + Cp866ToUtf8(job.SourceVersion) + "» файла " + job.SourcePath
             + " не поддерживается: ожидались версии 02, 03 или 04.";
         return false;
     }

@@ -1,6 +1,6 @@
-#include "dbf_layout.h"
+#include "conversion/dbf_layout.h"
 
-#include "company_table.h"
+#include "conversion/company_table.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "field_spans.h"
+#include "conversion/field_spans.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-#include "file_copy.h"
+#include "conversion/file_copy.h"
 
-#include "io_error.h"
-#include "output_file.h"
+#include "conversion/io_error.h"
+#include "conversion/output_file.h"
 
 #include <fcntl.h>
 #include <filesystem>

@@ -1,8 +1,9 @@
-#include "insurer_requisites.h"
+#include "conversion/program_folder_files.h"
+#include "conversion/insurer_requisites.h"
 
-#include "company_table.h"
-#include "conversion_job.h"
-#include "user_interface.h"
+#include "conversion/company_table.h"
+#include "conversion/conversion_job.h"
+#include "conversion/user_interface.h"
 
 namespace tovrin {
 

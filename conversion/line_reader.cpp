@@ -1,6 +1,6 @@
-#include "line_reader.h"
+#include "conversion/line_reader.h"
 
-#include "io_error.h"
+#include "conversion/io_error.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "line_writer.h"
+#include "conversion/line_writer.h"
 
-#include "output_file.h"
+#include "conversion/output_file.h"
 
-#include "io_error.h"
+#include "conversion/io_error.h"
 
 #include <cstring>
 #include <fcntl.h>

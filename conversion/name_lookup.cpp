@@ -1,4 +1,4 @@
-#include "name_lookup.h"
+#include "conversion/name_lookup.h"
 
 #include <QDir>
 #include <QString>

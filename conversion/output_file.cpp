@@ -1,6 +1,6 @@
-#include "output_file.h"
+#include "conversion/output_file.h"
 
-#include "io_error.h"
+#include "conversion/io_error.h"
 
 #include <cerrno>
 #include <fcntl.h>

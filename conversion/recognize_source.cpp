@@ -1,9 +1,9 @@
-#include "recognize_source.h"
+#include "conversion/recognize_source.h"
 
-#include "code_pages.h"
-#include "conversion_job.h"
-#include "line_reader.h"
-#include "text_encoding.h"
+#include "conversion/code_pages.h"
+#include "conversion/conversion_job.h"
+#include "conversion/line_reader.h"
+#include "conversion/text_encoding.h"
 
 #include <array>
 
@@ -64,7 +64,7 @@ bool RecognizeSource(ConversionJob& job)
         reader.ReadLine(line);
     job.KeptLine5 = line;
 
-    static const std::string stazh = Dos("СТАЖ");
+    static const std::string stazh = Utf8ToCp866("СТАЖ");
     bool workRecordFound = false;
     while (!workRecordFound && !reader.AtEnd()) {
         reader.ReadLine(line);

@@ -1,6 +1,6 @@
-#include "text_encoding.h"
+#include "conversion/text_encoding.h"
 
-#include "code_pages.h"
+#include "conversion/code_pages.h"
 
 #include <cerrno>
 #include <iconv.h>
@@ -70,12 +70,12 @@ std::string Cp1251ToUtf8(std::string_view cp1251)
     return converter.Run(cp1251, false);
 }
 
-std::string Dos(std::string_view utf8)
+std::string Utf8ToCp866(std::string_view utf8)
 {
     return WinToDos(Utf8ToCp1251(utf8));
 }
 
-std::string DosToUtf8(std::string_view cp866)
+std::string Cp866ToUtf8(std::string_view cp866)
 {
     return Cp1251ToUtf8(DosToWin(cp866));
 }

@@ -12,9 +12,9 @@ std::string Cp1251ToUtf8(std::string_view cp1251);
 
 // A program constant (UTF-8 in the source) as it is stored in a record file:
 // WinToDos of its code page 1251 form.
-std::string Dos(std::string_view utf8);
+std::string Utf8ToCp866(std::string_view utf8);
 
 // Code page 866 bytes shown as UTF-8 (DosToWin, then from 1251).
-std::string DosToUtf8(std::string_view cp866);
+std::string Cp866ToUtf8(std::string_view cp866);
 
 }  // namespace tovrin

@@ -1,8 +1,8 @@
-#include "view_copy.h"
+#include "conversion/view_copy.h"
 
-#include "code_pages.h"
-#include "line_reader.h"
-#include "line_writer.h"
+#include "conversion/code_pages.h"
+#include "conversion/line_reader.h"
+#include "conversion/line_writer.h"
 
 namespace tovrin {
 

@@ -1,10 +1,10 @@
 // Any bytes as a record file: what recognition accepts is converted. A success leaves the
 // target, a failure leaves nothing in the target folder.
-#include "conversion_job.h"
-#include "convert_file.h"
-#include "fuzz_folder.h"
-#include "recognize_source.h"
-#include "user_interface.h"
+#include "conversion/conversion_job.h"
+#include "conversion/convert_file.h"
+#include "fuzz/fuzz_folder.h"
+#include "conversion/recognize_source.h"
+#include "conversion/user_interface.h"
 
 #include <filesystem>
 

@@ -1,9 +1,9 @@
 // Any bytes as a record file: read every line, split it, and check the line-end rules:
 // no line holds a CR or byte 26, the lines never account for more bytes than come before
 // the first byte 26, and the copying and the in-place reads see the same lines.
-#include "fuzz_folder.h"
-#include "line_reader.h"
-#include "record_fields.h"
+#include "fuzz/fuzz_folder.h"
+#include "conversion/line_reader.h"
+#include "conversion/record_fields.h"
 
 #include <cstring>
 #include <vector>

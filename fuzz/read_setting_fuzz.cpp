@@ -1,6 +1,6 @@
 // Any bytes as VELTA.INI.
-#include "fuzz_folder.h"
-#include "read_setting.h"
+#include "fuzz/fuzz_folder.h"
+#include "settings/read_setting.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,6 +1,6 @@
-#include "adv61_template.h"
+#include "report/adv61_template.h"
 
-#include "layout_units.h"
+#include "report/layout_units.h"
 
 namespace tovrin::report {
 

@@ -1,7 +1,7 @@
-#include "company_table_fields.h"
+#include "report/company_table_fields.h"
 
-#include "company_table.h"
-#include "text_encoding.h"
+#include "conversion/company_table.h"
+#include "conversion/text_encoding.h"
 
 namespace tovrin::report {
 

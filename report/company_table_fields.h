@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field_reader.h"
+#include "report/field_reader.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "date_in_words.h"
+#include "report/date_in_words.h"
 
-#include "report_error.h"
-#include "text_encoding.h"
-#include "whole_number.h"
+#include "report/report_error.h"
+#include "conversion/text_encoding.h"
+#include "report/whole_number.h"
 
 #include <array>
 
@@ -34,7 +34,7 @@ QString DateInWords(std::string_view dateField)
     const std::string_view year = Characters(dateField, 8, 4);
     const std::optional<std::int64_t> month = ParseWholeNumber(monthText);
     if (!month)
-        throw ReportError("Месяц \"" + DosToUtf8(monthText) + "\" в дате " + DosToUtf8(dateField)
+        throw ReportError("Месяц \"" + Cp866ToUtf8(monthText) + "\" в дате " + Cp866ToUtf8(dateField)
                           + " не является целым числом");
     if (*month < 1 || *month > 12)
         return {};

@@ -1,4 +1,4 @@
-#include "expression_resolver.h"
+#include "report/expression_resolver.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "field_reader.h"
-#include "report_value.h"
-#include "variable_store.h"
+#include "report/field_reader.h"
+#include "report/report_value.h"
+#include "report/variable_store.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report_value.h"
+#include "report/report_value.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
-#include "inventory_variables.h"
+#include "report/inventory_variables.h"
 
-#include "conversion_job.h"
-#include "date_in_words.h"
-#include "line_reader.h"
-#include "quarter_marks.h"
-#include "record_fields.h"
-#include "report_error.h"
-#include "text_encoding.h"
-#include "whole_number.h"
+#include "conversion/conversion_job.h"
+#include "report/date_in_words.h"
+#include "conversion/line_reader.h"
+#include "report/quarter_marks.h"
+#include "conversion/record_fields.h"
+#include "report/report_error.h"
+#include "conversion/text_encoding.h"
+#include "report/whole_number.h"
 
 namespace tovrin::report {
 
@@ -40,7 +40,7 @@ void SetInventoryVariables(const ConversionJob& job, VariableStore& variables)
 
     const std::optional<std::int64_t> quarter = ParseWholeNumber(fields[13]);
     if (!quarter)
-        throw ReportError("Код квартала \"" + DosToUtf8(fields[13]) + "\" не является целым числом" + Where(path, 3, 13));
+        throw ReportError("Код квартала \"" + Cp866ToUtf8(fields[13]) + "\" не является целым числом" + Where(path, 3, 13));
     if (const auto marks = QuarterMarks(*quarter)) {
         for (int k = 0; k < 4; ++k)
             variables.Set(QStringLiteral("kvart%1").arg(k + 1), (*marks)[std::size_t(k)] ? QStringLiteral("X") : QString());

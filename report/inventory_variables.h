@@ -1,6 +1,6 @@
 #pragma once
 
-#include "variable_store.h"
+#include "report/variable_store.h"
 
 namespace tovrin {
 struct ConversionJob;

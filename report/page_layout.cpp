@@ -1,4 +1,4 @@
-#include "page_layout.h"
+#include "report/page_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview_settings.h"
+#include "report/preview_settings.h"
 
 #include <QRect>
 #include <QSize>

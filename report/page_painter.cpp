@@ -1,7 +1,7 @@
-#include "page_painter.h"
+#include "report/page_painter.h"
 
-#include "layout_units.h"
-#include "report_font.h"
+#include "report/layout_units.h"
+#include "report/report_font.h"
 
 #include <QPaintDevice>
 #include <QPainter>

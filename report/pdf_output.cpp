@@ -1,8 +1,8 @@
-#include "pdf_output.h"
+#include "report/pdf_output.h"
 
-#include "layout_units.h"
-#include "page_painter.h"
-#include "report_error.h"
+#include "report/layout_units.h"
+#include "report/page_painter.h"
+#include "report/report_error.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,6 +1,6 @@
-#include "prepared_report_file.h"
+#include "report/prepared_report_file.h"
 
-#include "report_error.h"
+#include "report/report_error.h"
 
 #include <QFile>
 #include <QJsonArray>

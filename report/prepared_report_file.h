@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display_list.h"
+#include "report/display_list.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "quarter_marks.h"
+#include "report/quarter_marks.h"
 
 namespace tovrin::report {
 

@@ -1,7 +1,7 @@
-#include "report_builder.h"
+#include "report/report_builder.h"
 
-#include "text_object_layout.h"
-#include "undefined_name_error.h"
+#include "report/text_object_layout.h"
+#include "report/undefined_name_error.h"
 
 namespace tovrin::report {
 

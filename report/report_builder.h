@@ -1,9 +1,9 @@
 #pragma once
 
-#include "display_list.h"
-#include "expression_resolver.h"
-#include "report_template.h"
-#include "text_measurer.h"
+#include "report/display_list.h"
+#include "report/expression_resolver.h"
+#include "report/report_template.h"
+#include "report/text_measurer.h"
 
 namespace tovrin::report {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "preview_settings.h"
-#include "variable_store.h"
+#include "report/preview_settings.h"
+#include "report/variable_store.h"
 
 namespace tovrin::report {
 

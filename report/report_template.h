@@ -1,6 +1,6 @@
 #pragma once
 
-#include "template_object.h"
+#include "report/template_object.h"
 
 #include <QSizeF>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_style.h"
+#include "report/font_style.h"
 
 #include <QRectF>
 #include <QString>

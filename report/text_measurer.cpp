@@ -1,7 +1,7 @@
-#include "text_measurer.h"
+#include "report/text_measurer.h"
 
-#include "layout_units.h"
-#include "report_font.h"
+#include "report/layout_units.h"
+#include "report/report_font.h"
 
 namespace tovrin::report {
 

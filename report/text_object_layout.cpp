@@ -1,6 +1,6 @@
-#include "text_object_layout.h"
+#include "report/text_object_layout.h"
 
-#include "text_wrapper.h"
+#include "report/text_wrapper.h"
 
 #include <algorithm>
 

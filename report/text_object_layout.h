@@ -1,8 +1,8 @@
 #pragma once
 
-#include "display_list.h"
-#include "template_object.h"
-#include "text_measurer.h"
+#include "report/display_list.h"
+#include "report/template_object.h"
+#include "report/text_measurer.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "text_search.h"
+#include "report/text_search.h"
 
 namespace tovrin::report {
 

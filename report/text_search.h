@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display_list.h"
-#include "text_measurer.h"
+#include "report/display_list.h"
+#include "report/text_measurer.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "text_wrapper.h"
+#include "report/text_wrapper.h"
 
 namespace tovrin::report {
 

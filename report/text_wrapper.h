@@ -1,7 +1,7 @@
 #pragma once
 
-#include "font_style.h"
-#include "text_measurer.h"
+#include "report/font_style.h"
+#include "report/text_measurer.h"
 
 #include <QString>
 #include <QStringList>

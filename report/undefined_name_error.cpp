@@ -1,4 +1,4 @@
-#include "undefined_name_error.h"
+#include "report/undefined_name_error.h"
 
 namespace tovrin::report {
 

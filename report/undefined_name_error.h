@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report_error.h"
+#include "report/report_error.h"
 
 #include <QString>
 #include <QStringList>

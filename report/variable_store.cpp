@@ -1,4 +1,4 @@
-#include "variable_store.h"
+#include "report/variable_store.h"
 
 namespace tovrin::report {
 

@@ -1,4 +1,4 @@
-#include "whole_number.h"
+#include "report/whole_number.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,14 +1,15 @@
-#include "write_inventory_pdf.h"
+#include "report/write_inventory_pdf.h"
 
-#include "adv61_template.h"
-#include "company_table.h"
-#include "company_table_fields.h"
-#include "conversion_job.h"
-#include "expression_resolver.h"
-#include "inventory_variables.h"
-#include "pdf_output.h"
-#include "report_builder.h"
-#include "text_measurer.h"
+#include "report/adv61_template.h"
+#include "conversion/program_folder_files.h"
+#include "conversion/company_table.h"
+#include "report/company_table_fields.h"
+#include "conversion/conversion_job.h"
+#include "report/expression_resolver.h"
+#include "report/inventory_variables.h"
+#include "report/pdf_output.h"
+#include "report/report_builder.h"
+#include "report/text_measurer.h"
 
 namespace tovrin {
 

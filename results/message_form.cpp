@@ -1,12 +1,13 @@
-#include "message_form.h"
+#include "results/message_form.h"
 
-#include "conversion_job.h"
-#include "message_boxes.h"
-#include "name_lookup.h"
-#include "path_setting.h"
-#include "run_and_wait.h"
-#include "view_copy.h"
-#include "without_default_button.h"
+#include "conversion/name_lookup.h"
+#include "conversion/program_folder_files.h"
+#include "conversion/conversion_job.h"
+#include "widgets/message_boxes.h"
+#include "settings/path_setting.h"
+#include "widgets/run_and_wait.h"
+#include "conversion/view_copy.h"
+#include "widgets/without_default_button.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -109,7 +110,7 @@ void TMessageForm::keyPressEvent(QKeyEvent* event)
 void TMessageForm::BSeeClick()
 {
     ui::RunGuarded(this, [this] {
-        const std::string copyPath = job_.ProgramDir + "convert.txt";
+        const std::string copyPath = ViewingCopyPath(job_.ProgramDir);
         WriteViewCopy(job_.TargetPath(), copyPath);
         if (!openUrl_(QUrl::fromLocalFile(Text(copyPath))))
             ui::ShowWarning(this, QStringLiteral("Не удалось открыть файл %1 программой просмотра.").arg(Text(copyPath)));

@@ -4,8 +4,8 @@
 //
 // Usage: tovrin-make-demo-table OUTPUT_PATH
 
-#include "dbf_fixture.h"
-#include "temp_folder.h"
+#include "tests/support/dbf_fixture.h"
+#include "tests/support/temp_folder.h"
 
 #include <exception>
 #include <fstream>
@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    using tovrin::test::D;
+    using tovrin::test::Cp866;
     if (argc != 2) {
         std::cerr << "Использование: tovrin-make-demo-table ПУТЬ_К_FIRMA.DBF\n";
         return 2;
@@ -25,9 +25,9 @@ int main(int argc, char** argv)
              {"NAME", 300},
              {"DOLJ", 40}, {"DOLJ_DIR", 40}, {"FIO_DIR", 40}, {"SURNAME", 30}, {"NAME2", 20}, {"PATRON", 30}},
             {{"087-001-012345", "7712345671", "771201001",
-              D("Общество с ограниченной ответственностью \"Северная звезда\""),
-              D("Главный бухгалтер"), D("Генеральный директор"), D("Смирнов А.В."),
-              D("Кузнецова"), D("Елена"), D("Петровна")}},
+              Cp866("Общество с ограниченной ответственностью \"Северная звезда\""),
+              Cp866("Главный бухгалтер"), Cp866("Генеральный директор"), Cp866("Смирнов А.В."),
+              Cp866("Кузнецова"), Cp866("Елена"), Cp866("Петровна")}},
             {}};
         const std::string bytes = tovrin::test::DbfBytes(table);
         std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);

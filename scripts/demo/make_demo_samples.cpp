@@ -3,9 +3,9 @@
 //
 // Usage: tovrin-make-demo-samples OUTPUT_FOLDER SAMPLE...
 
-#include "io_error.h"
-#include "line_writer.h"
-#include "text_encoding.h"
+#include "conversion/io_error.h"
+#include "conversion/line_writer.h"
+#include "conversion/text_encoding.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
                                    tovrin::LineWriter::Mode::Replace);
             std::string line;
             while (std::getline(in, line))
-                out.WriteLine(tovrin::Dos(line));
+                out.WriteLine(tovrin::Utf8ToCp866(line));
             out.Commit();
         }
     } catch (const std::exception& e) {

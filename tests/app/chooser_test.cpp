@@ -1,6 +1,6 @@
-#include "file_chooser.h"
-#include "folder_chooser.h"
-#include "modal_answerer.h"
+#include "app/file_chooser.h"
+#include "app/folder_chooser.h"
+#include "tests/support/modal_answerer.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "conversion_job.h"
-#include "form_rekv.h"
-#include "modal_answerer.h"
-#include "text_encoding.h"
+#include "conversion/conversion_job.h"
+#include "app/form_rekv.h"
+#include "tests/support/modal_answerer.h"
+#include "conversion/text_encoding.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "wizard_fixture.h"
+#include "tests/app/wizard_fixture.h"
 
-#include "text_encoding.h"
+#include "conversion/text_encoding.h"
 
 #include <QLabel>
 #include <QPushButton>

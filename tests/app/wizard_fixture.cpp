@@ -1,6 +1,6 @@
-#include "wizard_fixture.h"
+#include "tests/app/wizard_fixture.h"
 
-#include "chooser_box.h"
+#include "app/chooser_box.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -15,7 +15,7 @@ std::string RecordFile(const std::vector<std::string>& lines)
     std::string text;
     for (const auto& line : lines)
         text += line + "\r\n";
-    return D(text);
+    return Cp866(text);
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cformat_form.h"
-#include "conversion_job.h"
-#include "modal_answerer.h"
-#include "temp_folder.h"
+#include "app/cformat_form.h"
+#include "conversion/conversion_job.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "wizard_fixture.h"
+#include "tests/app/wizard_fixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -333,7 +333,7 @@ TEST_F(WizardTest, Requisites2000AreAskedOverTheWizardWhenTheCompanyTableCannotB
     EXPECT_EQ(answers.Seen()[0].className, QStringLiteral("tovrin::TFormRekv"));
     EXPECT_EQ(answers.Seen()[0].parent, wizard.get());
     const std::string written = ReadAll(data.Path() + "out/pfr00.01");
-    EXPECT_NE(written.find(D("\"ОРГН\",\"087-001-000001\",\"ООО ТЕСТ\",7700000001,770001001,\"ЮЛ\"\r\n")),
+    EXPECT_NE(written.find(Cp866("\"ОРГН\",\"087-001-000001\",\"ООО ТЕСТ\",7700000001,770001001,\"ЮЛ\"\r\n")),
               std::string::npos);
 }
 

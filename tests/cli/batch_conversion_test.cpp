@@ -1,6 +1,6 @@
-#include "batch_conversion.h"
-#include "command_line.h"
-#include "temp_folder.h"
+#include "cli/batch_conversion.h"
+#include "cli/command_line.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace tovrin::cli {
 namespace {
 
-using test::D;
+using test::Cp866;
 using test::ReadAll;
 using test::TempFolder;
 
@@ -19,7 +19,7 @@ std::string Lines(const std::vector<std::string>& lines)
     std::string text;
     for (const auto& line : lines)
         text += line + "\r\n";
-    return D(text);
+    return Cp866(text);
 }
 
 std::string Record2000(const std::string& amount)
@@ -114,7 +114,7 @@ TEST(CommandLine, UsageErrors)
 }  // namespace
 }  // namespace tovrin::cli
 
-#include "dbf_fixture.h"
+#include "tests/support/dbf_fixture.h"
 
 namespace tovrin::cli {
 namespace {

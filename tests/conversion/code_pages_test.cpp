@@ -1,5 +1,5 @@
-#include "code_pages.h"
-#include "text_encoding.h"
+#include "conversion/code_pages.h"
+#include "conversion/text_encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "company_table.h"
-#include "dbf_fixture.h"
-#include "temp_folder.h"
-#include "text_encoding.h"
+#include "conversion/program_folder_files.h"
+#include "conversion/company_table.h"
+#include "tests/support/dbf_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "conversion/text_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 namespace tovrin {
 namespace {
 
-using test::D;
+using test::Cp866;
 using test::DbfBytes;
 using test::DbfTable;
 using test::PutLe;
@@ -59,7 +60,7 @@ TEST(CompanyTable, ReadsTheFirstRecordKeepingLeadingBlanksAndDroppingTrailingOne
         {"empty", 9, "", ""},
         {"leading blanks kept", 12, "  77012", "  77012"},
         {"inner blanks kept", 12, "77 01  2", "77 01  2"},
-        {"code page 866 untouched", 20, D("ООО «Ёлка»"), D("ООО «Ёлка»")},
+        {"code page 866 untouched", 20, Cp866("ООО «Ёлка»"), Cp866("ООО «Ёлка»")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,12 +252,12 @@ TEST(CompanyTable, TranslationAppliesToTextReadWhileItIsOn)
 {
     TempFolder folder;
     const std::string name = "  ООО \"Ёлка\" №1";
-    folder.Write("FIRMA.DBF", DbfBytes(Firma({{"7701", "", D(name)}})));
+    folder.Write("FIRMA.DBF", DbfBytes(Firma({{"7701", "", Cp866(name)}})));
     CompanyTable table;
     table.SetFolder(folder.Path());
     table.Open();
     const std::vector<std::pair<bool, std::string>> steps = {
-        {false, D(name)}, {true, Utf8ToCp1251(name)}, {false, D(name)}};
+        {false, Cp866(name)}, {true, Utf8ToCp1251(name)}, {false, Cp866(name)}};
     for (const auto& [on, expected] : steps) {
         table.SetTranslate(on);
         table.Refresh();

@@ -1,8 +1,8 @@
-#include "conversion_job.h"
-#include "convert_file.h"
-#include "recognize_source.h"
-#include "temp_folder.h"
-#include "user_interface.h"
+#include "conversion/conversion_job.h"
+#include "conversion/convert_file.h"
+#include "conversion/recognize_source.h"
+#include "tests/support/temp_folder.h"
+#include "conversion/user_interface.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace tovrin {
 namespace {
 
-using test::D;
+using test::Cp866;
 using test::FolderEntries;
 using test::ReadAll;
 using test::TempFolder;
@@ -46,7 +46,7 @@ std::string Lines(const std::vector<std::string>& lines)
     std::string text;
     for (const auto& line : lines)
         text += line + "\r\n";
-    return D(text);
+    return Cp866(text);
 }
 
 // Individual record of the 2000 format: fields 2..n numbered by their position.
@@ -168,7 +168,7 @@ TEST_F(ConvertFileTest, FourLine2000FileGetsZeroTotals)
     job.SourceName = "pfr00.01";
     job.SourcePath = data.Write("pfr00.01", bytes);
     job.SourceVersion = "02.00";
-    job.KeptLine5 = D("1,\"ИНДС\",3");
+    job.KeptLine5 = Cp866("1,\"ИНДС\",3");
     job.TargetDir = data.Path() + "out/";
     job.TargetName = "pfr00.01";
     ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
@@ -183,8 +183,8 @@ TEST_F(ConvertFileTest, ShortAndLongRecords)
     ASSERT_TRUE(Convert(Lines(File2000({Record2000("1", "2", 18), Record2000("1", "2", 30), "\"СТАЖ\""}))))
         << job.FailureReason;
     const std::string output = Target();
-    EXPECT_NE(output.find(D("\"ИН20\",f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,,,\r\n")), std::string::npos);
-    EXPECT_NE(output.find(D("\"ИН20\",f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,f19,f20,f21\r\n")),
+    EXPECT_NE(output.find(Cp866("\"ИН20\",f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,,,\r\n")), std::string::npos);
+    EXPECT_NE(output.find(Cp866("\"ИН20\",f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,f19,f20,f21\r\n")),
               std::string::npos);
     EXPECT_NE(output.find(",2.00,4.00,0.00,0.00,0.00,0,0\r\n"), std::string::npos);
 }
@@ -270,7 +270,7 @@ TEST_F(ConvertFileTest, TargetEqualToSourceIsReplacedOnlyWhenComplete)
     data.Write("pfr00.01", Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""})));
     ASSERT_TRUE(RecognizeSource(job));
     ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
-    EXPECT_EQ(ReadAll(job.SourcePath).substr(0, D(kHeader0400).size()), D(kHeader0400));
+    EXPECT_EQ(ReadAll(job.SourcePath).substr(0, Cp866(kHeader0400).size()), Cp866(kHeader0400));
     EXPECT_EQ(FolderEntries(data.Path()), (std::vector<std::string>{"out", "pfr00.01"}));
 }
 
@@ -316,7 +316,7 @@ TEST_F(ConvertFileTest, RequisitesDialogClosedWithoutOkGivesTheOldValues)
 {
     user.pressOk = false;
     ASSERT_TRUE(Convert(Lines(File2000({"\"СТАЖ\""}))));
-    EXPECT_NE(Target().find(D("\"ООО Ромашка\",,,\"Москва\"")), std::string::npos);
+    EXPECT_NE(Target().find(Cp866("\"ООО Ромашка\",,,\"Москва\"")), std::string::npos);
 }
 
 TEST_F(ConvertFileTest, Copy0400ShowsTheMessageAndCopiesKeepingTheTime)

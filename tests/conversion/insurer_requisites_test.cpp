@@ -1,8 +1,8 @@
-#include "conversion_job.h"
-#include "dbf_fixture.h"
-#include "insurer_requisites.h"
-#include "temp_folder.h"
-#include "user_interface.h"
+#include "conversion/conversion_job.h"
+#include "tests/support/dbf_fixture.h"
+#include "conversion/insurer_requisites.h"
+#include "tests/support/temp_folder.h"
+#include "conversion/user_interface.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace tovrin {
 namespace {
 
-using test::D;
+using test::Cp866;
 using test::DbfBytes;
 using test::DbfTable;
 using test::TempFolder;
@@ -61,8 +61,8 @@ TEST(GetInsurerRequisites, FromTheTableOrElseFromTheUser)
         {"values", firma, DbfBytes(Firma({{"087-001-000001", "7701234567", "770101001", "X"}, {"", "9", "9", ""}})),
          typed, "7701234567,770101001,", 0},
         {"leading blanks kept", firma, DbfBytes(Firma({{"", "  7701", " 7701 ", ""}})), typed, "  7701, 7701,", 0},
-        {"stored bytes untranslated", firma, DbfBytes(Firma({{"", D("77А"), D("Б"), ""}})), typed,
-         D("77А") + "," + D("Б") + ",", 0},
+        {"stored bytes untranslated", firma, DbfBytes(Firma({{"", Cp866("77А"), Cp866("Б"), ""}})), typed,
+         Cp866("77А") + "," + Cp866("Б") + ",", 0},
         {"both blank", firma, DbfBytes(Firma({{"x", "   ", "", "y"}})), typed, "0,0,", 0},
         {"no records", firma, DbfBytes(Firma({})), typed, "0,0,", 0},
         {"only KPP blank", firma, DbfBytes(Firma({{"", "7701234567", " ", ""}})), typed, "7701234567,0,", 0},
@@ -85,7 +85,7 @@ TEST(GetInsurerRequisites, FromTheTableOrElseFromTheUser)
             program.Write(c.tablePath, c.tableBytes);
         ConversionJob job;
         job.ProgramDir = program.Path();
-        SplitFields(D("\"ЗГЛВ\",\"02.00\",x,,y"), job.Fields);
+        SplitFields(Cp866("\"ЗГЛВ\",\"02.00\",x,,y"), job.Fields);
         const RecordFields before = job.Fields;
         FakeUi ui(c.typed);
 

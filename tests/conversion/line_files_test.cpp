@@ -1,7 +1,7 @@
-#include "io_error.h"
-#include "line_reader.h"
-#include "line_writer.h"
-#include "temp_folder.h"
+#include "conversion/io_error.h"
+#include "conversion/line_reader.h"
+#include "conversion/line_writer.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

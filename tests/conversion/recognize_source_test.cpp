@@ -1,7 +1,7 @@
-#include "conversion_job.h"
-#include "io_error.h"
-#include "recognize_source.h"
-#include "temp_folder.h"
+#include "conversion/conversion_job.h"
+#include "conversion/io_error.h"
+#include "conversion/recognize_source.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace tovrin {
 namespace {
 
-using test::D;
+using test::Cp866;
 using test::TempFolder;
 
 // Lines in UTF-8 joined with the given line end, then stored in code page 866.
@@ -19,7 +19,7 @@ std::string File(const std::vector<std::string>& lines, const std::string& end =
     std::string text;
     for (const auto& line : lines)
         text += line + end;
-    return D(text);
+    return Cp866(text);
 }
 
 const std::string kHead2000 = "\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"";
@@ -32,7 +32,7 @@ struct RecognitionCase {
     bool accepted;
     std::string version;
     bool summary;
-    std::string keptLine5;  // UTF-8, compared after D()
+    std::string keptLine5;  // UTF-8, compared after Cp866()
 };
 
 class RecognizeSourceTest : public testing::TestWithParam<RecognitionCase> {};
@@ -48,7 +48,7 @@ TEST_P(RecognizeSourceTest, AcceptsByKindWorkRecordVersionOrSummary)
     EXPECT_EQ(job.SourceVersion, c.version);
     if (c.accepted) {
         EXPECT_EQ(job.IsSummary, c.summary);
-        EXPECT_EQ(job.KeptLine5, D(c.keptLine5));
+        EXPECT_EQ(job.KeptLine5, Cp866(c.keptLine5));
     }
     // The file is closed: it can be replaced at once.
     EXPECT_EQ(unlink(job.SourcePath.c_str()), 0);

@@ -1,4 +1,4 @@
-#include "record_fields.h"
+#include "conversion/record_fields.h"
 
 #include <gtest/gtest.h>
 

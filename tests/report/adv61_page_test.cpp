@@ -1,18 +1,18 @@
 // The whole АДВ-6-1 page: its frames and texts where the template puts them, on an image
 // and in a PDF, and the wizard's entry points end to end.
-#include "adv61_template.h"
-#include "conversion_job.h"
-#include "dbf_fixture.h"
-#include "layout_units.h"
-#include "modal_answerer.h"
-#include "page_painter.h"
-#include "preview_window.h"
-#include "report_error.h"
-#include "report_test_support.h"
-#include "report_session.h"
-#include "show_inventory_report.h"
-#include "temp_folder.h"
-#include "write_inventory_pdf.h"
+#include "report/adv61_template.h"
+#include "conversion/conversion_job.h"
+#include "tests/support/dbf_fixture.h"
+#include "report/layout_units.h"
+#include "tests/support/modal_answerer.h"
+#include "report/page_painter.h"
+#include "preview/preview_window.h"
+#include "report/report_error.h"
+#include "tests/report/report_test_support.h"
+#include "report/report_session.h"
+#include "preview/show_inventory_report.h"
+#include "tests/support/temp_folder.h"
+#include "report/write_inventory_pdf.h"
 
 #include <QFile>
 #include <QImage>
@@ -139,7 +139,7 @@ public:
             std::vector<std::string> record;
             for (const auto& [name, value] : test::SampleCompany()) {
                 table.columns.push_back({name.toStdString(), 60});
-                record.push_back(D(value.toStdString()));
+                record.push_back(Cp866(value.toStdString()));
             }
             table.records.push_back(record);
             folder_.Write("TABL/FIRMA.DBF", test::DbfBytes(table));
@@ -153,7 +153,7 @@ public:
     ConversionJob job;
 
 private:
-    static std::string D(const std::string& utf8) { return test::D(utf8); }
+    static std::string Cp866(const std::string& utf8) { return test::Cp866(utf8); }
     test::TempFolder folder_;
 };
 

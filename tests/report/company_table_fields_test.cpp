@@ -1,7 +1,7 @@
-#include "company_table.h"
-#include "company_table_fields.h"
-#include "dbf_fixture.h"
-#include "temp_folder.h"
+#include "conversion/company_table.h"
+#include "report/company_table_fields.h"
+#include "tests/support/dbf_fixture.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The form's variables from the converted file: quarter marks, the date in words, errors.
-#include "conversion_job.h"
-#include "date_in_words.h"
-#include "inventory_variables.h"
-#include "io_error.h"
-#include "report_error.h"
-#include "report_test_support.h"
-#include "temp_folder.h"
-#include "whole_number.h"
+#include "conversion/conversion_job.h"
+#include "report/date_in_words.h"
+#include "report/inventory_variables.h"
+#include "conversion/io_error.h"
+#include "report/report_error.h"
+#include "tests/report/report_test_support.h"
+#include "tests/support/temp_folder.h"
+#include "report/whole_number.h"
 
 #include <gtest/gtest.h>
 

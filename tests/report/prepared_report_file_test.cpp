@@ -1,11 +1,11 @@
 // Prepared-report files: a saved report opens as it was; anything else is refused and
 // changes nothing shown.
-#include "modal_answerer.h"
-#include "prepared_report_file.h"
-#include "preview_window.h"
-#include "report_error.h"
-#include "report_test_support.h"
-#include "temp_folder.h"
+#include "tests/support/modal_answerer.h"
+#include "report/prepared_report_file.h"
+#include "preview/preview_window.h"
+#include "report/report_error.h"
+#include "tests/report/report_test_support.h"
+#include "tests/support/temp_folder.h"
 
 #include <QFileDialog>
 #include <QJsonArray>

@@ -1,10 +1,10 @@
 // Building pages from small templates: expressions, zero hiding, wrapping, alignment.
-#include "modal_answerer.h"
-#include "report_builder.h"
-#include "report_engine.h"
-#include "report_test_support.h"
-#include "text_measurer.h"
-#include "undefined_name_error.h"
+#include "tests/support/modal_answerer.h"
+#include "report/report_builder.h"
+#include "preview/report_engine.h"
+#include "tests/report/report_test_support.h"
+#include "report/text_measurer.h"
+#include "report/undefined_name_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "report_test_support.h"
+#include "tests/report/report_test_support.h"
 
-#include "adv61_template.h"
-#include "expression_resolver.h"
-#include "report_builder.h"
-#include "text_measurer.h"
+#include "report/adv61_template.h"
+#include "report/expression_resolver.h"
+#include "report/report_builder.h"
+#include "report/text_measurer.h"
 
 #include <QTest>
 

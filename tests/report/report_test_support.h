@@ -1,9 +1,9 @@
 #pragma once
 
-#include "display_list.h"
-#include "report_template.h"
-#include "variable_store.h"
-#include "field_reader.h"
+#include "report/display_list.h"
+#include "report/report_template.h"
+#include "report/variable_store.h"
+#include "report/field_reader.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // The report tests need one QApplication (offscreen) for fonts, painting and widgets.
-#include "modal_answerer.h"
+#include "tests/support/modal_answerer.h"
 
 #include <gtest/gtest.h>
 

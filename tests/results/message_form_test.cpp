@@ -1,8 +1,8 @@
-#include "conversion_job.h"
-#include "message_form.h"
-#include "modal_answerer.h"
-#include "temp_folder.h"
-#include "text_encoding.h"
+#include "conversion/conversion_job.h"
+#include "results/message_form.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/temp_folder.h"
+#include "conversion/text_encoding.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,7 +18,7 @@
 namespace tovrin {
 namespace {
 
-using test::D;
+using test::Cp866;
 using test::ModalAnswerer;
 using test::Press;
 using test::ReadAll;
@@ -102,13 +102,13 @@ TEST_F(MessageFormTest, NamesTheFileAboveItsThreeButtonsWithFocusOnView)
 
 TEST_F(MessageFormTest, ViewWritesAFreshCopyInCodePage1251WithCrLfAndOpensIt)
 {
-    WriteData(D("\"ИНДС\",\"ИВАНОВ\"\r\n\r\n\"СТАЖ\"\n1\r\n"));
+    WriteData(Cp866("\"ИНДС\",\"ИВАНОВ\"\r\n\r\n\"СТАЖ\"\n1\r\n"));
     form->show();
     Click("BSee");
     const std::string copyPath = program.Path() + "convert.txt";
     EXPECT_EQ(ReadAll(copyPath), Utf8ToCp1251("\"ИНДС\",\"ИВАНОВ\"\r\n\r\n\"СТАЖ\"\n1\r\n"));
 
-    WriteData(D("Второй"));  // no line end on the last line
+    WriteData(Cp866("Второй"));  // no line end on the last line
     Click("BSee");
     EXPECT_EQ(ReadAll(copyPath), Utf8ToCp1251("Второй\r\n"));
     const QUrl copyUrl = QUrl::fromLocalFile(QString::fromStdString(copyPath));
@@ -118,7 +118,7 @@ TEST_F(MessageFormTest, ViewWritesAFreshCopyInCodePage1251WithCrLfAndOpensIt)
 
 TEST_F(MessageFormTest, ViewWarnsWithTheCopysFullPathWhenNoViewerTakesIt)
 {
-    WriteData(D("ИНДС"));
+    WriteData(Cp866("ИНДС"));
     openSucceeds = false;
     ModalAnswerer answers;
     answers.Then(Press(QStringLiteral("OK")));

@@ -1,6 +1,6 @@
-#include "dbf_fixture.h"
+#include "tests/support/dbf_fixture.h"
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <shapefil.h>
 

@@ -1,6 +1,6 @@
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
-#include "text_encoding.h"
+#include "conversion/text_encoding.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,6 +57,6 @@ std::vector<std::string> FolderEntries(const std::string& folder)
     return names;
 }
 
-std::string D(std::string_view utf8) { return Dos(utf8); }
+std::string Cp866(std::string_view utf8) { return Utf8ToCp866(utf8); }
 
 }  // namespace tovrin::test

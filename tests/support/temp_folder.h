@@ -30,6 +30,6 @@ std::string ReadAll(const std::string& path);
 std::vector<std::string> FolderEntries(const std::string& folder);
 
 // A text written in the source as UTF-8, as a record file stores it (code page 866).
-std::string D(std::string_view utf8);
+std::string Cp866(std::string_view utf8);
 
 }  // namespace tovrin::test

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "report/display_list.h"
+#include "report/expression_resolver.h"
+#include "report/preview_settings.h"
+#include "report/report_template.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace tovrin::report {
+
+// Builds the pages. A name that is neither a field nor a variable stops the build with the
+// engine's error box and gives no pages; other errors pass to the caller.
+PreparedReport PrepareReport(QWidget* parent, const ReportTemplate& reportTemplate, const ExpressionResolver& resolver);
+
+// Shows the pages in the modal preview window and returns when it closes; with no pages it
+// shows nothing. The editor button starts Kravel.exe of `programDir`.
+void ShowPreparedReport(QWidget* parent, PreparedReport report, PreviewSettings& settings, const QString& programDir);
+
+}  // namespace tovrin::report

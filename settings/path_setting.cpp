@@ -1,0 +1,38 @@
+#include "settings/path_setting.h"
+
+#include "conversion/program_folder_files.h"
+#include "settings/read_setting.h"
+#include "conversion/text_encoding.h"
+
+#include <QByteArray>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace tovrin {
+
+namespace {
+
+// No INI value can hold a line feed, so this default cannot be confused with a value read.
+const std::string kAbsent = "\n";
+
+std::string ToUtf8(const std::string& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(QByteArray::fromStdString(bytes));
+    return utf8.hasError() ? Cp1251ToUtf8(bytes) : bytes;
+}
+
+}  // namespace
+
+std::string ReadPathSetting(const std::string& programDir, const std::string& key, const std::string& defaultPath)
+{
+    std::string value = ReadSetting(SettingsFilePath(programDir), "Main", key, kAbsent);
+    if (value == kAbsent)
+        return defaultPath;
+    value = ToUtf8(value);
+    std::replace(value.begin(), value.end(), '\\', '/');
+    return value;
+}
+
+}  // namespace tovrin

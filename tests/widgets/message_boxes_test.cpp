@@ -1,0 +1,113 @@
+#include "widgets/message_boxes.h"
+#include "tests/support/modal_answerer.h"
+
+#include <QAbstractButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace tovrin {
+namespace {
+
+using test::ModalAnswerer;
+using test::Press;
+
+struct BoxCase {
+    std::string name;
+    std::function<void()> show;
+    QString caption;
+    QMessageBox::Icon icon;
+    QStringList buttons;
+    QString shown = QStringLiteral("один\nдва");
+};
+
+class MessageBoxKindTest : public testing::TestWithParam<BoxCase> {
+protected:
+    void SetUp() override { test::EnsureApplication(); }
+};
+
+TEST_P(MessageBoxKindTest, HasItsCaptionIconAndButtonsAndBreaksLinesAtCr)
+{
+    ModalAnswerer answers;
+    answers.Then(Press(GetParam().buttons.front()));
+    GetParam().show();
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].caption, GetParam().caption);
+    EXPECT_EQ(answers.Seen()[0].icon, GetParam().icon);
+    EXPECT_EQ(answers.Seen()[0].buttons, GetParam().buttons);
+    EXPECT_EQ(answers.Seen()[0].text, GetParam().shown);
+}
+
+const QString kText = QStringLiteral("один\rдва");
+const QStringList kOk{QStringLiteral("OK")};
+const QStringList kYesNo{QStringLiteral("&Да"), QStringLiteral("&Нет")};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MessageBoxKindTest,
+    testing::Values(
+        BoxCase{"Plain", [] { ui::ShowPlainMessage(nullptr, kText); }, "Перевод ИС", QMessageBox::NoIcon, kOk},
+        BoxCase{"Warning", [] { ui::ShowWarning(nullptr, kText); }, "Предупреждение", QMessageBox::Warning, kOk},
+        BoxCase{"WarningQuestion", [] { ui::AskWarningYesNo(nullptr, kText); }, "Предупреждение", QMessageBox::Warning, kYesNo},
+        BoxCase{"Confirmation", [] { ui::AskConfirmation(nullptr, kText); }, "Подтверждение", QMessageBox::Question, kYesNo},
+        BoxCase{"Error", [] { ui::ShowError(nullptr, kText); }, "Ошибка", QMessageBox::Critical, kOk},
+        BoxCase{"GeneralError", [] { ui::RunGuarded(nullptr, [] { throw std::runtime_error("один\rдва"); }); },
+                "Перевод ИС", QMessageBox::Critical, kOk, QStringLiteral("один\nдва.")}),
+    [](const auto& info) { return info.param.name; });
+
+struct AnswerCase {
+    std::string name;
+    test::ModalAnswerer::Answer answer;
+    bool yes;
+};
+
+class YesNoAnswerTest : public testing::TestWithParam<AnswerCase> {
+protected:
+    void SetUp() override { test::EnsureApplication(); }
+};
+
+TEST_P(YesNoAnswerTest, OnlyYesSaysYes)
+{
+    ModalAnswerer answers;
+    answers.Then(GetParam().answer);
+    EXPECT_EQ(ui::AskConfirmation(nullptr, QStringLiteral("?")), GetParam().yes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, YesNoAnswerTest,
+    testing::Values(AnswerCase{"Yes", Press(QStringLiteral("&Да")), true},
+                    AnswerCase{"No", Press(QStringLiteral("&Нет")), false},
+                    AnswerCase{"CloseBox", test::CloseBox(), false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(GeneralErrorText, GetsAFullStopWhenItsLastCharacterSortsAfterIt)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"Файл не найден", "Файл не найден."}, {"Готово.", "Готово."}, {"Что?", "Что?."},
+        {"код 5", "код 5."},                   {"(скобка)", "(скобка)"}, {"", ""},
+        {"конец -", "конец -"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(ui::WithFullStop(text), shown) << text.toStdString();
+}
+
+TEST(PlainMessageDetails, AreOfferedBehindARussianDetailsButton)
+{
+    test::EnsureApplication();
+    ModalAnswerer answers;
+    QString detailsButton;
+    answers.Then([&](QWidget* box) {
+        for (QAbstractButton* button : static_cast<QMessageBox*>(box)->buttons()) {
+            if (static_cast<QMessageBox*>(box)->buttonRole(button) == QMessageBox::ActionRole)
+                detailsButton = button->text();
+        }
+        Press(QStringLiteral("OK"))(box);
+    });
+    ui::ShowPlainMessage(nullptr, QStringLiteral("Сбой"), QStringLiteral("строка 7: не число"));
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].details, QStringLiteral("строка 7: не число"));
+    EXPECT_EQ(answers.Seen()[0].buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(detailsButton, QStringLiteral("Подробнее..."));
+}
+
+}  // namespace
+}  // namespace tovrin

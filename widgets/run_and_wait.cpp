@@ -1,0 +1,28 @@
+#include "widgets/run_and_wait.h"
+
+#include "widgets/message_boxes.h"
+
+#include <QProcess>
+
+namespace tovrin {
+
+bool RunAndWait(QWidget* parent, const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    // The started program shares our terminal; nothing of its output is collected.
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        ui::ShowError(parent, QStringLiteral("Ошибка вызова DOS сеанса"));
+        return false;
+    }
+    // Blocks without dispatching events: our windows neither repaint nor react meanwhile.
+    process.waitForFinished(-1);
+    return true;
+}
+
+}  // namespace tovrin
