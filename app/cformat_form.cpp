@@ -75,8 +75,7 @@ QFont Arial(int pixelSize, bool bold)
 }  // namespace
 
 TCFormatForm::TCFormatForm(ConversionJob& job, WizardServices services, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
+    : DesignedDialog(parent, Qt::Window),
       job_(job),
       services_(std::move(services)),
       ui_(this)
@@ -88,9 +87,8 @@ TCFormatForm::TCFormatForm(ConversionJob& job, WizardServices services, QWidget*
 
     setObjectName(QStringLiteral("CFormatForm"));
     setWindowTitle(QStringLiteral("TOVRIN версия 1.03"));
-    QFont designFont = font();
-    designFont.setPointSize(8);
-    setFont(designFont);
+    SetDesignFontPoints(8);
+    const QFont designFont = font();
     setFixedSize(546, 322);
     move(222, 127);
 
@@ -169,14 +167,6 @@ void TCFormatForm::setVisible(bool visible)
 }
 
 void TCFormatForm::reject() { done(kModalResultCancel); }
-
-void TCFormatForm::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button: Esc does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        return;
-    QDialog::keyPressEvent(event);
-}
 
 bool TCFormatForm::eventFilter(QObject* watched, QEvent* event)
 {

@@ -3,6 +3,8 @@
 #include "app/gui_user_interface.h"
 #include "app/wizard_services.h"
 
+#include "widgets/designed_dialog.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -16,7 +18,7 @@ struct ConversionJob;
 // The conversion wizard, the program's main and only window. Four steps: introduction,
 // source file, target folder, summary; "Готово" converts, shows the result dialog, offers
 // the АДВ-6-1 inventory and closes the window.
-class TCFormatForm : public QDialog {
+class TCFormatForm : public ui::DesignedDialog {
     Q_OBJECT
 
 public:
@@ -33,7 +35,6 @@ public slots:
     void setVisible(bool visible) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -57,15 +57,12 @@ QLineEdit* AddEdit(QWidget* parent, const char* name, int top)
 }  // namespace
 
 TFormRekv::TFormRekv(ConversionJob& job, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
+    : DesignedDialog(parent),
       job_(job)
 {
     setObjectName(QStringLiteral("FormRekv"));
     setWindowTitle(QStringLiteral("Заполните реквизиты"));
-    QFont designFont = font();
-    designFont.setPixelSize(11);
-    setFont(designFont);
+    SetDesignFontPixels(11);
     // 251 x 134 outside, with the dialog frame and title bar as designed.
     setFixedSize(245, 109);
     move(329, 223);
@@ -83,14 +80,6 @@ TFormRekv::TFormRekv(ConversionJob& job, QWidget* parent)
     EditINN->setFocus();
 
     connect(BitBtnOK, &QPushButton::clicked, this, &TFormRekv::BitBtnOKClick);
-}
-
-void TFormRekv::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button: Esc does not close the dialog.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 void TFormRekv::BitBtnOKClick()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/designed_dialog.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -11,14 +13,13 @@ struct ConversionJob;
 
 // Asks for the insurer's INN and KPP when the company table cannot be read. Only OK stores
 // them (job.ManualInn, job.ManualKpp); closing it any other way keeps the old values.
-class TFormRekv : public QDialog {
+class TFormRekv : public ui::DesignedDialog {
     Q_OBJECT
 
 public:
     TFormRekv(ConversionJob& job, QWidget* parent);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BitBtnOKClick();

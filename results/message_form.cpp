@@ -51,16 +51,13 @@ QPushButton* AddButton(QWidget* panel, const char* name, const QString& text, in
 }  // namespace
 
 TMessageForm::TMessageForm(const ConversionJob& job, QWidget* parent, UrlOpener openUrl)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
+    : DesignedDialog(parent),
       job_(job),
       openUrl_(openUrl ? std::move(openUrl) : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }))
 {
     setObjectName(QStringLiteral("MessageForm"));
     setWindowTitle(QStringLiteral("Перевод произведен успешно."));
-    QFont designFont = font();
-    designFont.setPointSize(8);
-    setFont(designFont);
+    SetDesignFontPoints(8);
 
     LMessage = new QLabel(this);
     LMessage->setObjectName(QStringLiteral("LMessage"));
@@ -97,14 +94,6 @@ void TMessageForm::SetMessage(const QString& text)
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     LMessage->setText(shown);
-}
-
-void TMessageForm::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button: Esc does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 void TMessageForm::BSeeClick()

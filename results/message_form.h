@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/designed_dialog.h"
+
 #include <QDialog>
 #include <QUrl>
 
@@ -15,7 +17,7 @@ struct ConversionJob;
 // The dialog shown after a successful conversion: names the written file and offers viewing
 // it in code page 1251 ("Просмотр") and running the checking program on it ("Проверка").
 // Created for each showing; reads job.TargetDir, job.TargetName and job.ProgramDir only.
-class TMessageForm : public QDialog {
+class TMessageForm : public ui::DesignedDialog {
     Q_OBJECT
 
 public:
@@ -32,7 +34,6 @@ public slots:
     void setVisible(bool visible) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BSeeClick();
