@@ -10,6 +10,7 @@
 #include "conversion/recognize_source.h"
 #include "preview/show_inventory_report.h"
 #include "widgets/without_default_button.h"
+#include "widgets/elided_lines.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -64,6 +65,9 @@ void SetLabelText(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
+// The width left to the texts on `Main`, right of the picture.
+constexpr int kMainTextWidth = 546 - 208 - 8;
+
 QFont Arial(int pixelSize, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
@@ -87,6 +91,8 @@ TCFormatForm::TCFormatForm(ConversionJob& job, WizardServices services, QWidget*
 
     setObjectName(QStringLiteral("CFormatForm"));
     setWindowTitle(QStringLiteral("TOVRIN версия 1.03"));
+    // What the task bar and the window list show for the window.
+    setWindowIconText(ui::ApplicationTitle());
     SetDesignFontPoints(8);
     const QFont designFont = font();
     setFixedSize(546, 322);
@@ -157,9 +163,13 @@ void TCFormatForm::Start()
     const QString initialFolder = Text(ReadPathSetting(job_.ProgramDir, "sPathGNI", "/"));
     FilenameEdit1->SetInitialFolder(initialFolder);
     DirectoryEdit1->SetInitialFolder(initialFolder);
-    job_.Step = 1;
+    SetStep(WizardStep::Introduction);
     SetFirstPageTexts();
 }
+
+WizardStep TCFormatForm::Step() const { return static_cast<WizardStep>(job_.Step); }
+
+void TCFormatForm::SetStep(WizardStep step) { job_.Step = static_cast<int>(step); }
 
 void TCFormatForm::setVisible(bool visible)
 {
@@ -188,16 +198,16 @@ void TCFormatForm::BForwardClick()
 
 void TCFormatForm::Forward(bool& closeWhenDone)
 {
-    switch (job_.Step) {
-    case 1:
+    switch (Step()) {
+    case WizardStep::Introduction:
         ShowMain(false);
-        job_.Step = 2;
+        SetStep(WizardStep::SourceFile);
         BBack->setEnabled(true);
         SetStep2Texts();
         break;
-    case 2:
+    case WizardStep::SourceFile:
         if (RecognizeSource(job_)) {
-            job_.Step = 3;
+            SetStep(WizardStep::TargetFolder);
             SetStep3Texts();
             FilenameEdit1->hide();
             DirectoryEdit1->show();
@@ -206,21 +216,21 @@ void TCFormatForm::Forward(bool& closeWhenDone)
                 this, QStringLiteral("Файл ") + Text(job_.SourcePath) + QStringLiteral(" не выбран или не является файлом ИС."));
         }
         break;
-    case 3: {
+    case WizardStep::TargetFolder: {
         std::string folder = DirectoryEdit1->text().toStdString();
         if (!folder.empty() && folder.back() != '/')
             folder += '/';
         job_.TargetDir = folder;
         job_.TargetName = job_.SourceName;
         if (CheckTarget()) {
-            job_.Step = 4;
+            SetStep(WizardStep::Summary);
             ShowMain(true);
             SetStep4Texts();
             BForward->setText(QStringLiteral("Готово"));
         }
         break;
     }
-    case 4:
+    case WizardStep::Summary:
         Finish(closeWhenDone);
         break;
     }
@@ -273,21 +283,23 @@ void TCFormatForm::OfferReport()
 void TCFormatForm::BBackClick()
 {
     ui::RunGuarded(this, [this] {
-        switch (job_.Step) {
-        case 2:
+        switch (Step()) {
+        case WizardStep::Introduction:
+            break;
+        case WizardStep::SourceFile:
             ShowMain(true);
             SetFirstPageTexts();
-            job_.Step = 1;
+            SetStep(WizardStep::Introduction);
             BBack->setEnabled(false);
             break;
-        case 3:
-            job_.Step = 2;
+        case WizardStep::TargetFolder:
+            SetStep(WizardStep::SourceFile);
             SetStep2Texts();
             FilenameEdit1->show();
             DirectoryEdit1->hide();
             break;
-        case 4:
-            job_.Step = 3;
+        case WizardStep::Summary:
+            SetStep(WizardStep::TargetFolder);
             ShowMain(false);
             BForward->setText(QStringLiteral("Далее >"));
             SetStep3Texts();
@@ -301,9 +313,9 @@ void TCFormatForm::BCancelClick() { done(kModalResultCancel); }
 void TCFormatForm::BObzorClick()
 {
     ui::RunGuarded(this, [this] {
-        if (job_.Step == 2)
+        if (Step() == WizardStep::SourceFile)
             FilenameEdit1->Browse();
-        else if (job_.Step == 3)
+        else if (Step() == WizardStep::TargetFolder)
             DirectoryEdit1->Browse();
     });
 }
@@ -330,6 +342,7 @@ void TCFormatForm::ShowMain(bool shown)
 
 void TCFormatForm::SetFirstPageTexts()
 {
+    MainText2->setToolTip({});
     SetLabelText(MainHeader, QStringLiteral("Перевод сведений ПФР\rв формат 4.00"));
     SetLabelText(MainText1, QStringLiteral("Программа Tovrin предназначена для перевода\r"
                                            "индивидуальных сведений для ПФР из форматов\r"
@@ -366,9 +379,14 @@ void TCFormatForm::SetStep4Texts()
     SetLabelText(MainText1, QStringLiteral("Работа мастера перевода успешно\r"
                                            "завершена. После нажатия кнопки \"Готово\"\r"
                                            "произойдет следующее."));
-    SetLabelText(MainText2, QStringLiteral("Перевод файла\r") + Text(job_.SourcePath) + QStringLiteral("\r")
-                                + QStringLiteral("в формат 4.0 и запись в папку") + QStringLiteral("\r")
-                                + Text(job_.TargetDir));
+    // Paths too long for the window are shortened in the middle; the tooltip has them whole.
+    const QString source = Text(job_.SourcePath);
+    const QString target = Text(job_.TargetDir);
+    const QString text = QStringLiteral("Перевод файла\n") + source + QStringLiteral("\n")
+                         + QStringLiteral("в формат 4.0 и запись в папку") + QStringLiteral("\n") + target;
+    const QString shown = ElideLinesInMiddle(text, MainText2->fontMetrics(), kMainTextWidth);
+    MainText2->setToolTip(shown == text ? QString() : source + QLatin1Char('\n') + target);
+    SetLabelText(MainText2, shown);
 }
 
 }  // namespace tovrin

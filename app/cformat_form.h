@@ -15,6 +15,9 @@ namespace tovrin {
 
 struct ConversionJob;
 
+// The wizard's steps, kept in ConversionJob::Step by their numbers.
+enum class WizardStep { Introduction = 1, SourceFile = 2, TargetFolder = 3, Summary = 4 };
+
 // The conversion wizard, the program's main and only window. Four steps: introduction,
 // source file, target folder, summary; "Готово" converts, shows the result dialog, offers
 // the АДВ-6-1 inventory and closes the window.
@@ -52,6 +55,8 @@ private:
     bool CheckTarget();
     void OfferReport();
 
+    WizardStep Step() const;
+    void SetStep(WizardStep step);
     void ShowMain(bool shown);
     void SetFirstPageTexts();
     void SetStep2Texts();

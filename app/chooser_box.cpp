@@ -28,6 +28,8 @@ void ChooserBox::setText(const QString& text)
 {
     box_->setText(text);
     box_->setCursorPosition(0);
+    // The box shows the start of a long path; its tooltip shows all of it.
+    box_->setToolTip(text);
 }
 
 bool ChooserBox::eventFilter(QObject* watched, QEvent* event)

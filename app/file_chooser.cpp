@@ -1,15 +1,12 @@
 #include "app/file_chooser.h"
 
-#include <QFileDialog>
+#include "app/file_dialogs.h"
 
 namespace tovrin {
 
 FileChooser::FileChooser(QWidget* parent, Dialog dialog)
     : ChooserBox(parent),
-      dialog_(dialog ? std::move(dialog) : Dialog([](QWidget* owner, const QString& title, const QString& start,
-                                                     const QString& filter) {
-          return QFileDialog::getOpenFileName(owner, title, start, filter);
-      }))
+      dialog_(dialog ? std::move(dialog) : Dialog(AskExistingFile))
 {
 }
 

@@ -1,14 +1,12 @@
 #include "app/folder_chooser.h"
 
-#include <QFileDialog>
+#include "app/file_dialogs.h"
 
 namespace tovrin {
 
 FolderChooser::FolderChooser(QWidget* parent, Dialog dialog)
     : ChooserBox(parent),
-      dialog_(dialog ? std::move(dialog) : Dialog([](QWidget* owner, const QString& title, const QString& start) {
-          return QFileDialog::getExistingDirectory(owner, title, start);
-      }))
+      dialog_(dialog ? std::move(dialog) : Dialog(AskExistingFolder))
 {
 }
 

@@ -2,22 +2,30 @@
 #include "conversion/conversion_job.h"
 #include "widgets/message_boxes.h"
 #include "settings/program_folder.h"
+#include "app/application_identity.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char* argv[])
 {
+    // The one argument answered, before any display is needed; the wizard reads no others.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("tovrin %s\n", TOVRIN_VERSION);
+        return 0;
+    }
     QApplication application(argc, argv);
     // Qt's own dialogs (the file and folder choosers) speak the program's language.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
-    // The application name is the task-bar title; a display name would be appended to every caption.
-    QApplication::setApplicationName(tovrin::ui::ApplicationTitle());
+    tovrin::SetApplicationIdentity();
 
     tovrin::ConversionJob job;
     job.ProgramDir = tovrin::ProgramFolder();

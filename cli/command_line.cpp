@@ -18,6 +18,7 @@ const char* const kUsage =
     "  --inventory-pdf      для переведённых файлов 2000 и 2001 гг. записать опись АДВ-6-1\n"
     "                       в PDF рядом с новым файлом (имя файла + .adv61.pdf)\n"
     "  --help               показать эту справку\n"
+    "  --version            показать версию программы\n"
     "\n"
     "Код завершения: 0 - все файлы переведены или скопированы; 1 - перевод хотя бы одного\n"
     "файла не удался; 3 - сбоев нет, но файл отклонён или пропущен; 2 - ошибка в командной строке.\n";
@@ -40,6 +41,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments)
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--program-dir") {
             options.programDir = value(argument);
         } else if (argument == "--inn") {
@@ -54,7 +57,7 @@ Options ParseCommandLine(const std::vector<std::string>& arguments)
             throw std::invalid_argument("Неизвестный параметр " + argument + ".");
         }
     }
-    if (options.help)
+    if (options.help || options.version)
         return options;
     if (options.inn.has_value() != options.kpp.has_value())
         throw std::invalid_argument("Параметры --inn и --kpp указываются вместе.");

@@ -13,6 +13,7 @@ struct Options {
     bool overwrite = false;
     bool inventoryPdf = false;
     bool help = false;
+    bool version = false;
     std::vector<std::string> sources;
     std::string targetDir;
 };

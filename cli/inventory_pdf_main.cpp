@@ -25,7 +25,9 @@ int main(int argc, char** argv)
     try {
         tovrin::WriteInventoryPdf(job, argv[4]);
     } catch (const std::exception& error) {
-        std::cerr << error.what() << "\n";
+        // On standard output: the caller takes it as the message; Qt writes its warnings to
+        // standard error.
+        std::cout << error.what() << std::endl;
         return 1;
     }
     return 0;

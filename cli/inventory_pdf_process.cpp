@@ -12,15 +12,18 @@ void WriteInventoryPdfInProcess(const std::string& toolFolder, const ConversionJ
 {
     const QString program = QString::fromStdString(toolFolder + "tovrin-inventory-pdf");
     QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
+    // Its reason for failing comes on its standard output; its standard error is left to Qt's
+    // own warnings (a missing XDG_RUNTIME_DIR, fonts), which go to our terminal, never into a
+    // message.
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, {QString::fromStdString(job.ProgramDir), QString::fromStdString(job.TargetDir),
                             QString::fromStdString(job.SourceName), QString::fromStdString(pdfPath)});
     if (!process.waitForStarted(-1))
-        throw std::runtime_error("не удалось запустить " + program.toStdString() + ": "
-                                 + process.errorString().toStdString());
+        throw std::runtime_error("не удалось запустить " + program.toStdString()
+                                 + " (нет такого файла, или он не исполняемый)");
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const std::string message = QString::fromUtf8(process.readAllStandardError()).trimmed().toStdString();
+        const std::string message = QString::fromUtf8(process.readAllStandardOutput()).trimmed().toStdString();
         throw std::runtime_error(message.empty() ? program.toStdString() + " завершилась с ошибкой" : message);
     }
 }

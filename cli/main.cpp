@@ -20,6 +20,10 @@ int main(int argc, char** argv)
         std::cout << kUsage;
         return kAllDone;
     }
+    if (options.version) {
+        std::cout << "tovrin-convert " TOVRIN_VERSION "\n";
+        return kAllDone;
+    }
     const std::string toolFolder = tovrin::ProgramFolder();
     const std::string programDir = options.programDir.empty() ? toolFolder : options.programDir;
     const InventoryWriter writeInventory = [&toolFolder](const tovrin::ConversionJob& job, const std::string& pdf) {

@@ -361,10 +361,16 @@ void PreviewWindow::FindNext(bool fromStart)
 
 void PreviewWindow::Print()
 {
-    if (!PrinterInstalled())
-        return;
-    if (PrintReport(this, report_, currentPage_))
-        Relayout();
+    ui::RunGuarded(this, [this] {
+        if (!PrinterInstalled()) {
+            // Without a printer the form can still leave the machine, as a PDF.
+            if (!report_.pages.empty())
+                SavePdfInsteadOfPrinting(this, report_, documentPath_);
+            return;
+        }
+        if (PrintReport(this, report_, currentPage_))
+            Relayout();
+    });
 }
 
 void PreviewWindow::RunEditor()

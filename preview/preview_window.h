@@ -39,6 +39,9 @@ public:
     void OpenPreparedReportFile(const QString& path);
     void SavePreparedReportFile(QString path);
 
+    // The converted file the form describes; without a printer its PDF is offered beside it.
+    void SetDocumentPath(const QString& path) { documentPath_ = path; }
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -69,6 +72,7 @@ private:
     PreparedReport report_;
     PreviewSettings& settings_;
     QString programDir_;
+    QString documentPath_;
     QString helpFileAtOpening_;
     // The previous preview's scroll positions, applied at each layout until the user moves
     // the view: the window reaches its maximized size only after it has been shown.

@@ -19,11 +19,13 @@ PreparedReport PrepareReport(QWidget* parent, const ReportTemplate& reportTempla
     }
 }
 
-void ShowPreparedReport(QWidget* parent, PreparedReport report, PreviewSettings& settings, const QString& programDir)
+void ShowPreparedReport(QWidget* parent, PreparedReport report, PreviewSettings& settings, const QString& programDir,
+                        const QString& documentPath)
 {
     if (report.pages.empty())
         return;
     PreviewWindow window(std::move(report), settings, programDir, parent);
+    window.SetDocumentPath(documentPath);
     window.exec();
 }
 

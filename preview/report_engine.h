@@ -16,7 +16,9 @@ namespace tovrin::report {
 PreparedReport PrepareReport(QWidget* parent, const ReportTemplate& reportTemplate, const ExpressionResolver& resolver);
 
 // Shows the pages in the modal preview window and returns when it closes; with no pages it
-// shows nothing. The editor button starts Kravel.exe of `programDir`.
-void ShowPreparedReport(QWidget* parent, PreparedReport report, PreviewSettings& settings, const QString& programDir);
+// shows nothing. The editor button starts Kravel.exe of `programDir`; `documentPath` is the
+// converted file, beside which a PDF is offered when no printer is installed.
+void ShowPreparedReport(QWidget* parent, PreparedReport report, PreviewSettings& settings, const QString& programDir,
+                        const QString& documentPath = {});
 
 }  // namespace tovrin::report

@@ -1,7 +1,12 @@
 #include "preview/report_printing.h"
 
 #include "report/page_painter.h"
+#include "widgets/message_boxes.h"
+#include "report/pdf_output.h"
+#include "report/report_error.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -10,6 +15,16 @@
 #include <QPrinterInfo>
 
 namespace tovrin::report {
+
+namespace {
+
+std::string PrinterName(const QPrinter& printer)
+{
+    const QString name = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+    return name.toStdString();
+}
+
+}  // namespace
 
 bool PrinterInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
@@ -37,12 +52,43 @@ bool PrintReport(QWidget* parent, const PreparedReport& report, int currentPage)
     } else if (printer.printRange() == QPrinter::CurrentPage) {
         first = last = currentPage;
     }
+    PrintPages(printer, report, first, last);
+    return true;
+}
+
+void PrintPages(QPrinter& printer, const PreparedReport& report, int first, int last)
+{
     QPainter painter;
     for (int page = first; page <= last; ++page) {
-        if (page == first ? !painter.begin(&printer) : !printer.newPage())
-            break;
+        if (page == first && !painter.begin(&printer))
+            throw ReportError("Не удалось начать печать на принтере " + PrinterName(printer));
+        if (page != first && !printer.newPage())
+            throw ReportError("Не удалось начать лист " + std::to_string(page + 1) + " на принтере "
+                              + PrinterName(printer));
         PaintPage(painter, report.pages[std::size_t(page)], PixelsPerUnit(printer));
     }
+    if (painter.isActive() && !painter.end())
+        throw ReportError("Не удалось закончить печать на принтере " + PrinterName(printer));
+}
+
+bool SavePdfInsteadOfPrinting(QWidget* parent, const PreparedReport& report, const QString& documentPath)
+{
+    if (!ui::AskConfirmation(parent, QStringLiteral("Принтер не установлен. Сохранить опись в файл PDF?")))
+        return false;
+    // The same name that tovrin-convert --inventory-pdf gives, beside the converted file.
+    const QString suggested = documentPath.isEmpty() ? QString() : documentPath + QStringLiteral(".adv61.pdf");
+    QFileDialog dialog(parent, QStringLiteral("Сохранить опись в файл PDF"), suggested,
+                       QStringLiteral("Файлы PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    QString chosen = dialog.selectedFiles().constFirst();
+    // Not every dialog adds the default suffix; a PDF without it is not opened as one.
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += QStringLiteral(".pdf");
+    WritePdf(report, chosen.toStdString());
     return true;
 }
 

@@ -27,7 +27,7 @@ void ShowInventoryReport(ConversionJob& job, QWidget* parent, report::ReportSess
         const ExpressionResolver resolver(session.variables,
                                           CompanyTableFields(table, QString::fromLatin1(kCompanyTableComponent)));
         ShowPreparedReport(parent, PrepareReport(parent, Adv61Template(), resolver), session.preview,
-                           QString::fromStdString(job.ProgramDir));
+                           QString::fromStdString(job.ProgramDir), QString::fromStdString(job.TargetPath()));
         table.Close();
     } catch (...) {
         ui::ShowPlainMessage(parent, QStringLiteral("Установите программу Tovrin в папку с Велтой."));

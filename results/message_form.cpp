@@ -8,6 +8,7 @@
 #include "widgets/run_and_wait.h"
 #include "conversion/view_copy.h"
 #include "widgets/without_default_button.h"
+#include "widgets/elided_lines.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -25,6 +27,7 @@ namespace {
 constexpr int kModalResultCancel = 2;
 const QSize kClientSize(325, 91);
 const QSize kOuterSize(333, 125);  // as designed, for centring before the frame is known
+constexpr int kTextMargin = 4;      // each side of the message's longest line
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -63,6 +66,8 @@ TMessageForm::TMessageForm(const ConversionJob& job, QWidget* parent, UrlOpener 
     LMessage->setObjectName(QStringLiteral("LMessage"));
     LMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LMessage->setTextFormat(Qt::PlainText);
+    // A long message is elided instead of widening the dialog.
+    LMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -91,9 +96,22 @@ TMessageForm::TMessageForm(const ConversionJob& job, QWidget* parent, UrlOpener 
 
 void TMessageForm::SetMessage(const QString& text)
 {
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    message_ = text;
+    message_.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    ShowMessage();
+}
+
+void TMessageForm::ShowMessage()
+{
+    const QString shown = ElideLinesInMiddle(message_, LMessage->fontMetrics(), width() - 2 * kTextMargin);
     LMessage->setText(shown);
+    LMessage->setToolTip(shown == message_ ? QString() : Text(job_.TargetPath()));
+}
+
+void TMessageForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    ShowMessage();
 }
 
 void TMessageForm::BSeeClick()
@@ -113,12 +131,13 @@ void TMessageForm::BCheckClick()
             ReadPathSetting(job_.ProgramDir, "sPathCheckPSN", job_.ProgramDir + "CHECKPSN/checkpsn.exe");
         const std::string dataPath = job_.TargetPath();
         if (!IsFile(dataPath)) {
-            ui::ShowWarning(this, QStringLiteral(" НЕ найден файл с данными ") + Text(LatinUpper(dataPath)));
+            ui::ShowWarning(this, QStringLiteral(" НЕ найден файл с данными\r") + Text(LatinUpper(dataPath)));
             return;
         }
         const std::string found = ResolvePathIgnoringCase(checker);
         if (!IsFile(found)) {
-            ui::ShowWarning(this, QStringLiteral(" НЕ найдена проверочная программа ") + Text(checker));
+            // The path on a line of its own: a message box would otherwise break it anywhere.
+            ui::ShowWarning(this, QStringLiteral(" НЕ найдена проверочная программа\r") + Text(checker));
             return;
         }
         // Absolute, because the program is started after changing into its own folder.

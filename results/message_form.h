@@ -34,14 +34,19 @@ public slots:
     void setVisible(bool visible) override;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BSeeClick();
     void BCheckClick();
     void BExitClick();
+    // Shows the message with lines too long for the dialog elided, the written file's whole
+    // path then in the tooltip.
+    void ShowMessage();
 
     const ConversionJob& job_;
     UrlOpener openUrl_;
+    QString message_;
     QLabel* LMessage;
     QPushButton* BSee;
     QPushButton* BCheck;

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev
   clang-14 libclang-rt-14-dev
   poppler-utils
+  dpkg-dev
 )
 if [ "${TOVRIN_WITH_DISPLAY_TOOLS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick)

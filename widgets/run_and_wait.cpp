@@ -1,6 +1,7 @@
 #include "widgets/run_and_wait.h"
 
 #include "widgets/message_boxes.h"
+#include "widgets/queued_input.h"
 
 #include <QProcess>
 
@@ -22,6 +23,8 @@ bool RunAndWait(QWidget* parent, const QString& program, const QStringList& argu
     }
     // Blocks without dispatching events: our windows neither repaint nor react meanwhile.
     process.waitForFinished(-1);
+    // What the user clicked or typed meanwhile is not carried out afterwards.
+    DropQueuedUserInput();
     return true;
 }
 

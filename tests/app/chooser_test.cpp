@@ -1,13 +1,21 @@
 #include "app/file_chooser.h"
 #include "app/folder_chooser.h"
 #include "tests/support/modal_answerer.h"
+#include "app/file_dialogs.h"
+#include "tests/support/temp_folder.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tovrin {
 namespace {
@@ -83,6 +91,51 @@ TEST_F(ChooserTest, AFolderChoiceIsShownAsReturnedAndCancellingKeepsIt)
     chooser.Browse();
     EXPECT_EQ(chooser.text(), QStringLiteral("/srv/out"));
     EXPECT_EQ(starts, std::vector<QString>({QStringLiteral("D:/Data"), QStringLiteral("/srv/out")}));
+}
+
+// Qt's own dialog: every detail column (size, kind, date) is as wide as what it shows.
+void ExpectReadableColumns(const std::function<void()>& open, const std::string& folder)
+{
+    bool seen = false;
+    test::ModalAnswerer answerer;
+    answerer.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_GE(dialog->width(), 700);
+        EXPECT_GE(dialog->height(), 400);
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        const QModelIndex root = view->rootIndex();
+        QElapsedTimer waited;
+        waited.start();
+        while (view->model()->rowCount(root) == 0 && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_GT(view->model()->rowCount(root), 0) << folder;
+        QCoreApplication::processEvents();
+        const QHeaderView* header = view->header();
+        for (int column = 1; column < header->count(); ++column) {
+            EXPECT_GE(header->sectionSize(column), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column)) << "column " << column;
+            EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                      view->viewport()->width() + 1)
+                << "column " << column;
+        }
+        dialog->reject();
+    });
+    open();
+    EXPECT_TRUE(seen);
+}
+
+TEST(FileDialogs, OpenAtASizeAtWhichTheirDetailColumnsCanBeRead)
+{
+    test::EnsureApplication();
+    test::TempFolder folder;
+    folder.Write("Отчеты/pfr00.01", std::string(931, 'x'));
+    folder.Write("Отчеты/Архив за 2001 год/pfr00.02", "x");
+    const QString shown = QString::fromStdString(folder.Path() + "Отчеты");
+    ExpectReadableColumns([&] { AskExistingFile(nullptr, QStringLiteral("Выбор файла"), shown, QStringLiteral("Файлы ИС (*00.0*)")); },
+                          folder.Path());
+    ExpectReadableColumns([&] { AskExistingFolder(nullptr, QStringLiteral("Выбор папки"), shown); }, folder.Path());
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ TEST(CommandLine, UsageErrors)
     const Options options = ParseCommandLine({"--overwrite", "--", "--weird-name", "out"});
     EXPECT_EQ(options.sources, std::vector<std::string>{"--weird-name"});
     EXPECT_TRUE(ParseCommandLine({"--help"}).help);
+    EXPECT_TRUE(ParseCommandLine({"--version"}).version);
 }
 
 }  // namespace

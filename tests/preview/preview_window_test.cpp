@@ -349,14 +349,20 @@ TEST_F(PreviewTest, EditorWithoutKravelReportsAndStaysOpen)
     EXPECT_TRUE(window_->isVisible());
 }
 
-TEST_F(PreviewTest, PrintWithoutPrinterDoesNothing)
+TEST_F(PreviewTest, PrintWithoutPrinterOffersAPdfInstead)
 {
     if (PrinterInstalled())
         GTEST_SKIP() << "a printer is installed";
     Open(Pages(1));
-    test::ModalAnswerer none;
+    test::ModalAnswerer answerer;
+    answerer.Then(test::Press("&Нет")).Then(test::Press("&Нет"));
     Click("frTBButton1");
     Key(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(answerer.Seen().size(), 2u);
+    for (const test::SeenModal& seen : answerer.Seen()) {
+        EXPECT_EQ(seen.caption, "Подтверждение");
+        EXPECT_EQ(seen.text, "Принтер не установлен. Сохранить опись в файл PDF?");
+    }
     EXPECT_TRUE(window_->isVisible());
 }
 

@@ -5,8 +5,10 @@
 #include "conversion/text_encoding.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 namespace tovrin {
 namespace {
@@ -169,12 +172,13 @@ TEST_P(CheckWarningTest, WarnsAndStartsNothing)
 INSTANTIATE_TEST_SUITE_P(Cases, CheckWarningTest,
     testing::Values(
         // Only Latin a-z are raised in the path.
+        // The path starts a line of its own, so the box never breaks inside it.
         CheckWarningCase{"DataFileMissing", "/nonexistent/Отчеты/", "",
-                         " НЕ найден файл с данными /NONEXISTENT/Отчеты/PFR00.01"},
+                         " НЕ найден файл с данными\n/NONEXISTENT/Отчеты/PFR00.01"},
         CheckWarningCase{"DefaultCheckerMissing", "{program}out/", "",
-                         " НЕ найдена проверочная программа {program}CHECKPSN/checkpsn.exe"},
+                         " НЕ найдена проверочная программа\n{program}CHECKPSN/checkpsn.exe"},
         CheckWarningCase{"SettingWithBackslashes", "{program}out/", "sPathCheckPSN=C:\\Tools\\check.exe",
-                         " НЕ найдена проверочная программа C:/Tools/check.exe"}),
+                         " НЕ найдена проверочная программа\nC:/Tools/check.exe"}),
     [](const auto& info) { return info.param.name; });
 
 struct CheckerStartCase {
@@ -221,6 +225,94 @@ TEST_P(DataPathArgumentTest, ReachesTheCheckerIntactAsOneArgument)
 
 INSTANTIATE_TEST_SUITE_P(Folders, DataPathArgumentTest,
     testing::Values("with blanks", "quote\"d", "semi;colon", "$(touch injected)", "`touch injected`"));
+
+struct LongPathCase {
+    std::string name;
+    std::string targetDir;
+    bool elided;
+};
+
+class LongPathTest : public MessageFormTest, public testing::WithParamInterface<LongPathCase> {};
+
+TEST_P(LongPathTest, KeepsTheDialogsSizeAndPlaceAndShowsTheWholePathAsTooltip)
+{
+    job.TargetDir = GetParam().targetDir;
+    const QString path = QString::fromStdString(job.TargetPath());
+    form->SetMessage(QStringLiteral("\rФайл ") + path + QStringLiteral(" записан."));
+    const QPoint placed = form->pos();
+    form->show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(form->size(), QSize(325, 91));
+    EXPECT_EQ(form->pos(), placed);
+    const auto* message = form->findChild<QLabel*>(QStringLiteral("LMessage"));
+    for (const QString& line : message->text().split(QLatin1Char('\n')))
+        EXPECT_LE(message->fontMetrics().horizontalAdvance(line), message->width()) << line.toStdString();
+    EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("BExit"))->geometry(), QRect(208, 7, 75, 25));
+    if (GetParam().elided) {
+        EXPECT_TRUE(message->text().contains(QChar(0x2026)));
+        EXPECT_TRUE(message->text().endsWith(QStringLiteral("pfr00.01 записан.")));
+        EXPECT_EQ(message->toolTip(), path);
+    } else {
+        EXPECT_EQ(message->text(), QStringLiteral("\nФайл ") + path + QStringLiteral(" записан."));
+        EXPECT_TRUE(message->toolTip().isEmpty());
+    }
+
+    // A wider dialog shows more of the path.
+    const int shownBefore = message->text().size();
+    form->resize(900, 91);
+    QApplication::processEvents();
+    if (GetParam().elided) {
+        EXPECT_GT(message->text().size(), shownBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LongPathTest,
+    testing::Values(LongPathCase{"Short", "/data/", false},
+                    LongPathCase{"ShortWithBlank", "/home/user/My Files/", false},
+                    LongPathCase{"Long", "/home/accountant/" + std::string(120, 'x') + "/archive/", true},
+                    LongPathCase{"LongCyrillic",
+                                 "/home/бухгалтер/Документы/Пенсионный фонд/Отчеты за 2001 год/Второй квартал/", true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(MessageFormTest, ClicksAndKeysGivenWhileTheCheckerRunsAreDroppedNotReplayed)
+{
+    WriteData("data");
+    PlaceChecker("CHECKPSN/checkpsn.exe");
+    const std::string release = program.Path() + "release";
+    qputenv("TOVRIN_CHECKER_HOLD", QByteArray::fromStdString(release));
+    form->show();
+    auto* check = form->findChild<QPushButton*>(QStringLiteral("BCheck"));
+
+    // The user's impatience, made ready here and handed in while the checker runs.
+    std::vector<std::pair<QObject*, QEvent*>> impatience;
+    const QPointF inside(10, 10);
+    for (int i = 0; i < 3; ++i) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            impatience.emplace_back(check, new QMouseEvent(type, inside, check->mapToGlobal(inside), Qt::LeftButton,
+                                                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                           Qt::NoModifier));
+    }
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        impatience.emplace_back(check, new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    const std::string runs = RecordPath() + ".runs";
+    std::thread user([&] {
+        while (!std::filesystem::exists(runs))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (auto [receiver, event] : impatience)
+            QCoreApplication::postEvent(receiver, event);
+        std::ofstream(release) << "";
+    });
+    Click("BCheck");
+    user.join();
+    qunsetenv("TOVRIN_CHECKER_HOLD");
+    QApplication::processEvents();
+    EXPECT_EQ(ReadAll(runs), "run\n");
+
+    // Afterwards the dialog answers again.
+    Click("BCheck");
+    EXPECT_EQ(ReadAll(runs), "run\nrun\n");
+}
 
 TEST_F(MessageFormTest, ACheckerThatCannotBeStartedGivesTheDosSessionError)
 {

@@ -1,0 +1,34 @@
+#include "conversion/conversion_job.h"
+#include "cli/inventory_pdf_process.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace tovrin::cli {
+namespace {
+
+// Qt writes warnings of its own to standard error ("XDG_RUNTIME_DIR not set", font notes);
+// only what the tool itself says about its failure may reach the user's message.
+TEST(InventoryPdfProcess, AFailureIsReportedInTheToolsWordsWithoutQtsWarnings)
+{
+    test::TempFolder tools;
+    const std::string tool = tools.Write("tovrin-inventory-pdf",
+                                         "#!/bin/sh\n"
+                                         "echo \"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime'\" >&2\n"
+                                         "echo 'Таблица TABL/FIRMA.DBF не прочитана'\n"
+                                         "exit 1\n");
+    std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    ConversionJob job;
+    try {
+        WriteInventoryPdfInProcess(tools.Path(), job, tools.Path() + "out.pdf");
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Таблица TABL/FIRMA.DBF не прочитана");
+    }
+}
+
+}  // namespace
+}  // namespace tovrin::cli
