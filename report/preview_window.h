@@ -3,6 +3,7 @@
 #include "display_list.h"
 #include "page_layout.h"
 #include "preview_settings.h"
+#include "report/report_warning.h"
 #include "text_measurer.h"
 #include "text_search.h"
 
@@ -38,6 +39,10 @@ public:
     // changes nothing. The save gives the name the extension ".frp".
     void OpenPreparedReportFile(const QString& path);
     void SavePreparedReportFile(QString path);
+
+    // Says in the status strip which texts of the shown pages were not printed whole;
+    // nothing hides the note. Pages opened from a file clear it.
+    void ShowWarnings(const std::vector<ReportWarning>& warnings);
 
 protected:
     bool event(QEvent* event) override;
@@ -90,6 +95,7 @@ private:
     QScrollBar* verticalBar_ = nullptr;
     QScrollBar* horizontalBar_ = nullptr;
     QLabel* pageLabel_ = nullptr;
+    QLabel* warningLabel_ = nullptr;
 };
 
 }  // namespace tovrin::report
