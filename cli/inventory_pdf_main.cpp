@@ -1,6 +1,8 @@
 // tovrin-inventory-pdf PROGRAM_DIR TARGET_DIR FILE_NAME PDF_PATH
 // Writes the АДВ-6-1 inventory of TARGET_DIR/FILE_NAME as a PDF. tovrin-convert starts it for
 // --inventory-pdf, so that the converter itself never loads the painting libraries and stays small.
+// A text that could not be printed whole gives a line "Предупреждение: ..." on standard output;
+// the PDF is still written and the exit code is 0.
 #include "conversion/conversion_job.h"
 #include "report/write_inventory_pdf.h"
 
@@ -23,7 +25,8 @@ int main(int argc, char** argv)
     job.SourceName = argv[3];
     job.TargetName = argv[3];
     try {
-        tovrin::WriteInventoryPdf(job, argv[4]);
+        for (const std::string& warning : tovrin::WriteInventoryPdf(job, argv[4]))
+            std::cout << "Предупреждение: " << warning << "\n";
     } catch (const std::exception& error) {
         // On standard output: the caller takes it as the message; Qt writes its warnings to
         // standard error.

@@ -130,19 +130,40 @@ QLayout* PreviewWindow::BuildPageArea()
     return row;
 }
 
-// The page label and the horizontal scroll bar.
+// The page label, the build's warnings (shown only when there are some) and the horizontal
+// scroll bar.
 QLayout* PreviewWindow::BuildStatusStrip()
 {
     pageLabel_ = new QLabel;
     pageLabel_->setObjectName(QStringLiteral("PageLabel"));
     pageLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pageLabel_->setFixedWidth(77);
+    warningLabel_ = new QLabel;
+    warningLabel_->setObjectName(QStringLiteral("WarningLabel"));
+    warningLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    warningLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QPalette red = warningLabel_->palette();
+    red.setColor(QPalette::WindowText, Qt::darkRed);
+    warningLabel_->setPalette(red);
+    warningLabel_->hide();
     horizontalBar_ = NewScrollBar(Qt::Horizontal, "HScrollBar");
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(pageLabel_);
+    row->addWidget(warningLabel_, 1);
     row->addWidget(horizontalBar_, 1);
     return row;
+}
+
+void PreviewWindow::ShowWarnings(const std::vector<ReportWarning>& warnings)
+{
+    QStringList texts;
+    for (const ReportWarning& warning : warnings)
+        texts << QStringLiteral("Предупреждение: ") + warning.Text();
+    // The strip holds one line; the whole list is in the tooltip.
+    warningLabel_->setText(texts.join(QStringLiteral("; ")));
+    warningLabel_->setToolTip(texts.join(QLatin1Char('\n')));
+    warningLabel_->setVisible(!texts.isEmpty());
 }
 
 QWidget* PreviewWindow::BuildToolbar()
@@ -406,6 +427,7 @@ void PreviewWindow::OpenPreparedReportFile(const QString& path)
         return;
     }
     report_ = std::move(opened);
+    ShowWarnings({});
     currentPage_ = 0;
     lastHit_.reset();
     pageView_->SetHighlight(std::nullopt);

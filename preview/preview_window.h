@@ -5,6 +5,7 @@
 #include "report/preview_settings.h"
 #include "report/text_measurer.h"
 #include "report/text_search.h"
+#include "report/report_warning.h"
 
 #include <QDialog>
 
@@ -41,6 +42,9 @@ public:
 
     // The converted file the form describes; without a printer its PDF is offered beside it.
     void SetDocumentPath(const QString& path) { documentPath_ = path; }
+    // Says in the status strip which texts of the shown pages were not printed whole;
+    // nothing hides the note. Pages opened from a file clear it.
+    void ShowWarnings(const std::vector<ReportWarning>& warnings);
 
 protected:
     bool event(QEvent* event) override;
@@ -94,6 +98,7 @@ private:
     QScrollBar* verticalBar_ = nullptr;
     QScrollBar* horizontalBar_ = nullptr;
     QLabel* pageLabel_ = nullptr;
+    QLabel* warningLabel_ = nullptr;
 };
 
 }  // namespace tovrin::report

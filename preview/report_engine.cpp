@@ -8,24 +8,26 @@
 
 namespace tovrin::report {
 
-PreparedReport PrepareReport(QWidget* parent, const ReportTemplate& reportTemplate, const ExpressionResolver& resolver)
+PreparedReport PrepareReport(QWidget* parent, const ReportTemplate& reportTemplate, const ExpressionResolver& resolver,
+                             std::vector<ReportWarning>& warnings)
 {
     TextMeasurer measurer;
     try {
-        return BuildReport(reportTemplate, resolver, measurer);
+        return BuildReport(reportTemplate, resolver, measurer, warnings);
     } catch (const UndefinedNameError& error) {
         ui::ShowError(parent, error.BoxText());
         return {};
     }
 }
 
-void ShowPreparedReport(QWidget* parent, PreparedReport report, PreviewSettings& settings, const QString& programDir,
-                        const QString& documentPath)
+void ShowPreparedReport(QWidget* parent, PreparedReport report, const std::vector<ReportWarning>& warnings,
+                        PreviewSettings& settings, const QString& programDir, const QString& documentPath)
 {
     if (report.pages.empty())
         return;
     PreviewWindow window(std::move(report), settings, programDir, parent);
     window.SetDocumentPath(documentPath);
+    window.ShowWarnings(warnings);
     window.exec();
 }
 

@@ -4,6 +4,7 @@
 #include "report/expression_resolver.h"
 #include "report/preview_settings.h"
 #include "report/report_template.h"
+#include "report/report_warning.h"
 
 #include <QString>
 
@@ -11,14 +12,17 @@ class QWidget;
 
 namespace tovrin::report {
 
-// Builds the pages. A name that is neither a field nor a variable stops the build with the
-// engine's error box and gives no pages; other errors pass to the caller.
-PreparedReport PrepareReport(QWidget* parent, const ReportTemplate& reportTemplate, const ExpressionResolver& resolver);
+// Builds the pages, adding to `warnings` the texts that could not be printed whole. A name
+// that is neither a field nor a variable stops the build with the engine's error box and
+// gives no pages; other errors pass to the caller.
+PreparedReport PrepareReport(QWidget* parent, const ReportTemplate& reportTemplate, const ExpressionResolver& resolver,
+                             std::vector<ReportWarning>& warnings);
 
-// Shows the pages in the modal preview window and returns when it closes; with no pages it
-// shows nothing. The editor button starts Kravel.exe of `programDir`; `documentPath` is the
-// converted file, beside which a PDF is offered when no printer is installed.
-void ShowPreparedReport(QWidget* parent, PreparedReport report, PreviewSettings& settings, const QString& programDir,
-                        const QString& documentPath = {});
+// Shows the pages in the modal preview window, the build's warnings in its status strip, and
+// returns when it closes; with no pages it shows nothing. The editor button starts
+// Kravel.exe of `programDir`; `documentPath` is the converted file, beside which a PDF is
+// offered when no printer is installed.
+void ShowPreparedReport(QWidget* parent, PreparedReport report, const std::vector<ReportWarning>& warnings,
+                        PreviewSettings& settings, const QString& programDir, const QString& documentPath = {});
 
 }  // namespace tovrin::report

@@ -26,7 +26,9 @@ void ShowInventoryReport(ConversionJob& job, QWidget* parent, report::ReportSess
         table.Refresh();
         const ExpressionResolver resolver(session.variables,
                                           CompanyTableFields(table, QString::fromLatin1(kCompanyTableComponent)));
-        ShowPreparedReport(parent, PrepareReport(parent, Adv61Template(), resolver), session.preview,
+        std::vector<ReportWarning> warnings;
+        PreparedReport prepared = PrepareReport(parent, Adv61Template(), resolver, warnings);
+        ShowPreparedReport(parent, std::move(prepared), warnings, session.preview,
                            QString::fromStdString(job.ProgramDir), QString::fromStdString(job.TargetPath()));
         table.Close();
     } catch (...) {

@@ -10,23 +10,33 @@ using H = HorizontalAlignment;
 using V = VerticalAlignment;
 
 enum Style { Regular, Bold, Underlined };
-enum Options { kAutoWidth = 1, kZeroHidden = 2 };
-constexpr bool kFramed = true;
-constexpr bool kNoFrame = false;
 
-TemplateObject Text(const char* name, double x, double y, double width, double height, double points, Style style,
-                    H horizontal, V vertical, bool framed, int options, QStringList lines)
+// One text object of the form, as the form's table lists it.
+struct TextRow {
+    const char* name = "";
+    double x = 0, y = 0, width = 0, height = 0;
+    double points = 10;
+    Style style = Regular;
+    H horizontal = H::Left;
+    V vertical = V::Top;
+    bool framed = false;  // all four sides
+    bool autoWidth = false;
+    bool zeroHidden = false;
+    QStringList lines;    // stored lines; none for an object without text
+};
+
+TemplateObject Text(TextRow row)
 {
     TextObject text;
-    text.name = QString::fromUtf8(name);
-    text.rect = QRectF(x, y, width, height);
-    text.font = FontStyle{points, style == Bold, style == Underlined};
-    text.horizontal = horizontal;
-    text.vertical = vertical;
-    text.framed = framed;
-    text.lines = std::move(lines);
-    text.autoWidth = (options & kAutoWidth) != 0;
-    text.zeroHidden = (options & kZeroHidden) != 0;
+    text.name = QString::fromUtf8(row.name);
+    text.rect = QRectF(row.x, row.y, row.width, row.height);
+    text.font = FontStyle{row.points, row.style == Bold, row.style == Underlined};
+    text.horizontal = row.horizontal;
+    text.vertical = row.vertical;
+    text.framed = row.framed;
+    text.lines = std::move(row.lines);
+    text.autoWidth = row.autoWidth;
+    text.zeroHidden = row.zeroHidden;
     return text;
 }
 
@@ -51,112 +61,112 @@ ReportTemplate Build()
     adv61.marginBottom = 72;
     // Ordered by y, then x; text lines exactly as printed on the form.
     adv61.objects = {
-        Text("Memo30", 54, 36, 84, 18, 8, Underlined, H::Left, V::Top, kNoFrame, 0, {"Форма АДВ-6-1"}),
-        Text("Memo31", 235, 36, 86, 18, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"Код по ОКУД"}),
+        Text({.name = "Memo30", .x = 54, .y = 36, .width = 84, .height = 18, .points = 8, .style = Underlined, .horizontal = H::Left, .vertical = V::Top, .lines = {"Форма АДВ-6-1"}}),
+        Text({.name = "Memo31", .x = 235, .y = 36, .width = 86, .height = 18, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"Код по ОКУД"}}),
         Rectangle("Shape1", 325, 36, 60, 18),
-        Text("Memo32", 487, 36, 87, 18, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"Код по ОКПО"}),
+        Text({.name = "Memo32", .x = 487, .y = 36, .width = 87, .height = 18, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"Код по ОКПО"}}),
         Rectangle("Shape4", 577, 36, 60, 18),
-        Text("Memo33", 52, 66, 160, 22, 12, Bold, H::Left, V::Top, kNoFrame, 0, {"Опись документов,"}),
-        Text("Memo367", 212, 68, 260, 16, 10, Bold, H::Centre, V::Middle, kNoFrame, 0, {"передаваемых страхователем в ПФР"}),
-        Text("Memo241", 45, 100, 320, 20, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"Реквизиты страхователя, передающего документы:"}),
-        Text("Memo245", 45, 117, 184, 18, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"Регистрационный номер ПФР"}),
-        Text("Memo246", 284, 117, 136, 18, 10, Bold, H::Left, V::Top, kNoFrame, kAutoWidth | kZeroHidden, {"[AdsFirma.\"REG_PF\"]"}),
-        Text("Memo247", 45, 136, 32, 18, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"ИНН"}),
-        Text("Memo248", 84, 136, 144, 18, 10, Bold, H::Left, V::Top, kNoFrame, kAutoWidth | kZeroHidden, {"[adsFirma.\"INN\"]"}),
-        Text("Memo249", 240, 138, 32, 18, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"КПП"}),
-        Text("Memo250", 284, 138, 140, 18, 10, Bold, H::Left, V::Top, kNoFrame, kAutoWidth | kZeroHidden, {"[AdsFirma.\"KOD_PRICH\"]"}),
-        Text("Memo251", 45, 160, 232, 18, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"Наименование организации (краткое)"}),
-        Text("Memo264", 284, 160, 432, 38, 10, Bold, H::Left, V::Top, kNoFrame, kZeroHidden, {"[AdsFirma.\"NAME\"]"}),
-        Text("Memo267", 46, 183, 80, 17, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"Примечания:"}),
+        Text({.name = "Memo33", .x = 52, .y = 66, .width = 160, .height = 22, .points = 12, .style = Bold, .horizontal = H::Left, .vertical = V::Top, .lines = {"Опись документов,"}}),
+        Text({.name = "Memo367", .x = 212, .y = 68, .width = 260, .height = 16, .points = 10, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .lines = {"передаваемых страхователем в ПФР"}}),
+        Text({.name = "Memo241", .x = 45, .y = 100, .width = 320, .height = 20, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"Реквизиты страхователя, передающего документы:"}}),
+        Text({.name = "Memo245", .x = 45, .y = 117, .width = 184, .height = 18, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"Регистрационный номер ПФР"}}),
+        Text({.name = "Memo246", .x = 284, .y = 117, .width = 136, .height = 18, .points = 10, .style = Bold, .horizontal = H::Left, .vertical = V::Top, .autoWidth = true, .zeroHidden = true, .lines = {"[AdsFirma.\"REG_PF\"]"}}),
+        Text({.name = "Memo247", .x = 45, .y = 136, .width = 32, .height = 18, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"ИНН"}}),
+        Text({.name = "Memo248", .x = 84, .y = 136, .width = 144, .height = 18, .points = 10, .style = Bold, .horizontal = H::Left, .vertical = V::Top, .autoWidth = true, .zeroHidden = true, .lines = {"[adsFirma.\"INN\"]"}}),
+        Text({.name = "Memo249", .x = 240, .y = 138, .width = 32, .height = 18, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"КПП"}}),
+        Text({.name = "Memo250", .x = 284, .y = 138, .width = 140, .height = 18, .points = 10, .style = Bold, .horizontal = H::Left, .vertical = V::Top, .autoWidth = true, .zeroHidden = true, .lines = {"[AdsFirma.\"KOD_PRICH\"]"}}),
+        Text({.name = "Memo251", .x = 45, .y = 160, .width = 232, .height = 18, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"Наименование организации (краткое)"}}),
+        Text({.name = "Memo264", .x = 284, .y = 160, .width = 432, .height = 38, .points = 10, .style = Bold, .horizontal = H::Left, .vertical = V::Top, .zeroHidden = true, .lines = {"[AdsFirma.\"NAME\"]"}}),
+        Text({.name = "Memo267", .x = 46, .y = 183, .width = 80, .height = 17, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"Примечания:"}}),
         Line("Line7", 126, 201, 545, 1),
-        Text("Memo274", 48, 212, 412, 20, 8, Regular, H::Centre, V::Middle, kFramed, 0, {"Наименование входящего документа"}),
-        Text("Memo284", 460, 212, 256, 20, 8, Regular, H::Centre, V::Middle, kFramed, 0, {"Количество документов в пачке"}),
-        Text("Memo301", 48, 232, 412, 20, 9, Regular, H::Left, V::Top, kFramed, 0, {"Анкета застрахованного лица (АДВ-1)"}),
-        Text("Memo366", 460, 232, 256, 20, 9, Regular, H::Justified, V::Middle, kFramed, 0, {""}),
-        Text("Memo328", 48, 252, 412, 20, 9, Regular, H::Left, V::Top, kFramed, 0, {"Заявление об обмене страхового свидетельства (АДВ-2)"}),
-        Text("Memo365", 460, 252, 256, 20, 9, Regular, H::Justified, V::Middle, kFramed, 0, {""}),
-        Text("Memo329", 48, 272, 412, 20, 9, Regular, H::Left, V::Top, kFramed, 0, {"Заявление о выдаче дубликата страхового свидетельства (АДВ-3)"}),
-        Text("Memo364", 460, 272, 256, 20, 9, Regular, H::Justified, V::Middle, kFramed, 0, {""}),
-        Text("Memo353", 48, 292, 412, 40, 9, Regular, H::Left, V::Top, kFramed, 0, {"Сведения о трудовом стаже застрахованного лица за период до регис-", "трации в системе обязательного пенсионного страхования (СЗВ-К)"}),
-        Text("Memo363", 460, 292, 256, 40, 9, Regular, H::Justified, V::Middle, kFramed, 0, {"", ""}),
-        Text("Memo354", 48, 332, 668, 20, 9, Bold, H::Centre, V::Middle, kFramed, 0, {"для индивидуальных сведений до 2002 года"}),
-        Text("Memo330", 48, 352, 412, 40, 9, Regular, H::Left, V::Top, kFramed, 0, {"Индивидуальные сведения о трудовом стаже, заработке (вознаграж- дении), доходе и начисленных взносах в ПФР (СЗВ-1 или СЗВ-3)"}),
-        Text("Memo401", 460, 352, 256, 40, 9, Bold, H::Centre, V::Middle, kFramed, 0, {"[KolDoc]"}),
-        Text("Memo331", 48, 392, 412, 40, 9, Regular, H::Justified, V::Middle, kFramed, 0, {"Сводная ведомость форм документов СЗВ-3, передаваемых работодателем в ПФР (АДВ-10)"}),
-        Text("Memo362", 460, 392, 256, 40, 9, Regular, H::Justified, V::Middle, kFramed, 0, {"", ""}),
-        Text("Memo355", 48, 432, 668, 20, 9, Bold, H::Centre, V::Middle, kFramed, 0, {"для индивидуальных сведений, начиная с 2002 года"}),
-        Text("Memo356", 48, 452, 412, 28, 8, Regular, H::Centre, V::Middle, kFramed, 0, {"Наименование входящего документа", ""}),
-        Text("Memo357", 460, 452, 108, 28, 8, Regular, H::Centre, V::Middle, kFramed, 0, {"Количество", "документов в пачке"}),
-        Text("Memo358", 568, 452, 148, 28, 8, Regular, H::Centre, V::Middle, kFramed, 0, {"Число застрахованных лиц,", "представленных в пачке"}),
-        Text("Memo359", 48, 480, 412, 44, 9, Regular, H::Justified, V::Middle, kFramed, 0, {"Индивидуальные сведения о страховом стаже и начисленных страховых взносах на обязательное пенсионное страхование застрахованного лица (СЗВ-4-1 или СЗВ-4-2)"}),
-        Text("Memo360", 460, 480, 108, 44, 9, Bold, H::Centre, V::Top, kFramed, 0, {}),
-        Text("Memo361", 568, 480, 148, 44, 9, Bold, H::Centre, V::Top, kFramed, 0, {"", "", ""}),
-        Text("Memo332", 46, 532, 532, 18, 8, Regular, H::Left, V::Top, kNoFrame, 0, {"Заполняется для пачки документов, сопровождаемой машинным носителем информации (дискетой):"}),
-        Text("Memo333", 45, 548, 340, 18, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"Номер пачки документов, присвоенный страхователем"}),
-        Text("Memo400", 428, 548, 96, 16, 10, Bold, H::Left, V::Top, kNoFrame, 0, {"[NomPach]"}),
-        Text("Memo334", 45, 566, 356, 18, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"Номер регистрации пачки в территориальном органе ПФР"}),
-        Text("Memo335", 476, 568, 8, 18, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"/"}),
+        Text({.name = "Memo274", .x = 48, .y = 212, .width = 412, .height = 20, .points = 8, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"Наименование входящего документа"}}),
+        Text({.name = "Memo284", .x = 460, .y = 212, .width = 256, .height = 20, .points = 8, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"Количество документов в пачке"}}),
+        Text({.name = "Memo301", .x = 48, .y = 232, .width = 412, .height = 20, .points = 9, .horizontal = H::Left, .vertical = V::Top, .framed = true, .lines = {"Анкета застрахованного лица (АДВ-1)"}}),
+        Text({.name = "Memo366", .x = 460, .y = 232, .width = 256, .height = 20, .points = 9, .horizontal = H::Justified, .vertical = V::Middle, .framed = true, .lines = {""}}),
+        Text({.name = "Memo328", .x = 48, .y = 252, .width = 412, .height = 20, .points = 9, .horizontal = H::Left, .vertical = V::Top, .framed = true, .lines = {"Заявление об обмене страхового свидетельства (АДВ-2)"}}),
+        Text({.name = "Memo365", .x = 460, .y = 252, .width = 256, .height = 20, .points = 9, .horizontal = H::Justified, .vertical = V::Middle, .framed = true, .lines = {""}}),
+        Text({.name = "Memo329", .x = 48, .y = 272, .width = 412, .height = 20, .points = 9, .horizontal = H::Left, .vertical = V::Top, .framed = true, .lines = {"Заявление о выдаче дубликата страхового свидетельства (АДВ-3)"}}),
+        Text({.name = "Memo364", .x = 460, .y = 272, .width = 256, .height = 20, .points = 9, .horizontal = H::Justified, .vertical = V::Middle, .framed = true, .lines = {""}}),
+        Text({.name = "Memo353", .x = 48, .y = 292, .width = 412, .height = 40, .points = 9, .horizontal = H::Left, .vertical = V::Top, .framed = true, .lines = {"Сведения о трудовом стаже застрахованного лица за период до регис-", "трации в системе обязательного пенсионного страхования (СЗВ-К)"}}),
+        Text({.name = "Memo363", .x = 460, .y = 292, .width = 256, .height = 40, .points = 9, .horizontal = H::Justified, .vertical = V::Middle, .framed = true, .lines = {"", ""}}),
+        Text({.name = "Memo354", .x = 48, .y = 332, .width = 668, .height = 20, .points = 9, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"для индивидуальных сведений до 2002 года"}}),
+        Text({.name = "Memo330", .x = 48, .y = 352, .width = 412, .height = 40, .points = 9, .horizontal = H::Left, .vertical = V::Top, .framed = true, .lines = {"Индивидуальные сведения о трудовом стаже, заработке (вознаграж- дении), доходе и начисленных взносах в ПФР (СЗВ-1 или СЗВ-3)"}}),
+        Text({.name = "Memo401", .x = 460, .y = 352, .width = 256, .height = 40, .points = 9, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"[KolDoc]"}}),
+        Text({.name = "Memo331", .x = 48, .y = 392, .width = 412, .height = 40, .points = 9, .horizontal = H::Justified, .vertical = V::Middle, .framed = true, .lines = {"Сводная ведомость форм документов СЗВ-3, передаваемых работодателем в ПФР (АДВ-10)"}}),
+        Text({.name = "Memo362", .x = 460, .y = 392, .width = 256, .height = 40, .points = 9, .horizontal = H::Justified, .vertical = V::Middle, .framed = true, .lines = {"", ""}}),
+        Text({.name = "Memo355", .x = 48, .y = 432, .width = 668, .height = 20, .points = 9, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"для индивидуальных сведений, начиная с 2002 года"}}),
+        Text({.name = "Memo356", .x = 48, .y = 452, .width = 412, .height = 28, .points = 8, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"Наименование входящего документа", ""}}),
+        Text({.name = "Memo357", .x = 460, .y = 452, .width = 108, .height = 28, .points = 8, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"Количество", "документов в пачке"}}),
+        Text({.name = "Memo358", .x = 568, .y = 452, .width = 148, .height = 28, .points = 8, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"Число застрахованных лиц,", "представленных в пачке"}}),
+        Text({.name = "Memo359", .x = 48, .y = 480, .width = 412, .height = 44, .points = 9, .horizontal = H::Justified, .vertical = V::Middle, .framed = true, .lines = {"Индивидуальные сведения о страховом стаже и начисленных страховых взносах на обязательное пенсионное страхование застрахованного лица (СЗВ-4-1 или СЗВ-4-2)"}}),
+        Text({.name = "Memo360", .x = 460, .y = 480, .width = 108, .height = 44, .points = 9, .style = Bold, .horizontal = H::Centre, .vertical = V::Top, .framed = true, .lines = {}}),
+        Text({.name = "Memo361", .x = 568, .y = 480, .width = 148, .height = 44, .points = 9, .style = Bold, .horizontal = H::Centre, .vertical = V::Top, .framed = true, .lines = {"", "", ""}}),
+        Text({.name = "Memo332", .x = 46, .y = 532, .width = 532, .height = 18, .points = 8, .horizontal = H::Left, .vertical = V::Top, .lines = {"Заполняется для пачки документов, сопровождаемой машинным носителем информации (дискетой):"}}),
+        Text({.name = "Memo333", .x = 45, .y = 548, .width = 340, .height = 18, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"Номер пачки документов, присвоенный страхователем"}}),
+        Text({.name = "Memo400", .x = 428, .y = 548, .width = 96, .height = 16, .points = 10, .style = Bold, .horizontal = H::Left, .vertical = V::Top, .lines = {"[NomPach]"}}),
+        Text({.name = "Memo334", .x = 45, .y = 566, .width = 356, .height = 18, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"Номер регистрации пачки в территориальном органе ПФР"}}),
+        Text({.name = "Memo335", .x = 476, .y = 568, .width = 8, .height = 18, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"/"}}),
         Line("Line10", 428, 584, 40, 1),
         Line("Line11", 488, 584, 36, 1),
-        Text("Memo336", 430, 586, 43, 13, 8, Regular, H::Left, V::Bottom, kNoFrame, 0, {"номер"}),
-        Text("Memo337", 492, 587, 28, 14, 8, Regular, H::Left, V::Bottom, kNoFrame, 0, {"год"}),
-        Text("Memo338", 49, 615, 644, 26, 8, Bold, H::Left, V::Top, kNoFrame, 0, {"Заполняется для пачки документов, содержащей \"Индивидуальные сведения о страховом стаже и начисленных страховых взносах на обязательное пенсионное страхование застрахованного лица\" (СЗВ-4-1 или СЗВ-4-2):"}),
+        Text({.name = "Memo336", .x = 430, .y = 586, .width = 43, .height = 13, .points = 8, .horizontal = H::Left, .vertical = V::Bottom, .lines = {"номер"}}),
+        Text({.name = "Memo337", .x = 492, .y = 587, .width = 28, .height = 14, .points = 8, .horizontal = H::Left, .vertical = V::Bottom, .lines = {"год"}}),
+        Text({.name = "Memo338", .x = 49, .y = 615, .width = 644, .height = 26, .points = 8, .style = Bold, .horizontal = H::Left, .vertical = V::Top, .lines = {"Заполняется для пачки документов, содержащей \"Индивидуальные сведения о страховом стаже и начисленных страховых взносах на обязательное пенсионное страхование застрахованного лица\" (СЗВ-4-1 или СЗВ-4-2):"}}),
         Rectangle("Shape5", 48, 644, 392, 72),
         Rectangle("Shape9", 440, 644, 276, 36),
-        Text("Memo368", 48, 648, 219, 32, 9, Regular, H::Left, V::Top, kNoFrame, 0, {"Расчетный период:", "Код категории застрахованного лица"}),
-        Text("Memo372", 528, 648, 96, 14, 9, Regular, H::Left, V::Bottom, kNoFrame, 0, {"Тип сведений"}),
-        Text("Memo373", 452, 664, 16, 12, 8, Bold, H::Centre, V::Middle, kFramed, 0, {}),
-        Text("Memo374", 472, 664, 56, 12, 8, Regular, H::Left, V::Middle, kNoFrame, 0, {"исходные"}),
-        Text("Memo375", 584, 664, 16, 12, 8, Bold, H::Centre, V::Middle, kFramed, 0, {""}),
-        Text("Memo376", 604, 664, 104, 12, 8, Regular, H::Left, V::Middle, kNoFrame, 0, {"назначение пенсии"}),
-        Text("Memo369", 48, 680, 208, 32, 9, Regular, H::Left, V::Top, kNoFrame, 0, {"Код дополнительного тарифа", "Территориальные условия"}),
+        Text({.name = "Memo368", .x = 48, .y = 648, .width = 219, .height = 32, .points = 9, .horizontal = H::Left, .vertical = V::Top, .lines = {"Расчетный период:", "Код категории застрахованного лица"}}),
+        Text({.name = "Memo372", .x = 528, .y = 648, .width = 96, .height = 14, .points = 9, .horizontal = H::Left, .vertical = V::Bottom, .lines = {"Тип сведений"}}),
+        Text({.name = "Memo373", .x = 452, .y = 664, .width = 16, .height = 12, .points = 8, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {}}),
+        Text({.name = "Memo374", .x = 472, .y = 664, .width = 56, .height = 12, .points = 8, .horizontal = H::Left, .vertical = V::Middle, .lines = {"исходные"}}),
+        Text({.name = "Memo375", .x = 584, .y = 664, .width = 16, .height = 12, .points = 8, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {""}}),
+        Text({.name = "Memo376", .x = 604, .y = 664, .width = 104, .height = 12, .points = 8, .horizontal = H::Left, .vertical = V::Middle, .lines = {"назначение пенсии"}}),
+        Text({.name = "Memo369", .x = 48, .y = 680, .width = 208, .height = 32, .points = 9, .horizontal = H::Left, .vertical = V::Top, .lines = {"Код дополнительного тарифа", "Территориальные условия"}}),
         Rectangle("Shape10", 440, 680, 276, 36),
-        Text("Memo377", 528, 684, 116, 14, 9, Regular, H::Left, V::Bottom, kNoFrame, 0, {"Вид корректировки"}),
-        Text("Memo378", 452, 700, 16, 12, 8, Bold, H::Centre, V::Middle, kFramed, 0, {""}),
-        Text("Memo386", 472, 700, 100, 12, 8, Regular, H::Left, V::Middle, kNoFrame, 0, {"корректирующие"}),
-        Text("Memo385", 584, 700, 16, 12, 8, Bold, H::Centre, V::Middle, kFramed, 0, {""}),
-        Text("Memo387", 604, 700, 76, 12, 8, Regular, H::Left, V::Middle, kNoFrame, 0, {"отменяющие"}),
-        Text("Memo388", 48, 716, 668, 16, 9, Regular, H::Centre, V::Middle, kFramed, 0, {"Сведения о суммах начисленных страховых взносах (итого по пачке документов)"}),
-        Text("Memo389", 48, 732, 216, 16, 9, Regular, H::Centre, V::Middle, kFramed, 0, {"на страховую часть трудовой пенсии"}),
-        Text("Memo390", 264, 732, 244, 16, 9, Regular, H::Centre, V::Middle, kFramed, 0, {"на накопительную часть трудовой пенсии"}),
-        Text("Memo391", 508, 732, 208, 16, 9, Regular, H::Centre, V::Middle, kFramed, 0, {"по дополнительному тарифу"}),
-        Text("Memo392", 48, 748, 216, 16, 9, Bold, H::Centre, V::Top, kFramed, 0, {""}),
-        Text("Memo393", 264, 748, 244, 16, 9, Bold, H::Centre, V::Middle, kFramed, 0, {""}),
-        Text("Memo394", 508, 748, 208, 16, 9, Bold, H::Right, V::Middle, kFramed, 0, {""}),
-        Text("Memo395", 48, 784, 644, 14, 8, Bold, H::Left, V::Top, kNoFrame, 0, {"Заполняется для пачки документов, содержащей формы \"Индивидуальные сведения\" СЗВ-1 или СЗВ-3:"}),
+        Text({.name = "Memo377", .x = 528, .y = 684, .width = 116, .height = 14, .points = 9, .horizontal = H::Left, .vertical = V::Bottom, .lines = {"Вид корректировки"}}),
+        Text({.name = "Memo378", .x = 452, .y = 700, .width = 16, .height = 12, .points = 8, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {""}}),
+        Text({.name = "Memo386", .x = 472, .y = 700, .width = 100, .height = 12, .points = 8, .horizontal = H::Left, .vertical = V::Middle, .lines = {"корректирующие"}}),
+        Text({.name = "Memo385", .x = 584, .y = 700, .width = 16, .height = 12, .points = 8, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {""}}),
+        Text({.name = "Memo387", .x = 604, .y = 700, .width = 76, .height = 12, .points = 8, .horizontal = H::Left, .vertical = V::Middle, .lines = {"отменяющие"}}),
+        Text({.name = "Memo388", .x = 48, .y = 716, .width = 668, .height = 16, .points = 9, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"Сведения о суммах начисленных страховых взносах (итого по пачке документов)"}}),
+        Text({.name = "Memo389", .x = 48, .y = 732, .width = 216, .height = 16, .points = 9, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"на страховую часть трудовой пенсии"}}),
+        Text({.name = "Memo390", .x = 264, .y = 732, .width = 244, .height = 16, .points = 9, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"на накопительную часть трудовой пенсии"}}),
+        Text({.name = "Memo391", .x = 508, .y = 732, .width = 208, .height = 16, .points = 9, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"по дополнительному тарифу"}}),
+        Text({.name = "Memo392", .x = 48, .y = 748, .width = 216, .height = 16, .points = 9, .style = Bold, .horizontal = H::Centre, .vertical = V::Top, .framed = true, .lines = {""}}),
+        Text({.name = "Memo393", .x = 264, .y = 748, .width = 244, .height = 16, .points = 9, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {""}}),
+        Text({.name = "Memo394", .x = 508, .y = 748, .width = 208, .height = 16, .points = 9, .style = Bold, .horizontal = H::Right, .vertical = V::Middle, .framed = true, .lines = {""}}),
+        Text({.name = "Memo395", .x = 48, .y = 784, .width = 644, .height = 14, .points = 8, .style = Bold, .horizontal = H::Left, .vertical = V::Top, .lines = {"Заполняется для пачки документов, содержащей формы \"Индивидуальные сведения\" СЗВ-1 или СЗВ-3:"}}),
         Rectangle("Shape6", 48, 800, 668, 16),
-        Text("Memo265", 49, 800, 112, 16, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"Отчетный период:"}),
-        Text("Memo5", 182, 800, 16, 15, 8, Regular, H::Right, V::Middle, kNoFrame, 0, {"I"}),
-        Text("Memo1", 198, 800, 16, 15, 8, Bold, H::Centre, V::Middle, kFramed, 0, {"[kvart1]"}),
-        Text("Memo6", 215, 800, 16, 15, 8, Regular, H::Right, V::Middle, kNoFrame, 0, {"II"}),
-        Text("Memo2", 231, 800, 16, 15, 8, Bold, H::Centre, V::Middle, kFramed, 0, {"[kvart2]"}),
-        Text("Memo7", 247, 800, 16, 15, 8, Regular, H::Right, V::Middle, kNoFrame, 0, {"III"}),
-        Text("Memo3", 263, 800, 16, 15, 8, Bold, H::Centre, V::Middle, kFramed, 0, {"[kvart3]"}),
-        Text("Memo8", 280, 800, 16, 15, 8, Regular, H::Right, V::Middle, kNoFrame, 0, {"IV"}),
-        Text("Memo4", 296, 800, 16, 15, 8, Bold, H::Centre, V::Middle, kFramed, 0, {"[kvart4]"}),
-        Text("Memo266", 322, 800, 56, 16, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"квартал"}),
-        Text("Memo9", 394, 800, 174, 15, 8, Bold, H::Left, V::Middle, kNoFrame, 0, {"[year] года"}),
-        Text("Memo339", 48, 816, 668, 28, 9, Regular, H::Centre, V::Top, kFramed, 0, {"Сведения о заработке (вознаграждении) и доходе за отчетный период, учитываемые при назначении пенсии", "(итого по пачке документов)"}),
+        Text({.name = "Memo265", .x = 49, .y = 800, .width = 112, .height = 16, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"Отчетный период:"}}),
+        Text({.name = "Memo5", .x = 182, .y = 800, .width = 16, .height = 15, .points = 8, .horizontal = H::Right, .vertical = V::Middle, .lines = {"I"}}),
+        Text({.name = "Memo1", .x = 198, .y = 800, .width = 16, .height = 15, .points = 8, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"[kvart1]"}}),
+        Text({.name = "Memo6", .x = 215, .y = 800, .width = 16, .height = 15, .points = 8, .horizontal = H::Right, .vertical = V::Middle, .lines = {"II"}}),
+        Text({.name = "Memo2", .x = 231, .y = 800, .width = 16, .height = 15, .points = 8, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"[kvart2]"}}),
+        Text({.name = "Memo7", .x = 247, .y = 800, .width = 16, .height = 15, .points = 8, .horizontal = H::Right, .vertical = V::Middle, .lines = {"III"}}),
+        Text({.name = "Memo3", .x = 263, .y = 800, .width = 16, .height = 15, .points = 8, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"[kvart3]"}}),
+        Text({.name = "Memo8", .x = 280, .y = 800, .width = 16, .height = 15, .points = 8, .horizontal = H::Right, .vertical = V::Middle, .lines = {"IV"}}),
+        Text({.name = "Memo4", .x = 296, .y = 800, .width = 16, .height = 15, .points = 8, .style = Bold, .horizontal = H::Centre, .vertical = V::Middle, .framed = true, .lines = {"[kvart4]"}}),
+        Text({.name = "Memo266", .x = 322, .y = 800, .width = 56, .height = 16, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"квартал"}}),
+        Text({.name = "Memo9", .x = 394, .y = 800, .width = 174, .height = 15, .points = 8, .style = Bold, .horizontal = H::Left, .vertical = V::Middle, .lines = {"[year] года"}}),
+        Text({.name = "Memo339", .x = 48, .y = 816, .width = 668, .height = 28, .points = 9, .horizontal = H::Centre, .vertical = V::Top, .framed = true, .lines = {"Сведения о заработке (вознаграждении) и доходе за отчетный период, учитываемые при назначении пенсии", "(итого по пачке документов)"}}),
         Line("Line12", 49, 816, 667, 2),
-        Text("Memo340", 48, 844, 180, 16, 10, Regular, H::Left, V::Top, kFramed, 0, {"Всего начислено"}),
-        Text("Memo341", 228, 844, 488, 16, 10, Regular, H::Left, V::Top, kFramed, 0, {"в том числе пособия по временной нетрудоспособности и стипендии"}),
+        Text({.name = "Memo340", .x = 48, .y = 844, .width = 180, .height = 16, .points = 10, .horizontal = H::Left, .vertical = V::Top, .framed = true, .lines = {"Всего начислено"}}),
+        Text({.name = "Memo341", .x = 228, .y = 844, .width = 488, .height = 16, .points = 10, .horizontal = H::Left, .vertical = V::Top, .framed = true, .lines = {"в том числе пособия по временной нетрудоспособности и стипендии"}}),
         Line("Line13", 49, 845, 667, 2),
-        Text("Memo396", 48, 860, 180, 16, 9, Bold, H::Centre, V::Top, kFramed, 0, {"[SumAll]"}),
+        Text({.name = "Memo396", .x = 48, .y = 860, .width = 180, .height = 16, .points = 9, .style = Bold, .horizontal = H::Centre, .vertical = V::Top, .framed = true, .lines = {"[SumAll]"}}),
         Line("Line14", 49, 860, 667, 2),
-        Text("Memo397", 228, 860, 488, 16, 9, Bold, H::Centre, V::Top, kFramed, 0, {"[SumBol]"}),
-        Text("Memo342", 50, 896, 80, 14, 8, Regular, H::Left, V::Top, kNoFrame, 0, {"Исполнитель"}),
-        Text("Memo344", 363, 897, 48, 18, 8, Regular, H::Left, V::Top, kNoFrame, 0, {"Подпись"}),
-        Text("Memo345", 498, 899, 120, 14, 8, Regular, H::Left, V::Top, kNoFrame, 0, {"Расшифровка подписи"}),
-        Text("Memo343", 50, 909, 272, 18, 10, Bold, H::Left, V::Top, kNoFrame, kAutoWidth | kZeroHidden, {"[AdsFirma.\"DOLJ\"]"}),
-        Text("Memo398", 419, 916, 296, 14, 9, Bold, H::Left, V::Middle, kNoFrame, 0, {"[AdsFirma.\"SURNAME\"] [AdsFirma.\"NAME2\"] [AdsFirma.\"PATRON\"]"}),
-        Text("Memo346", 50, 932, 216, 14, 8, Regular, H::Left, V::Top, kNoFrame, 0, {"Наименование должности руководителя"}),
-        Text("Memo347", 364, 933, 48, 15, 8, Regular, H::Left, V::Top, kNoFrame, 0, {"Подпись"}),
-        Text("Memo348", 498, 933, 152, 13, 8, Regular, H::Left, V::Top, kNoFrame, 0, {"Расшифровка подписи"}),
-        Text("Memo349", 50, 945, 96, 18, 10, Bold, H::Left, V::Top, kNoFrame, kAutoWidth | kZeroHidden, {"[AdsFirma.\"DOLJ_DIR\"]"}),
-        Text("Memo350", 418, 952, 296, 14, 9, Bold, H::Left, V::Top, kNoFrame, kAutoWidth | kZeroHidden, {"[AdsFirma.\"FIO_DIR\"]"}),
-        Text("Memo351", 50, 967, 32, 18, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"Дата"}),
-        Text("Memo399", 88, 968, 228, 14, 9, Bold, H::Left, V::Middle, kNoFrame, 0, {"[DateSost]"}),
-        Text("Memo352", 365, 969, 32, 18, 10, Regular, H::Left, V::Top, kNoFrame, 0, {"М.П."}),
+        Text({.name = "Memo397", .x = 228, .y = 860, .width = 488, .height = 16, .points = 9, .style = Bold, .horizontal = H::Centre, .vertical = V::Top, .framed = true, .lines = {"[SumBol]"}}),
+        Text({.name = "Memo342", .x = 50, .y = 896, .width = 80, .height = 14, .points = 8, .horizontal = H::Left, .vertical = V::Top, .lines = {"Исполнитель"}}),
+        Text({.name = "Memo344", .x = 363, .y = 897, .width = 48, .height = 18, .points = 8, .horizontal = H::Left, .vertical = V::Top, .lines = {"Подпись"}}),
+        Text({.name = "Memo345", .x = 498, .y = 899, .width = 120, .height = 14, .points = 8, .horizontal = H::Left, .vertical = V::Top, .lines = {"Расшифровка подписи"}}),
+        Text({.name = "Memo343", .x = 50, .y = 909, .width = 272, .height = 18, .points = 10, .style = Bold, .horizontal = H::Left, .vertical = V::Top, .autoWidth = true, .zeroHidden = true, .lines = {"[AdsFirma.\"DOLJ\"]"}}),
+        Text({.name = "Memo398", .x = 419, .y = 916, .width = 296, .height = 14, .points = 9, .style = Bold, .horizontal = H::Left, .vertical = V::Middle, .lines = {"[AdsFirma.\"SURNAME\"] [AdsFirma.\"NAME2\"] [AdsFirma.\"PATRON\"]"}}),
+        Text({.name = "Memo346", .x = 50, .y = 932, .width = 216, .height = 14, .points = 8, .horizontal = H::Left, .vertical = V::Top, .lines = {"Наименование должности руководителя"}}),
+        Text({.name = "Memo347", .x = 364, .y = 933, .width = 48, .height = 15, .points = 8, .horizontal = H::Left, .vertical = V::Top, .lines = {"Подпись"}}),
+        Text({.name = "Memo348", .x = 498, .y = 933, .width = 152, .height = 13, .points = 8, .horizontal = H::Left, .vertical = V::Top, .lines = {"Расшифровка подписи"}}),
+        Text({.name = "Memo349", .x = 50, .y = 945, .width = 96, .height = 18, .points = 10, .style = Bold, .horizontal = H::Left, .vertical = V::Top, .autoWidth = true, .zeroHidden = true, .lines = {"[AdsFirma.\"DOLJ_DIR\"]"}}),
+        Text({.name = "Memo350", .x = 418, .y = 952, .width = 296, .height = 14, .points = 9, .style = Bold, .horizontal = H::Left, .vertical = V::Top, .autoWidth = true, .zeroHidden = true, .lines = {"[AdsFirma.\"FIO_DIR\"]"}}),
+        Text({.name = "Memo351", .x = 50, .y = 967, .width = 32, .height = 18, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"Дата"}}),
+        Text({.name = "Memo399", .x = 88, .y = 968, .width = 228, .height = 14, .points = 9, .style = Bold, .horizontal = H::Left, .vertical = V::Middle, .lines = {"[DateSost]"}}),
+        Text({.name = "Memo352", .x = 365, .y = 969, .width = 32, .height = 18, .points = 10, .horizontal = H::Left, .vertical = V::Top, .lines = {"М.П."}}),
     };
     return adv61;
 }

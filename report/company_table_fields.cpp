@@ -3,6 +3,8 @@
 #include "conversion/company_table.h"
 #include "conversion/text_encoding.h"
 
+#include "report/number_text.h"
+
 namespace tovrin::report {
 
 FieldReader CompanyTableFields(const CompanyTable& table, const QString& componentName)
@@ -11,13 +13,18 @@ FieldReader CompanyTableFields(const CompanyTable& table, const QString& compone
         if (component.compare(componentName, Qt::CaseInsensitive) != 0)
             return std::nullopt;
         const std::string name = field.toStdString();
-        const QString text = QString::fromStdString(Cp1251ToUtf8(table.ReadField(name)));
+        QString text = QString::fromStdString(Cp1251ToUtf8(table.ReadField(name)));
+        if (!table.IsNumericField(name))
+            return ReportValue{text, std::nullopt};
+        // A numeric field gives a number: it prints without the padding of its stored text,
+        // and "zero hidden" needs to see its value.
         std::optional<double> number;
-        bool isNumber = false;
-        const double value = text.trimmed().toDouble(&isNumber);
-        // A numeric field holds its number as text; "zero hidden" needs to see the number.
-        if (table.IsNumericField(name) && isNumber)
-            number = value;
+        if (const std::optional<QString> printed = NumberText(text)) {
+            text = *printed;
+            number = text.toDouble();
+        } else {
+            text = text.trimmed();
+        }
         return ReportValue{text, number};
     };
 }

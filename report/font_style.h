@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 namespace tovrin::report {
 
 // A report font: always Arial, black; the size in points and the style vary.
@@ -9,7 +11,11 @@ struct FontStyle {
     bool underline = false;
 
     friend bool operator==(const FontStyle&, const FontStyle&) = default;
-    friend auto operator<=>(const FontStyle&, const FontStyle&) = default;
+    // Orders the measurer's cache. Written out: moc cannot parse <compare>.
+    friend bool operator<(const FontStyle& a, const FontStyle& b)
+    {
+        return std::tie(a.points, a.bold, a.underline) < std::tie(b.points, b.bold, b.underline);
+    }
 };
 
 }  // namespace tovrin::report

@@ -16,15 +16,26 @@ QPen BlackPen(double width)
     return pen;
 }
 
+// Qt sets a font in whole device pixels, which at screen sizes makes a line several per cent
+// wider or narrower than measured (found text would then be marked beside its letters). The
+// text is therefore drawn in a large font and scaled down to its size, so that it covers
+// exactly the width the layout gave it on every device and at every zoom.
+constexpr int kDrawingPixels = 1000;
+
 void Paint(QPainter& painter, const DrawnText& text, double scale)
 {
-    // The painter converts points with its device's resolution; ask for the size that comes
-    // out as text.font.points on a page drawn at `scale`.
-    const double dpi = painter.device() ? painter.device()->logicalDpiY() : 96.0;
-    painter.setFont(ReportFont(text.font, text.font.points * kUnitsPerPoint * scale * 72.0 / dpi));
+    QFont font = ReportFont(text.font, text.font.points);
+    font.setPixelSize(kDrawingPixels);
+    const double shrink = text.font.points * kUnitsPerPoint * scale / kDrawingPixels;
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    for (const TextSegment& segment : text.segments)
-        painter.drawText(QPointF(segment.x * scale, text.baseline * scale), text.text.mid(segment.start, segment.length));
+    for (const TextSegment& segment : text.segments) {
+        painter.save();
+        painter.translate(segment.x * scale, text.baseline * scale);
+        painter.scale(shrink, shrink);
+        painter.drawText(QPointF(0, 0), text.text.mid(segment.start, segment.length));
+        painter.restore();
+    }
 }
 
 void Paint(QPainter& painter, const DrawnLine& line, double scale)

@@ -1,14 +1,21 @@
 #include "report/prepared_report_file.h"
 
 #include "report/report_error.h"
+#include "report/json_parse_reason.h"
 
-#include <QFile>
+#include "conversion/io_error.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovrin::report {
 
@@ -19,6 +26,8 @@ constexpr int kVersion = 1;
 constexpr double kMaxPosition = 100000;
 constexpr double kMaxPoints = 1000;
 constexpr double kMaxPen = 1000;
+// A one-page report takes some 30 KB; far larger files are not read into memory.
+constexpr off_t kMaxFileSize = off_t(64) << 20;
 
 // Why a document is not a prepared report; turned into ReportError with the file's name.
 struct Refusal {
@@ -51,6 +60,13 @@ QJsonObject ToJson(const DrawnRectangle& rectangle)
     const QRectF& r = rectangle.rect;
     return {{"kind", "rectangle"}, {"x", r.x()},           {"y", r.y()},
             {"width", r.width()},  {"height", r.height()}, {"pen", rectangle.width}};
+}
+
+// A value as the file writes it, for messages.
+QString JsonText(const QJsonValue& value)
+{
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(text.mid(1, text.size() - 2));
 }
 
 QJsonValue Member(const QJsonObject& object, const char* name)
@@ -146,10 +162,12 @@ PreparedReport ReportFromJson(const QJsonDocument& document)
         throw Refusal{QStringLiteral("это не файл подготовленного отчета")};
     const QJsonObject root = document.object();
     const QJsonValue version = Member(root, "version");
-    if (!version.isDouble() || version.toDouble() != kVersion)
-        throw Refusal{QStringLiteral("версия %1 не поддерживается (ожидается %2)")
-                          .arg(version.toVariant().toString())
+    if (!version.isDouble())
+        throw Refusal{QStringLiteral("номер версии записан не числом: %1 (ожидается число %2)")
+                          .arg(JsonText(version))
                           .arg(kVersion)};
+    if (version.toDouble() != kVersion)
+        throw Refusal{QStringLiteral("версия %1 не поддерживается (ожидается %2)").arg(JsonText(version)).arg(kVersion)};
     PreparedReport report;
     for (const QJsonValue& pageValue : Array(Member(root, "pages"), "pages")) {
         const QJsonObject page = Object(pageValue, "pages");
@@ -186,18 +204,57 @@ void SavePreparedReport(const PreparedReport& report, const QString& path)
                               .toStdString());
 }
 
+namespace {
+// The whole file; errors carry the system's reason.
+QByteArray ReadReportFile(const QString& path)
+{
+    const std::string name = path.toStdString();
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        ThrowIoError(name, "открытие файла отчета");
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        ThrowIoError(name, "чтение свойств файла отчета");
+    if (S_ISDIR(info.st_mode))
+        throw IoError(EISDIR, name, "открытие файла отчета");
+    if (info.st_size > kMaxFileSize)
+        throw IoError(EFBIG, name, "чтение файла отчета");
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            ThrowIoError(name, "чтение файла отчета");
+        if (got == 0)
+            return bytes;
+        if (bytes.size() + got > kMaxFileSize)
+            throw IoError(EFBIG, name, "чтение файла отчета");
+        bytes.append(buffer, got);
+    }
+}
+}  // namespace
+
 PreparedReport LoadPreparedReport(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ReportError(
-            QStringLiteral("Не удалось открыть файл отчета %1: %2").arg(path, file.errorString()).toStdString());
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    try {
+        bytes = ReadReportFile(path);
+    } catch (const IoError& error) {
+        throw ReportError(QStringLiteral("Не удалось открыть файл отчета %1: %2")
+                              .arg(path, QString::fromUtf8(error.what()))
+                              .toStdString());
+    }
     try {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
         if (error.error != QJsonParseError::NoError)
-            throw Refusal{QStringLiteral("это не файл подготовленного отчета (%1)").arg(error.errorString())};
+            throw Refusal{QStringLiteral("это не файл подготовленного отчета: %1").arg(JsonParseReason(error, bytes.size()))};
         return ReportFromJson(document);
     } catch (const Refusal& refusal) {
         throw ReportError(QStringLiteral("Файл %1 не открыт: %2").arg(path, refusal.reason).toStdString());

@@ -29,7 +29,7 @@ QString SubstituteExpressions(const QString& line, const TextObject& object, con
 }
 
 PreparedReport BuildReport(const ReportTemplate& reportTemplate, const ExpressionResolver& resolver,
-                           TextMeasurer& measurer)
+                           TextMeasurer& measurer, std::vector<ReportWarning>& warnings)
 {
     PreparedPage page{reportTemplate.pageSize, {}};
     for (const TemplateObject& object : reportTemplate.objects) {
@@ -37,7 +37,8 @@ PreparedReport BuildReport(const ReportTemplate& reportTemplate, const Expressio
             QStringList paragraphs;
             for (const QString& line : text->lines)
                 paragraphs << SubstituteExpressions(line, *text, reportTemplate.name, resolver);
-            LayOutTextObject(*text, paragraphs, measurer, page.items);
+            if (!LayOutTextObject(*text, paragraphs, measurer, page.items))
+                warnings.push_back({text->name, paragraphs.join(QLatin1Char(' '))});
         } else if (const auto* rectangle = std::get_if<RectangleObject>(&object)) {
             page.items.push_back(DrawnRectangle{rectangle->rect, 1});
         } else if (const auto* line = std::get_if<LineObject>(&object)) {

@@ -4,14 +4,17 @@
 #include "report/expression_resolver.h"
 #include "report/report_template.h"
 #include "report/text_measurer.h"
+#include "report/report_warning.h"
+#include <vector>
 
 namespace tovrin::report {
 
 // Builds the prepared pages from a template: every object once, on one page, at its stored
-// place, expressions replaced by their values. The template is not changed. Throws
+// place, expressions replaced by their values. The template is not changed. Each text that
+// could not be printed whole, even in the smallest size, adds a warning. Throws
 // UndefinedNameError for a name nobody knows; errors of the data components pass through.
 PreparedReport BuildReport(const ReportTemplate& reportTemplate, const ExpressionResolver& resolver,
-                           TextMeasurer& measurer);
+                           TextMeasurer& measurer, std::vector<ReportWarning>& warnings);
 
 // One stored line with each [name] replaced in place by its value; text outside brackets
 // stays as stored. In a zero-hidden object a numeric zero becomes nothing.

@@ -11,6 +11,10 @@ namespace {
 constexpr double kSideMargin = 2;
 constexpr double kTopMargin = 1;
 constexpr double kLineGap = 2;
+constexpr double kSmallestPoints = 6;
+constexpr double kPointStep = 0.5;
+// Layout arithmetic in doubles: an exact fit must not count as overflow.
+constexpr double kTolerance = 1e-6;
 
 struct PrintedLine {
     QString text;
@@ -20,14 +24,13 @@ struct PrintedLine {
 // The form was drawn against the hinted screen metrics of its day; outline metrics run up to
 // about 1 % wider, which would break labels such as "Дата" inside the word. A lone word may
 // therefore use the right inner margin before it is broken.
-std::vector<PrintedLine> PrintedLines(const TextObject& object, const QStringList& paragraphs, double innerWidth,
-                                      TextMeasurer& measurer)
+std::vector<PrintedLine> PrintedLines(const TextObject& object, const FontStyle& font, const QStringList& paragraphs,
+                                      double innerWidth, TextMeasurer& measurer)
 {
     std::vector<PrintedLine> printed;
     for (const QString& paragraph : paragraphs) {
-        const QStringList lines = object.autoWidth
-                                      ? QStringList{paragraph}
-                                      : WrapParagraph(paragraph, innerWidth, kSideMargin, object.font, measurer);
+        const QStringList lines = object.autoWidth ? QStringList{paragraph}
+                                                   : WrapParagraph(paragraph, innerWidth, kSideMargin, font, measurer);
         for (qsizetype i = 0; i < lines.size(); ++i)
             printed.push_back({lines[i], i + 1 == lines.size()});
     }
@@ -76,9 +79,47 @@ std::vector<TextSegment> JustifiedSegments(const QString& text, double left, dou
     return words;
 }
 
+// The lines of a text object set in one font size, and where their block starts.
+struct SetText {
+    FontStyle font;
+    std::vector<PrintedLine> lines;
+    double lineHeight = 0;
+    double top = 0;
+    bool fits = true;  // the last line's bottom lies inside the object
+};
+
+SetText SetInSize(const TextObject& object, const QRectF& rect, const QStringList& paragraphs, double points,
+                  TextMeasurer& measurer)
+{
+    SetText set;
+    set.font = object.font;
+    set.font.points = points;
+    set.lines = PrintedLines(object, set.font, paragraphs, rect.width() - 2 * kSideMargin, measurer);
+    set.lineHeight = measurer.LineHeight(set.font);
+    const double blockHeight = set.lines.empty() ? 0 : double(set.lines.size()) * (set.lineHeight + kLineGap) - kLineGap;
+    set.top = BlockTop(object, rect, blockHeight);
+    set.fits = set.top + blockHeight <= rect.bottom() + kTolerance;
+    return set;
+}
+
+// The largest size, in half-point steps from the object's own down to 6 points, at which
+// the text fits; 6 points (or the object's own, if smaller) when none does.
+SetText FittingSet(const TextObject& object, const QRectF& rect, const QStringList& paragraphs, TextMeasurer& measurer)
+{
+    double points = object.font.points;
+    SetText set = SetInSize(object, rect, paragraphs, points, measurer);
+    if (object.autoWidth)
+        return set;
+    while (!set.fits && points - kPointStep >= kSmallestPoints - kTolerance) {
+        points -= kPointStep;
+        set = SetInSize(object, rect, paragraphs, points, measurer);
+    }
+    return set;
+}
+
 }  // namespace
 
-void LayOutTextObject(const TextObject& object, const QStringList& paragraphs, TextMeasurer& measurer,
+bool LayOutTextObject(const TextObject& object, const QStringList& paragraphs, TextMeasurer& measurer,
                       std::vector<DisplayItem>& items)
 {
     QRectF rect = object.rect;
@@ -90,20 +131,25 @@ void LayOutTextObject(const TextObject& object, const QStringList& paragraphs, T
     }
     const double innerLeft = rect.left() + kSideMargin;
     const double innerWidth = rect.width() - 2 * kSideMargin;
-    const std::vector<PrintedLine> lines = PrintedLines(object, paragraphs, innerWidth, measurer);
+    const SetText set = FittingSet(object, rect, paragraphs, measurer);
+    const double ascent = measurer.Ascent(set.font);
 
-    const double lineHeight = measurer.LineHeight(object.font);
-    const double ascent = measurer.Ascent(object.font);
-    const double blockHeight = lines.empty() ? 0 : double(lines.size()) * (lineHeight + kLineGap) - kLineGap;
-    double top = BlockTop(object, rect, blockHeight);
-
-    for (const PrintedLine& line : lines) {
+    bool complete = true;
+    double top = set.top;
+    for (std::size_t i = 0; i < set.lines.size(); ++i) {
+        const PrintedLine& line = set.lines[i];
         const double baseline = top + ascent;
-        if (baseline > rect.bottom())
+        const bool below = object.autoWidth ? baseline > rect.bottom()
+                                            : i > 0 && top + set.lineHeight > rect.bottom() + kTolerance;
+        if (below) {
+            // Only a line with something on it is lost.
+            for (std::size_t k = i; k < set.lines.size(); ++k)
+                complete = complete && set.lines[k].text.trimmed().isEmpty();
             break;
+        }
         if (!line.text.isEmpty()) {
-            DrawnText drawn{line.text, object.font, top, lineHeight, baseline, {}};
-            const double width = measurer.Width(object.font, line.text);
+            DrawnText drawn{line.text, set.font, top, set.lineHeight, baseline, {}};
+            const double width = measurer.Width(set.font, line.text);
             const int length = int(line.text.size());
             switch (object.horizontal) {
             case HorizontalAlignment::Left:
@@ -118,15 +164,16 @@ void LayOutTextObject(const TextObject& object, const QStringList& paragraphs, T
             case HorizontalAlignment::Justified:
                 drawn.segments = line.endsParagraph
                                      ? std::vector<TextSegment>{{0, length, innerLeft}}
-                                     : JustifiedSegments(line.text, innerLeft, innerWidth, object.font, measurer);
+                                     : JustifiedSegments(line.text, innerLeft, innerWidth, set.font, measurer);
                 break;
             }
             items.push_back(std::move(drawn));
         }
-        top += lineHeight + kLineGap;
+        top += set.lineHeight + kLineGap;
     }
     if (object.framed)
         items.push_back(DrawnRectangle{rect, 1});
+    return complete;
 }
 
 }  // namespace tovrin::report

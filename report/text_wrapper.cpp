@@ -40,7 +40,9 @@ QStringList WrapParagraph(const QString& paragraph, double width, double slack, 
         if (cut == wordEnd)
             rest.remove(0, 1);  // the space after a word kept whole
     }
-    lines << rest;
+    // A last word kept whole leaves nothing for a line of its own.
+    if (!rest.isEmpty() || lines.isEmpty())
+        lines << rest;
     return lines;
 }
 

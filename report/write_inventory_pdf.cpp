@@ -13,7 +13,7 @@
 
 namespace tovrin {
 
-void WriteInventoryPdf(const ConversionJob& job, const std::string& pdfPath)
+std::vector<std::string> WriteInventoryPdf(const ConversionJob& job, const std::string& pdfPath)
 {
     using namespace report;
     VariableStore variables;
@@ -26,9 +26,14 @@ void WriteInventoryPdf(const ConversionJob& job, const std::string& pdfPath)
     table.Refresh();
     TextMeasurer measurer;
     const ExpressionResolver resolver(variables, CompanyTableFields(table, QString::fromLatin1(kCompanyTableComponent)));
-    const PreparedReport prepared = BuildReport(Adv61Template(), resolver, measurer);
+    std::vector<ReportWarning> warnings;
+    const PreparedReport prepared = BuildReport(Adv61Template(), resolver, measurer, warnings);
     table.Close();
     WritePdf(prepared, pdfPath);
+    std::vector<std::string> texts;
+    for (const ReportWarning& warning : warnings)
+        texts.push_back(warning.Text().toStdString());
+    return texts;
 }
 
 }  // namespace tovrin

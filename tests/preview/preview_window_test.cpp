@@ -7,6 +7,7 @@
 #include "tests/report/report_test_support.h"
 #include "tests/support/temp_folder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace tovrin::report {
 namespace {
@@ -74,6 +77,17 @@ protected:
     }
     QString PageLabel() const { return Child<QLabel>("PageLabel")->text(); }
     QSize Area() const { return Child<PageView>("PageArea")->size(); }
+    // Ctrl+F for `text`, ignoring case, from the start.
+    void Search(const QString& text)
+    {
+        test::ModalAnswerer answerer;
+        answerer.Then([=](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>("FindText")->setText(text);
+            dialog->findChild<QRadioButton*>("FromStart")->setChecked(true);
+            test::Press("ОК")(dialog);
+        });
+        Key(Qt::Key_F, Qt::ControlModifier);
+    }
 
     test::TempFolder folder_;
     PreviewSettings settings_;
@@ -316,6 +330,93 @@ TEST_F(PreviewTest, FindsTextWithOrWithoutCaseAndGoesOnWithF3)
     Click("frTBButton3");
     search("Подпись", true, false);
     EXPECT_EQ(found(), "1:Подпись");
+}
+
+// The inverted box lies exactly over the found letters, at the start and at the end of a
+// long line, at every zoom: the letters are painted where the layout measured them.
+TEST_F(PreviewTest, FoundTextIsInvertedExactlyOverItsLetters)
+{
+    PreviewWindow& window = Open(Pages(1));
+    PageView* view = Child<PageView>("PageArea");
+    const auto dark = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+    for (const char* zoom : {"100%", "По ширине страницы", "200%", "150%", "75%", "50%"}) {
+        Zoom(zoom);
+        const struct {
+            const char* text;
+            bool endsLine;  // else it starts one
+        } hits[] = {{"Всего", false}, {"стипендии", true}, {"Наименование организации", false},
+                    {"(итого по пачке документов)", true}};
+        for (const auto& hit : hits) {
+            SCOPED_TRACE(std::string(zoom) + " " + hit.text);
+            Search(QString::fromUtf8(hit.text));
+            ASSERT_TRUE(window.LastHit());
+            TextMeasurer measurer;
+            const QRect box = view->MapFromPage(0, HitRectangle(window.Report(), *window.LastHit(), measurer));
+            const QImage marked = view->grab().toImage();
+            view->SetHighlight(std::nullopt);
+            const QImage clean = view->grab().toImage();
+            ASSERT_TRUE(QRect(QPoint(0, 0), clean.size()).contains(box));
+
+            // The inverted pixels are the box.
+            QRect inverted;
+            for (int y = 0; y < clean.height(); ++y)
+                for (int x = 0; x < clean.width(); ++x)
+                    if (marked.pixel(x, y) != clean.pixel(x, y))
+                        inverted |= QRect(x, y, 1, 1);
+            EXPECT_EQ(inverted, box);
+
+            // The letters' ink near the box: columns of the box's rows with ink, rules and
+            // frames (rows or columns dark from end to end) left out.
+            const int reach = 20;
+            const int from = std::max(0, box.left() - reach), to = std::min(clean.width() - 1, box.right() + reach);
+            std::vector<int> rows;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                int inked = 0;
+                for (int x = from; x <= to; ++x)
+                    inked += dark(clean, x, y);
+                if (inked < (to - from + 1) / 2)
+                    rows.push_back(y);
+            }
+            int inkLeft = INT_MAX, inkRight = INT_MIN;
+            for (int x = from; x <= to; ++x) {
+                int inked = 0;
+                for (int y : rows)
+                    inked += dark(clean, x, y);
+                if (inked > 0 && inked < int(rows.size())) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+            }
+            // The box rounds out to whole pixels; a side bearing grows with the zoom.
+            if (hit.endsLine)
+                EXPECT_NEAR(inkRight, box.right(), 2 + window.Layout().factor);
+            else
+                EXPECT_NEAR(inkLeft, box.left(), 2 + window.Layout().factor);
+        }
+    }
+}
+
+TEST_F(PreviewTest, BuildWarningsShowInTheStatusStripUntilOtherPagesAreOpened)
+{
+    PreviewWindow& window = Open(Pages(1));
+    QLabel* status = Child<QLabel>("WarningLabel");
+    EXPECT_FALSE(status->isVisible());
+    const QRect pageLabel = Child<QLabel>("PageLabel")->geometry();
+
+    window.ShowWarnings({{"Memo398", "Очень длинная фамилия"}, {"Memo264", "Очень длинное имя"}});
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(status->text().startsWith("Предупреждение: "));
+    for (const char* part : {"Memo398", "Очень длинная фамилия", "Memo264", "Очень длинное имя"})
+        EXPECT_TRUE(status->toolTip().contains(part)) << part;
+    QApplication::processEvents();
+    EXPECT_EQ(Child<QLabel>("PageLabel")->geometry(), pageLabel);  // the page label keeps its place
+    EXPECT_GT(Child<QScrollBar>("HScrollBar")->width(), 0);
+
+    // Pages opened from a file are not the build's: the note goes.
+    const QString saved = QString::fromStdString(folder_.Path() + "saved.frp");
+    window.SavePreparedReportFile(saved);
+    window.OpenPreparedReportFile(saved);
+    EXPECT_FALSE(status->isVisible());
 }
 
 TEST_F(PreviewTest, SecondPreviewOpensAtTheZoomAndScrollOfTheFirst)

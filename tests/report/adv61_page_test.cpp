@@ -13,9 +13,13 @@
 #include "preview/show_inventory_report.h"
 #include "tests/support/temp_folder.h"
 #include "report/write_inventory_pdf.h"
+#include "report/expression_resolver.h"
+#include "report/report_builder.h"
+#include "report/text_measurer.h"
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -129,7 +133,8 @@ QRectF InPoints(const QRectF& units)
 // A converted file, and a company table holding the sample company, in a program folder.
 class InventoryFolder {
 public:
-    explicit InventoryFolder(const std::string& quarter = "3", bool withTable = true)
+    explicit InventoryFolder(const std::string& quarter = "3", bool withTable = true,
+                             const std::map<QString, QString>& changed = {})
     {
         folder_.Write("out/PFR01.001", test::ConvertedFile({{2, "123"}, {5, "\"31.12.2001\""}, {13, quarter},
                                                             {14, "2001"}, {15, "123456.78"}, {16, "1234.50"}},
@@ -137,8 +142,11 @@ public:
         if (withTable) {
             test::DbfTable table;
             std::vector<std::string> record;
-            for (const auto& [name, value] : test::SampleCompany()) {
-                table.columns.push_back({name.toStdString(), 60});
+            std::map<QString, QString> company = test::SampleCompany();
+            for (const auto& [name, value] : changed)
+                company[name] = value;
+            for (const auto& [name, value] : company) {
+                table.columns.push_back({name.toStdString(), 200});
                 record.push_back(Cp866(value.toStdString()));
             }
             table.records.push_back(record);
@@ -161,7 +169,7 @@ TEST(Adv61PageTest, PdfHoldsTheFilledTextsInTheirObjects)
 {
     InventoryFolder folder;
     const std::string pdf = folder.Path("form.pdf");
-    WriteInventoryPdf(folder.job, pdf);
+    EXPECT_TRUE(WriteInventoryPdf(folder.job, pdf).empty());
     const std::vector<PdfWord> words = PdfWords(QString::fromStdString(pdf));
     ASSERT_FALSE(words.empty());
 
@@ -190,6 +198,95 @@ TEST(Adv61PageTest, PdfHoldsTheFilledTextsInTheirObjects)
     }
 }
 
+// The thick rule under "(итого по пачке документов)": the text of Memo339 (two 9-point lines
+// where the object has room for less) must leave the rule's pixels alone at any resolution.
+TEST(Adv61PageTest, TotalsCaptionLeavesTheRuleUnderItUntouched)
+{
+    const PreparedReport report = test::SampleAdv61();
+    const QRectF memo339 = Object("Memo339").rect;
+    PreparedPage textOnly{report.pages[0].size, {}};
+    QStringList printed;
+    for (const DrawnText& text : test::TextsOf(report.pages[0])) {
+        if (memo339.contains(QPointF(text.segments.at(0).x, text.top))) {
+            textOnly.items.push_back(text);
+            printed << test::Joined(text);
+        }
+    }
+    EXPECT_EQ(printed, Object("Memo339").lines);  // both lines whole
+
+    for (const int dpi : {96, 150, 300, 600}) {
+        QImage image(int(textOnly.size.width() * dpi / kUnitsPerInch) + 1,
+                     int(textOnly.size.height() * dpi / kUnitsPerInch) + 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+        image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+        image.fill(Qt::white);
+        const double s = PixelsPerUnit(image);
+        {
+            QPainter painter(&image);
+            PaintPage(painter, textOnly, s);
+        }
+        // Line13 lies at y 845, 2 units wide: the pixel rows from 844 to 846.
+        int inked = 0, inkedAbove = 0;
+        for (int y = int(std::floor(844 * s)); y < int(std::ceil(846 * s)); ++y)
+            for (int x = int(memo339.left() * s); x < int(memo339.right() * s); ++x)
+                inked += image.pixel(x, y) != qRgb(255, 255, 255);
+        for (int y = int(830 * s); y < int(844 * s) - 1; ++y)
+            for (int x = int(memo339.left() * s); x < int(memo339.right() * s); ++x)
+                inkedAbove += image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(inked, 0) << dpi << " dpi";
+        EXPECT_GT(inkedAbove, 0) << dpi << " dpi";  // the second line is there
+    }
+}
+
+// Long values from the company table: a text that would not fit its object is set smaller
+// and printed whole; only what does not fit even at 6 points is cut, and then reported.
+TEST(Adv61PageTest, LongValuesPrintWholeInASmallerSizeOrAreReported)
+{
+    const QString surname = "Константинопольский-Старорусский", name = "Александр", patronymic = "Владимирович";
+    const QString longName = "Общество с ограниченной ответственностью \"Научно-производственное объединение "
+                             "по строительству и эксплуатации сельскохозяйственных и промышленных объектов "
+                             "Северо-Западного федерального округа\"";
+    VariableStore variables = test::SampleVariables();
+    std::map<QString, QString> company = test::SampleCompany();
+    company["SURNAME"] = surname;
+    company["NAME2"] = name;
+    company["PATRON"] = patronymic;
+    company["NAME"] = longName;
+    const FieldReader fields = [&company](const QString& component, const QString& field) -> std::optional<ReportValue> {
+        if (component.compare("AdsFirma", Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        return ReportValue{company.at(field.toUpper()), std::nullopt};
+    };
+    TextMeasurer measurer;
+    std::vector<ReportWarning> warnings;
+    PreparedReport report = BuildReport(Adv61Template(), ExpressionResolver(variables, fields), measurer, warnings);
+    EXPECT_TRUE(warnings.empty());
+    const auto printedIn = [&](const QString& object) {
+        const QRectF r = Object(object).rect;
+        QStringList words;
+        for (const DrawnText& text : test::TextsOf(report.pages.at(0))) {
+            if (r.contains(QPointF(text.segments.at(0).x, text.top))) {
+                EXPECT_LE(text.top + text.height, r.bottom() + 1e-6) << object.toStdString();
+                EXPECT_LT(text.font.points, Object(object).font.points) << object.toStdString();
+                EXPECT_GE(text.font.points, 6) << object.toStdString();
+                words << test::Joined(text);
+            }
+        }
+        return words.join(' ');
+    };
+    EXPECT_EQ(printedIn("Memo398"), surname + " " + name + " " + patronymic);
+    EXPECT_EQ(printedIn("Memo264"), longName);
+
+    // Far too long for the signature line even at 6 points.
+    company["SURNAME"] = QString("Константинопольский ").repeated(8).trimmed();
+    warnings.clear();
+    report = BuildReport(Adv61Template(), ExpressionResolver(variables, fields), measurer, warnings);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].object, "Memo398");
+    EXPECT_EQ(warnings[0].value, company["SURNAME"] + " " + name + " " + patronymic);
+    EXPECT_TRUE(printedIn("Memo398").startsWith("Константинопольский Константинопольский"));
+}
+
 TEST(Adv61PageTest, WriteInventoryPdfReportsWhatFails)
 {
     const struct {
@@ -206,7 +303,7 @@ TEST(Adv61PageTest, WriteInventoryPdfReportsWhatFails)
     for (const auto& c : cases) {
         InventoryFolder folder(c.quarter, c.table);
         try {
-            WriteInventoryPdf(folder.job, folder.Path(c.pdf));
+            (void)WriteInventoryPdf(folder.job, folder.Path(c.pdf));
             ADD_FAILURE() << "no error for " << c.mentions;
         } catch (const std::exception& error) {
             EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << error.what();
@@ -234,6 +331,37 @@ TEST(ShowInventoryReportTest, ShowsTheFilledFormInThePreview)
     EXPECT_TRUE(shown.contains("ООО \"Ромашка\""));
     EXPECT_TRUE(shown.contains("\"31\" декабря 2001 года"));
     EXPECT_EQ(session.variables.Find("KolDoc"), "42");
+}
+
+// A name too long for its line even at 6 points: the PDF is written with what fits, and both
+// the PDF writer and the preview say which object lost which value.
+TEST(ShowInventoryReportTest, ACutValueIsReportedByThePdfAndThePreview)
+{
+    const QString surname = QString("Константинопольский ").repeated(8).trimmed();
+    InventoryFolder folder("3", true, {{"SURNAME", surname}});
+    const std::vector<std::string> warnings = WriteInventoryPdf(folder.job, folder.Path("form.pdf"));
+    ASSERT_EQ(warnings.size(), 1u);
+    const QString warning = QString::fromStdString(warnings[0]);
+    EXPECT_TRUE(warning.contains("Memo398")) << warnings[0];
+    EXPECT_TRUE(warning.contains(surname + " Иван Иванович")) << warnings[0];
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(folder.Path("form.pdf"))));
+
+    QString status;
+    bool statusShown = false;
+    test::ModalAnswerer answerer;
+    answerer.Then([&](QWidget* modal) {
+        auto* label = modal->findChild<QLabel*>("WarningLabel");
+        ASSERT_NE(label, nullptr);
+        status = label->text();
+        statusShown = label->isVisible();
+        modal->close();
+    });
+    ReportSession session;
+    ShowInventoryReport(folder.job, nullptr, session);
+    EXPECT_TRUE(statusShown);
+    EXPECT_TRUE(status.startsWith("Предупреждение: ")) << status.toStdString();
+    EXPECT_TRUE(status.contains("Memo398")) << status.toStdString();
+    EXPECT_TRUE(status.contains(surname)) << status.toStdString();
 }
 
 TEST(ShowInventoryReportTest, FailuresEndInTheirOwnMessages)

@@ -72,6 +72,20 @@ TEST(PreparedReportFileTest, RefusesWhatIsNotAPreparedReport)
         {"empty", "", "это не файл подготовленного отчета"},
         {"another format", edited([](QJsonObject& r) { r["format"] = "other"; }), "это не файл подготовленного отчета"},
         {"another version", edited([](QJsonObject& r) { r["version"] = 2; }), "версия 2 не поддерживается"},
+        {"version as text", edited([](QJsonObject& r) { r["version"] = "1"; }),
+         "номер версии записан не числом: \"1\" (ожидается число 1)"},
+        {"version as a flag", edited([](QJsonObject& r) { r["version"] = true; }), "номер версии записан не числом: true"},
+        {"fractional version", edited([](QJsonObject& r) { r["version"] = 1.5; }), "версия 1.5 не поддерживается"},
+        // The parser's reasons, in Russian, with the place where it stopped.
+        {"empty, said so", "", "это не файл подготовленного отчета: файл пуст"},
+        {"unclosed object", "{\"format\": 1 ", "объект не закрыт знаком \"}\" (байт 13 от начала файла)"},
+        {"ends in a number", "{\"format\": 1", "файл обрывается на числе (байт 12 от начала файла)"},
+        {"unclosed array", "[1, 2 ", "массив не закрыт знаком \"]\""},
+        {"no colon", "{\"format\" 1}", "после имени элемента нет двоеточия"},
+        {"unclosed text", "{\"format\": \"tovrin", "текст не закрыт кавычкой"},
+        {"not UTF-8", "{\"format\": \"\xff\"}", "текст не в кодировке UTF-8"},
+        {"garbage after the end", "{} x", "после конца данных есть лишний текст"},
+        {"bare word", "{\"format\": tovrin}", "недопустимое значение (байт"},
         {"no pages", edited([](QJsonObject& r) { r["pages"] = QJsonArray(); }), "нет страниц"},
         {"page without size", edited([](QJsonObject& r) { r["pages"] = QJsonArray{QJsonObject{{"items", QJsonArray()}}}; }),
          "нет элемента \"width\""},
@@ -97,7 +111,16 @@ TEST(PreparedReportFileTest, RefusesWhatIsNotAPreparedReport)
             EXPECT_NE(std::string(error.what()).find("bad.frp"), std::string::npos) << c.what << ": " << error.what();
         }
     }
-    EXPECT_THROW(LoadPreparedReport(Q(folder.Path() + "missing.frp")), ReportError);
+    // A file that cannot be read at all: the system's reason, through the project's I/O errors.
+    for (const std::string& unreadable : {folder.Path() + "missing.frp", folder.Path()}) {
+        try {
+            LoadPreparedReport(Q(unreadable));
+            ADD_FAILURE() << unreadable << ": accepted";
+        } catch (const ReportError& error) {
+            EXPECT_NE(std::string(error.what()).find("Не удалось открыть файл отчета " + unreadable), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 TEST(PreparedReportFileTest, PreviewSavesWithTheExtensionAndOpensOnlyGoodFiles)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tovrin::report {
 namespace {
 
@@ -32,7 +34,9 @@ class ReportBuilderTest : public testing::Test {
 protected:
     PreparedPage Build(const TemplateObject& object)
     {
-        return BuildReport(TemplateOf({object}), ExpressionResolver(variables_, fields_), measurer_).pages.at(0);
+        warnings_.clear();
+        return BuildReport(TemplateOf({object}), ExpressionResolver(variables_, fields_), measurer_, warnings_)
+            .pages.at(0);
     }
     std::vector<DrawnText> Texts(const TemplateObject& object) { return TextsOf(Build(object)); }
     QStringList PrintedLines(const TemplateObject& object)
@@ -48,6 +52,7 @@ protected:
     TextMeasurer measurer_;
     VariableStore variables_;
     FieldReader fields_;
+    std::vector<ReportWarning> warnings_;
 };
 
 TEST_F(ReportBuilderTest, ReplacesEachExpressionInPlaceByVariableOrField)
@@ -114,7 +119,7 @@ TEST_F(ReportBuilderTest, UndefinedNameStopsTheBuildWithTheEngineMessage)
     test::ModalAnswerer answerer;
     answerer.Then(test::Press("OK"));
     const PreparedReport report =
-        PrepareReport(nullptr, TemplateOf({box}), ExpressionResolver(variables_, fields_));
+        PrepareReport(nullptr, TemplateOf({box}), ExpressionResolver(variables_, fields_), warnings_);
     EXPECT_TRUE(report.pages.empty());
     ASSERT_EQ(answerer.Seen().size(), 1u);
     EXPECT_EQ(answerer.Seen()[0].caption, "Ошибка");
@@ -210,25 +215,91 @@ TEST_F(ReportBuilderTest, PlacesTheBlockVerticallyCountingEmptyLines)
     }
 }
 
-TEST_F(ReportBuilderTest, LinesBelowTheObjectAreNotPrinted)
+TEST_F(ReportBuilderTest, ATextThatDoesNotFitIsSetSmallerHalfAPointAtATime)
 {
-    // Two lines of 10 pt fit a height of 38, a third does not (a long company name).
-    const std::vector<DrawnText> texts = Texts(Box({"aaaa aaaa aaaa"}, WidthHolding("aaaa"), 38));
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_LE(texts[1].baseline, kY + 38);
+    const QString word = "aaaa";
+    const struct {
+        const char* what;
+        QString value;
+        double height;
+        VerticalAlignment vertical;
+        bool shrinks;
+    } cases[] = {
+        {"fits as it is", "aaaa aaaa", 38, VerticalAlignment::Top, false},
+        {"three lines in room for two", "aaaa aaaa aaaa aaaa aaaa aaaa", 38, VerticalAlignment::Top, true},
+        {"one line of 10 pt in 14 units", "aaaa", 14, VerticalAlignment::Top, true},
+        {"the descent alone overflows", "aaaa aaaa aaaa aaaa", 30, VerticalAlignment::Top, true},
+        {"centred", "aaaa aaaa aaaa aaaa aaaa aaaa", 38, VerticalAlignment::Middle, true},
+        {"at the bottom", "aaaa aaaa aaaa aaaa aaaa aaaa", 38, VerticalAlignment::Bottom, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Two words a line at 10 pt.
+        TextObject box = Box({c.value}, WidthHolding("aaaa aaaa", 1), c.height);
+        box.vertical = c.vertical;
+        const std::vector<DrawnText> texts = Texts(box);
+        ASSERT_FALSE(texts.empty());
+        QStringList printed;
+        for (const DrawnText& text : texts) {
+            printed << Joined(text);
+            EXPECT_EQ(text.font.points, texts[0].font.points);
+            EXPECT_GE(text.top, kY - 1e-9);
+            EXPECT_LE(text.top + text.height, kY + c.height + 1e-9);
+        }
+        EXPECT_EQ(printed.join(' '), c.value);  // every word printed
+        EXPECT_TRUE(warnings_.empty());
+        const double points = texts[0].font.points;
+        EXPECT_EQ(points < kFont.points, c.shrinks) << points;
+        EXPECT_EQ(std::fmod(points, 0.5), 0.0) << points;
+        if (c.shrinks) {
+            // Half a point larger the same text would not fit: it is set smaller again.
+            box.font.points = points + 0.5;
+            EXPECT_LT(Texts(box)[0].font.points, points + 0.5);
+        }
+    }
+    // A lone word that uses the right margin is one line, and fits a one-line object.
+    const std::vector<DrawnText> date = Texts(Box({"Дата"}, WidthHolding("Дата", -1.5), 16));
+    ASSERT_EQ(date.size(), 1u);
+    EXPECT_EQ(date[0].font, kFont);
+}
+
+TEST_F(ReportBuilderTest, WhatDoesNotFitAtSixPointsIsCutAndReported)
+{
+    const QString value = "aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa";
+    variables_.Set("V", value);
+    const double height = 30;
+    const std::vector<DrawnText> texts = Texts(Box({"[V]"}, WidthHolding("aaaa"), height));
+    ASSERT_FALSE(texts.empty());
+    for (const DrawnText& text : texts) {
+        EXPECT_EQ(text.font.points, 6);
+        EXPECT_LE(text.top + text.height, kY + height + 1e-9);  // nothing runs into what lies below
+    }
+    EXPECT_LT(texts.size(), std::size_t(value.count(' ') + 1));
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_EQ(warnings_[0].object, "Memo7");
+    EXPECT_EQ(warnings_[0].value, value);
+    EXPECT_TRUE(warnings_[0].Text().contains("Memo7"));
+    EXPECT_TRUE(warnings_[0].Text().contains(value));
+
+    // Stored empty lines that do not fit lose nothing worth a warning; a first line that does
+    // not fit even alone is still printed.
+    Texts(Box({"aaaa", "", "", "", "", ""}, 200, 14));
+    EXPECT_TRUE(warnings_.empty());
+    EXPECT_EQ(Texts(Box({"aaaa"}, 200, 4)).size(), 1u);
 }
 
 TEST_F(ReportBuilderTest, AutoWidthKeepsOneLineAndTakesTheTextWidth)
 {
     const QString value = "Очень длинная должность руководителя организации";
     variables_.Set("V", value);
-    TextObject box = Box({"[V]"}, 40);
+    TextObject box = Box({"[V]"}, 40, 14);  // its size kept though its line is taller
     box.autoWidth = true;
     box.framed = true;
     const PreparedPage page = Build(box);
     const std::vector<DrawnText> texts = TextsOf(page);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, value);
+    EXPECT_EQ(texts[0].font, kFont);
     EXPECT_NEAR(texts[0].segments.at(0).x, kX + 2, 1e-9);
     const auto& frame = std::get<DrawnRectangle>(page.items.back());
     EXPECT_NEAR(frame.rect.left(), kX, 1e-9);

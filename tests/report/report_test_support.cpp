@@ -57,7 +57,10 @@ PreparedReport SampleAdv61()
 {
     const VariableStore variables = SampleVariables();
     TextMeasurer measurer;
-    return BuildReport(Adv61Template(), ExpressionResolver(variables, SampleFields()), measurer);
+    std::vector<ReportWarning> warnings;
+    PreparedReport report = BuildReport(Adv61Template(), ExpressionResolver(variables, SampleFields()), measurer, warnings);
+    EXPECT_TRUE(warnings.empty());
+    return report;
 }
 
 ReportTemplate TemplateOf(std::vector<TemplateObject> objects)
