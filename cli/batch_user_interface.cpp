@@ -5,7 +5,6 @@
 #include "text_encoding.h"
 
 #include <stdexcept>
-#include <utility>
 
 namespace tovrin::cli {
 
@@ -20,14 +19,27 @@ std::optional<std::string> AsTyped(const std::optional<std::string>& utf8)
 }
 }  // namespace
 
-BatchUserInterface::BatchUserInterface(std::optional<std::string> inn, std::optional<std::string> kpp)
-    : inn_(AsTyped(inn)), kpp_(AsTyped(kpp))
+BatchUserInterface::BatchUserInterface(std::optional<std::string> inn, std::optional<std::string> kpp,
+                                       std::ostream& out)
+    : inn_(AsTyped(inn)), kpp_(AsTyped(kpp)), out_(out)
 {
 }
 
-void BatchUserInterface::ShowMessage(const std::string& text)
+void BatchUserInterface::ShowMessage(const std::string&)
 {
-    messages_.push_back(text);
+    // The only message a conversion shows, "Данные в формате 04.00!", is what the file's
+    // own report line says ("Скопирован (данные в формате 04.00)").
+}
+
+bool BatchUserInterface::WaitForProgramFolder(const std::string& programDir)
+{
+    if (!toldWaiting_) {
+        out_ << "Ожидание: папка программы " << programDir << " занята другим переводом; перевод начнётся, "
+             << "когда она освободится.\n";
+        out_.flush();
+        toldWaiting_ = true;
+    }
+    return true;
 }
 
 void BatchUserInterface::AskRequisites(ConversionJob& job)
@@ -37,11 +49,6 @@ void BatchUserInterface::AskRequisites(ConversionJob& job)
                                  + " не читается, а реквизиты страхователя не заданы: укажите --inn и --kpp.");
     job.ManualInn = *inn_;
     job.ManualKpp = *kpp_;
-}
-
-std::vector<std::string> BatchUserInterface::TakeMessages()
-{
-    return std::exchange(messages_, {});
 }
 
 }  // namespace tovrin::cli
