@@ -10,6 +10,8 @@
 #include "show_inventory_report.h"
 #include "without_default_button.h"
 
+#include "conversion/russian_plural.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -19,6 +21,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 namespace tovrin {
 
@@ -61,6 +65,24 @@ void SetLabelText(QLabel* label, const QString& text)
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     label->setText(shown);
     label->adjustSize();
+}
+
+// What the record format made the conversion drop or guess, one line each; a long list is
+// cut short so that the box still fits on the screen.
+QString WarningsText(const ConversionJob& job)
+{
+    constexpr std::size_t kShown = 12;
+    QString text = QStringLiteral("Файл ") + Text(job.TargetPath()) + QStringLiteral(" записан, но при переводе файла ")
+        + Text(job.SourcePath) + QStringLiteral(" замечено:\r");
+    const std::size_t shown = std::min(kShown, job.Warnings.size());
+    for (std::size_t i = 0; i < shown; ++i)
+        text += QStringLiteral("\rстрока ") + QString::number(job.Warnings[i].Line) + QStringLiteral(": ")
+            + Text(job.Warnings[i].Text);
+    const long long untold = job.WarningCount - static_cast<long long>(shown);
+    if (untold > 0)
+        text += QStringLiteral("\rи ещё ") + Text(CountedNoun(untold, "предупреждение", "предупреждения", "предупреждений"))
+            + QStringLiteral(".");
+    return text;
 }
 
 QFont Arial(int pixelSize, bool bold)
@@ -247,6 +269,8 @@ void TCFormatForm::Finish(bool& closeWhenDone)
         ui::ShowPlainMessage(this, QStringLiteral("Сбой при попытке перевода."), Text(job_.FailureReason));
         return;
     }
+    if (job_.WarningCount > 0)
+        ui::ShowWarning(this, WarningsText(job_));
     {
         TMessageForm result(job_, this, services_.openUrl);
         result.SetMessage(QStringLiteral("\rФайл ") + Text(job_.TargetPath()) + QStringLiteral(" записан."));

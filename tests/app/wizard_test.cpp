@@ -250,6 +250,30 @@ TEST_F(WizardTest, AFailedConversionOffersItsReasonAndCanBeRunAgain)
     EXPECT_EQ(wizard->result(), TCFormatForm::kModalResultOk);
 }
 
+// What the format made the conversion drop is shown in one warning box, before the result.
+TEST_F(WizardTest, WarningsOfASuccessfulConversionComeInOneBoxBeforeTheResult)
+{
+    // A decimal comma in the first amount shifts the record by one field.
+    const std::string source = data.Write("pfr00.01", File2001("12,50"));
+    const std::string folder = OutFolder() + "/";
+    Open();
+    GoToStep4(source, folder);
+    ModalAnswerer answers;
+    answers.Then(Press(kOk)).Then(Press(QStringLiteral("Выход")));
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 2u);
+    const SeenModal& box = answers.Seen()[0];
+    EXPECT_EQ(box.caption, QStringLiteral("Предупреждение"));
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.parent, wizard.get());
+    EXPECT_TRUE(box.text.startsWith(QString::fromStdString("Файл " + folder + "pfr00.01 записан")))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("\nстрока 6: непустые поля индивидуальной записи после 23-го")))
+        << box.text.toStdString();
+    EXPECT_EQ(answers.Seen()[1].className, QStringLiteral("tovrin::TMessageForm"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "pfr00.01"));
+}
+
 struct ReportQuestionCase {
     std::string name;
     std::string content;
