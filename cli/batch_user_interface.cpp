@@ -4,12 +4,24 @@
 #include "conversion_job.h"
 #include "text_encoding.h"
 
+#include "conversion/insurer_requisites.h"
+
 #include <stdexcept>
 
 namespace tovrin::cli {
 
 namespace {
 constexpr std::size_t kMaxRequisite = 255;
+
+// A requisite that would change the shape of line 2 fails the conversion that needs it.
+void CheckRequisite(const std::string& option, const std::optional<std::string>& value)
+{
+    if (!value)
+        return;
+    if (const auto flaw = RequisiteFlaw(*value))
+        throw std::runtime_error("Значение " + option + " «" + ShownRequisite(*value) + "» содержит " + *flaw
+                                 + ": строка 2 нового файла получила бы другое число полей или строк.");
+}
 
 std::optional<std::string> AsTyped(const std::optional<std::string>& utf8)
 {
@@ -21,7 +33,7 @@ std::optional<std::string> AsTyped(const std::optional<std::string>& utf8)
 
 BatchUserInterface::BatchUserInterface(std::optional<std::string> inn, std::optional<std::string> kpp,
                                        std::ostream& out)
-    : inn_(AsTyped(inn)), kpp_(AsTyped(kpp)), out_(out)
+    : innTyped_(inn), kppTyped_(kpp), inn_(AsTyped(inn)), kpp_(AsTyped(kpp)), out_(out)
 {
 }
 
@@ -47,6 +59,8 @@ void BatchUserInterface::AskRequisites(ConversionJob& job)
     if (!inn_ || !kpp_)
         throw std::runtime_error("Таблица " + CompanyTablePath(job.ProgramDir)
                                  + " не читается, а реквизиты страхователя не заданы: укажите --inn и --kpp.");
+    CheckRequisite("--inn", innTyped_);
+    CheckRequisite("--kpp", kppTyped_);
     job.ManualInn = *inn_;
     job.ManualKpp = *kpp_;
 }

@@ -19,6 +19,8 @@ public:
     bool WaitForProgramFolder(const std::string& programDir) override;
 
 private:
+    std::optional<std::string> innTyped_;  // UTF-8, as given
+    std::optional<std::string> kppTyped_;
     std::optional<std::string> inn_;  // code page 1251, cut to 255 bytes
     std::optional<std::string> kpp_;
     std::ostream& out_;

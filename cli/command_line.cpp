@@ -1,7 +1,5 @@
 #include "command_line.h"
 
-#include "conversion/insurer_requisites.h"
-
 #include <stdexcept>
 
 namespace tovrin::cli {
@@ -28,19 +26,6 @@ const char* const kUsage =
     "Код завершения: 0 - все файлы переведены или скопированы; 1 - перевод хотя бы одного\n"
     "файла не удался; 3 - сбоев нет, но файл отклонён или пропущен; 2 - ошибка в командной строке.\n";
 
-namespace {
-
-// A requisite that would change the shape of line 2 is refused before any file is touched.
-void CheckRequisite(const std::string& option, const std::optional<std::string>& value)
-{
-    if (!value)
-        return;
-    if (const auto flaw = tovrin::RequisiteFlaw(*value))
-        throw std::invalid_argument("Значение " + option + " «" + tovrin::ShownRequisite(*value) + "» содержит " + *flaw
-                                    + ": в файле оно изменило бы число полей или строк.");
-}
-
-}  // namespace
 
 Options ParseCommandLine(const std::vector<std::string>& arguments)
 {
@@ -82,8 +67,6 @@ Options ParseCommandLine(const std::vector<std::string>& arguments)
         throw std::invalid_argument("Параметры --inn и --kpp указываются вместе.");
     if (positional.size() < 2)
         throw std::invalid_argument("Нужны хотя бы один исходный файл и папка назначения.");
-    CheckRequisite("--inn", options.inn);
-    CheckRequisite("--kpp", options.kpp);
     options.targetDir = positional.back();
     positional.pop_back();
     // An empty name would mean the working folder, where the sources themselves may lie.

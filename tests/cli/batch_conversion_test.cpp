@@ -207,8 +207,6 @@ TEST(CommandLine, UsageErrors)
     const std::vector<std::vector<std::string>> bad = {
         {}, {"only-target"}, {"--inn", "1", "a", "b"}, {"--kpp", "1", "a", "b"}, {"--bogus", "a", "b"}, {"a", "--inn"},
         {"--overwrite", "a", ""},  // an empty target folder would be the working folder
-        {"--inn", "77,11", "--kpp", "1", "a", "b"}, {"--inn", "1", "--kpp", "2\n3", "a", "b"},
-        {"--inn", "1\r", "--kpp", "2", "a", "b"}, {"--inn", "\x1a", "--kpp", "2", "a", "b"},
     };
     for (const auto& arguments : bad)
         EXPECT_THROW(ParseCommandLine(arguments), std::invalid_argument) << testing::PrintToString(arguments);
@@ -216,10 +214,26 @@ TEST(CommandLine, UsageErrors)
     EXPECT_EQ(options.sources, std::vector<std::string>{"--weird-name"});
     EXPECT_TRUE(ParseCommandLine({"--help"}).help);
     EXPECT_TRUE(ParseCommandLine({"--strict", "a", "b"}).strict);
-    try {
-        ParseCommandLine({"--inn", "77,11", "--kpp", "1", "a", "b"});
-    } catch (const std::invalid_argument& error) {
-        EXPECT_NE(std::string(error.what()).find("--inn «77,11» содержит запятую"), std::string::npos) << error.what();
+}
+
+// A requisite that would reshape line 2 fails the 2000 file that needs it, naming the option.
+TEST(BatchConversion, RequisitesThatWouldReshapeTheRecordAreRefused)
+{
+    for (const auto& [option, value] : std::vector<std::pair<std::string, std::string>>{
+             {"--inn", "77,11"}, {"--kpp", "1\n2"}, {"--inn", "1\r"}, {"--kpp", "\x1a"}}) {
+        SCOPED_TRACE(testing::PrintToString(value));
+        TempFolder program, data;
+        data.Write("out/.keep", "");
+        const std::string source = data.Write("a00.01", kGood2000);
+        std::vector<std::string> arguments = {"--inn", "1", "--kpp", "2", source, data.Write("b00.01", k0400),
+                                              data.Path() + "out"};
+        arguments[option == "--inn" ? 1 : 3] = value;
+        std::ostringstream out;
+        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), kSomeFailed);
+        EXPECT_NE(out.str().find("Сбой: " + source), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find("Значение " + option + " «"), std::string::npos) << out.str();
+        EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/a00.01"));
+        EXPECT_TRUE(std::filesystem::exists(data.Path() + "out/b00.01"));
     }
 }
 
