@@ -361,6 +361,36 @@ TEST_F(WizardTest, Requisites2000AreAskedOverTheWizardWhenTheCompanyTableCannotB
               std::string::npos);
 }
 
+// Typed text goes into the file in its code page; a comma that would add a field is refused.
+TEST_F(WizardTest, TypedRequisitesAreWrittenInCodePage866AndACommaIsRefused)
+{
+    const std::string source = data.Write("pfr00.01", File2000());
+    const auto typing = [](const QString& inn) {
+        return [inn](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("EditINN"))->setText(inn);
+            dialog->findChild<QLineEdit*>(QStringLiteral("EditKPP"))->setText(QStringLiteral("КПП"));
+            Press(QStringLiteral("OK"))(dialog);
+        };
+    };
+    Open();
+    GoToStep4(source, OutFolder());
+    {
+        ModalAnswerer answers;
+        answers.Then(typing(QStringLiteral("77,11"))).Then(Press(kOk));
+        Click("BForward");
+        ASSERT_EQ(answers.Seen().size(), 2u);
+        EXPECT_EQ(answers.Seen()[1].text, QStringLiteral("Сбой при попытке перевода."));
+        EXPECT_TRUE(answers.Seen()[1].details.contains(QStringLiteral("ИНН «77,11» из окна «Заполните реквизиты» содержит запятую")))
+            << answers.Seen()[1].details.toStdString();
+        EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/pfr00.01"));
+    }
+    ModalAnswerer answers;
+    answers.Then(typing(QStringLiteral("ИНН 77"))).Then(Press(QStringLiteral("Выход")));
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 2u);
+    EXPECT_NE(ReadAll(data.Path() + "out/pfr00.01").find(D("\"ООО ТЕСТ\",ИНН 77,КПП,\"ЮЛ\"\r\n")), std::string::npos);
+}
+
 struct CancelCase {
     std::string name;
     bool inStep4;
