@@ -68,11 +68,21 @@ std::optional<int> ReadWholeNumber(std::string_view text)
     return value;
 }
 
-// A field of a record file shown in a message: UTF-8, and not endless.
+// A field of a record file shown in a message: UTF-8, not endless, and on one line (control
+// bytes such as a lone LF are named, not written).
 std::string Shown(std::string_view field)
 {
     constexpr std::size_t kMax = 60;
-    std::string text = DosToUtf8(field.substr(0, kMax));
+    std::string visible;
+    for (const char c : field.substr(0, kMax)) {
+        if (c == '\n')
+            visible += "[LF]";
+        else if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            visible += "[" + std::to_string(static_cast<int>(c)) + "]";
+        else
+            visible.push_back(c);
+    }
+    std::string text = DosToUtf8(visible);
     if (field.size() > kMax)
         text += "…";
     return "«" + text + "»";

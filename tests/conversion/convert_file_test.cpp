@@ -493,7 +493,12 @@ INSTANTIATE_TEST_SUITE_P(Sources, ConversionWarningTest,
                     {{7, "после 23-го отброшены: «g24»"}}},
         WarningCase{"InLineOrder",
                     Lines(Head2000("5")) + Lines({Record2000("1,0", "2"), "\"СТАЖ\"\n" + Record2000("1", "2")}),
-                    {{4, "число документов 5"}, {6, "отброшены"}, {7, "(LF)"}}}),
+                    {{4, "число документов 5"}, {6, "отброшены"}, {7, "(LF)"}}},
+        WarningCase{"RecordJoinedToARecord",
+                    Lines(Head2000("1")) + Lines({Record2000("1", "2") + "\n" + Record2000("5", "5"), "\"СТАЖ\""}),
+                    {{6, "отброшены: «f2,f3,"}, {6, "(LF)"}}},
+        WarningCase{"ControlBytesNamed", Lines(Head2000("1")) + Lines({Record2000("1", "2") + ",x\ny\x01", "\"СТАЖ\""}),
+                    {{6, "«x[LF]y[1]»"}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ConvertFileTest, WarningsAreCountedAllButKeptOnlyUpToALimit)
