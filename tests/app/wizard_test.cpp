@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tovrin::test {
 namespace {
@@ -389,6 +392,27 @@ TEST_F(WizardTest, TypedRequisitesAreWrittenInCodePage866AndACommaIsRefused)
     Click("BForward");
     ASSERT_EQ(answers.Seen().size(), 2u);
     EXPECT_NE(ReadAll(data.Path() + "out/pfr00.01").find(D("\"ООО ТЕСТ\",ИНН 77,КПП,\"ЮЛ\"\r\n")), std::string::npos);
+}
+
+// The wizard does not wait for another conversion in its program folder: it says why it failed.
+TEST_F(WizardTest, ABusyProgramFolderFailsTheConversionAtOnce)
+{
+    const std::string temporary = program.Write("TMP/tmp.txt", "");
+    const int other = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    const std::string source = data.Write("pfr00.01", File2001());
+    Open();
+    GoToStep4(source, OutFolder());
+    ModalAnswerer answers;
+    answers.Then(Press(kOk));
+    Click("BForward");
+    ::close(other);
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Сбой при попытке перевода."));
+    EXPECT_TRUE(answers.Seen()[0].details.contains(QStringLiteral("занята другим переводом")))
+        << answers.Seen()[0].details.toStdString();
+    EXPECT_EQ(job.Step, 4);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/pfr00.01"));
 }
 
 struct CancelCase {
