@@ -12,6 +12,8 @@
 #include "widgets/without_default_button.h"
 #include "widgets/elided_lines.h"
 
+#include "conversion/russian_plural.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -21,6 +23,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 namespace tovrin {
 
@@ -67,6 +71,24 @@ void SetLabelText(QLabel* label, const QString& text)
 
 // The width left to the texts on `Main`, right of the picture.
 constexpr int kMainTextWidth = 546 - 208 - 8;
+
+// What the record format made the conversion drop or guess, one line each; a long list is
+// cut short so that the box still fits on the screen.
+QString WarningsText(const ConversionJob& job)
+{
+    constexpr std::size_t kShown = 12;
+    QString text = QStringLiteral("Файл ") + Text(job.TargetPath()) + QStringLiteral(" записан, но при переводе файла ")
+        + Text(job.SourcePath) + QStringLiteral(" замечено:\r");
+    const std::size_t shown = std::min(kShown, job.Warnings.size());
+    for (std::size_t i = 0; i < shown; ++i)
+        text += QStringLiteral("\rстрока ") + QString::number(job.Warnings[i].Line) + QStringLiteral(": ")
+            + Text(job.Warnings[i].Text);
+    const long long untold = job.WarningCount - static_cast<long long>(shown);
+    if (untold > 0)
+        text += QStringLiteral("\rи ещё ") + Text(CountedNoun(untold, "предупреждение", "предупреждения", "предупреждений"))
+            + QStringLiteral(".");
+    return text;
+}
 
 QFont Arial(int pixelSize, bool bold)
 {
@@ -248,6 +270,8 @@ void TCFormatForm::Finish(bool& closeWhenDone)
         ui::ShowPlainMessage(this, QStringLiteral("Сбой при попытке перевода."), Text(job_.FailureReason));
         return;
     }
+    if (job_.WarningCount > 0)
+        ui::ShowWarning(this, WarningsText(job_));
     {
         TMessageForm result(job_, this, services_.openUrl);
         result.SetMessage(QStringLiteral("\rФайл ") + Text(job_.TargetPath()) + QStringLiteral(" записан."));

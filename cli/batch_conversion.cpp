@@ -7,7 +7,10 @@
 #include "conversion/convert_file.h"
 #include "conversion/recognize_source.h"
 
+#include "conversion/russian_plural.h"
+
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
 
 namespace tovrin::cli {
@@ -28,8 +31,30 @@ bool InventoryOffered(const ConversionJob& job)
     return job.SourceVersion != "04.00" && !job.IsSummary && Exists(CompanyTablePath(job.ProgramDir));
 }
 
+// "(3 записи, начислено 112100.50, уплачено 4484.02)" for what the 2000 and 2001 rules wrote.
+std::string SummaryText(const ConversionSummary& summary)
+{
+    if (!summary.HasTotals)
+        return {};
+    return " (" + CountedNoun(summary.IndividualRecords, "запись", "записи", "записей") + ", начислено "
+        + summary.FirstTotal + ", уплачено " + summary.SecondTotal + ")";
+}
+
+void PrintWarnings(const ConversionJob& job, std::ostream& out)
+{
+    for (const ConversionWarning& warning : job.Warnings)
+        out << "Предупреждение: файл " << job.SourcePath << ", строка " << warning.Line << ": " << warning.Text << "\n";
+    const long long untold = job.WarningCount - static_cast<long long>(job.Warnings.size());
+    if (untold > 0)
+        out << "Предупреждение: файл " << job.SourcePath << ": и ещё "
+            << CountedNoun(untold, "предупреждение", "предупреждения", "предупреждений") << ".\n";
+}
+
+// Targets written in this run, each with the source it was written from.
+using WrittenTargets = std::map<std::string, std::string>;
+
 Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& options, std::ostream& out,
-                   const InventoryWriter& writeInventory)
+                   const InventoryWriter& writeInventory, WrittenTargets& written)
 {
     const std::string& source = job.SourcePath;
     try {
@@ -42,18 +67,27 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
         return Outcome::Failed;
     }
     const std::string target = job.TargetPath();
+    // A second source of the same name would silently replace what this run has just written.
+    if (const auto earlier = written.find(target); earlier != written.end()) {
+        out << "Пропущен: " << source << ": файл " << target << " уже записан в этом запуске из " << earlier->second
+            << ".\n";
+        return Outcome::Skipped;
+    }
     if (Exists(target) && !options.overwrite) {
         out << "Пропущен: " << source << ": файл " << target << " существует (перезапись: --overwrite).\n";
         return Outcome::Skipped;
     }
     const bool copies = ChooseConversionRules(job) == ConversionRules::Copy0400;
+    job.FailOnWarnings = options.strict;
     if (!ConvertFile(job, ui)) {
-        ui.TakeMessages();
         out << "Сбой: " << source << ": Сбой при попытке перевода. " << job.FailureReason << "\n";
+        PrintWarnings(job, out);
         return Outcome::Failed;
     }
-    ui.TakeMessages();
-    out << (copies ? "Скопирован (данные в формате 04.00): " : "Переведён: ") << source << " -> " << target << "\n";
+    written.emplace(target, source);
+    out << (copies ? "Скопирован (данные в формате 04.00): " : "Переведён: ") << source << " -> " << target
+        << SummaryText(job.Summary) << "\n";
+    PrintWarnings(job, out);
     if (options.inventoryPdf && writeInventory && InventoryOffered(job)) {
         const std::string pdf = target + ".adv61.pdf";
         try {
@@ -74,7 +108,8 @@ int ConvertBatch(const Options& options, const std::string& programDir, std::ost
 {
     ConversionJob job;
     job.ProgramDir = WithTrailingSlash(programDir);
-    BatchUserInterface ui(options.inn, options.kpp);
+    BatchUserInterface ui(options.inn, options.kpp, out);
+    WrittenTargets written;
     bool failed = false;
     bool refusedOrSkipped = false;
     for (const std::string& source : options.sources) {
@@ -82,7 +117,7 @@ int ConvertBatch(const Options& options, const std::string& programDir, std::ost
         job.SourceName = std::filesystem::path(source).filename().string();
         job.TargetDir = WithTrailingSlash(options.targetDir);
         job.TargetName = job.SourceName;
-        switch (ConvertOne(job, ui, options, out, writeInventory)) {
+        switch (ConvertOne(job, ui, options, out, writeInventory, written)) {
         case Outcome::Converted:
             break;
         case Outcome::Refused:

@@ -5,13 +5,24 @@
 #include "conversion/conversion_job.h"
 #include "conversion/text_encoding.h"
 
+#include "conversion/insurer_requisites.h"
+
 #include <stdexcept>
-#include <utility>
 
 namespace tovrin::cli {
 
 namespace {
 constexpr std::size_t kMaxRequisite = 255;
+
+// A requisite that would change the shape of line 2 fails the conversion that needs it.
+void CheckRequisite(const std::string& option, const std::optional<std::string>& value)
+{
+    if (!value)
+        return;
+    if (const auto flaw = RequisiteFlaw(*value))
+        throw std::runtime_error("Значение " + option + " «" + ShownRequisite(*value) + "» содержит " + *flaw
+                                 + ": строка 2 нового файла получила бы другое число полей или строк.");
+}
 
 std::optional<std::string> AsTyped(const std::optional<std::string>& utf8)
 {
@@ -21,14 +32,27 @@ std::optional<std::string> AsTyped(const std::optional<std::string>& utf8)
 }
 }  // namespace
 
-BatchUserInterface::BatchUserInterface(std::optional<std::string> inn, std::optional<std::string> kpp)
-    : inn_(AsTyped(inn)), kpp_(AsTyped(kpp))
+BatchUserInterface::BatchUserInterface(std::optional<std::string> inn, std::optional<std::string> kpp,
+                                       std::ostream& out)
+    : innTyped_(inn), kppTyped_(kpp), inn_(AsTyped(inn)), kpp_(AsTyped(kpp)), out_(out)
 {
 }
 
-void BatchUserInterface::ShowMessage(const std::string& text)
+void BatchUserInterface::ShowMessage(const std::string&)
 {
-    messages_.push_back(text);
+    // The only message a conversion shows, "Данные в формате 04.00!", is what the file's
+    // own report line says ("Скопирован (данные в формате 04.00)").
+}
+
+bool BatchUserInterface::WaitForProgramFolder(const std::string& programDir)
+{
+    if (!toldWaiting_) {
+        out_ << "Ожидание: папка программы " << programDir << " занята другим переводом; перевод начнётся, "
+             << "когда она освободится.\n";
+        out_.flush();
+        toldWaiting_ = true;
+    }
+    return true;
 }
 
 void BatchUserInterface::AskRequisites(ConversionJob& job)
@@ -36,13 +60,10 @@ void BatchUserInterface::AskRequisites(ConversionJob& job)
     if (!inn_ || !kpp_)
         throw std::runtime_error("Таблица " + CompanyTablePath(job.ProgramDir)
                                  + " не читается, а реквизиты страхователя не заданы: укажите --inn и --kpp.");
+    CheckRequisite("--inn", innTyped_);
+    CheckRequisite("--kpp", kppTyped_);
     job.ManualInn = *inn_;
     job.ManualKpp = *kpp_;
-}
-
-std::vector<std::string> BatchUserInterface::TakeMessages()
-{
-    return std::exchange(messages_, {});
 }
 
 }  // namespace tovrin::cli

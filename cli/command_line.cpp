@@ -6,7 +6,7 @@ namespace tovrin::cli {
 
 const char* const kUsage =
     "Использование: tovrin-convert [--program-dir ПАПКА] [--inn ИНН --kpp КПП] [--overwrite]\n"
-    "                      [--inventory-pdf] ИСХОДНЫЙ_ФАЙЛ... ПАПКА_НАЗНАЧЕНИЯ\n"
+    "                      [--strict] [--inventory-pdf] ИСХОДНЫЙ_ФАЙЛ... ПАПКА_НАЗНАЧЕНИЯ\n"
     "\n"
     "Переводит файлы индивидуальных сведений ПФР форматов 2000 и 2001 гг. в формат 04.00.\n"
     "Каждый файл записывается в ПАПКУ_НАЗНАЧЕНИЯ под своим именем; исходный файл не меняется.\n"
@@ -15,13 +15,18 @@ const char* const kUsage =
     "  --inn ИНН, --kpp КПП реквизиты страхователя на случай, если таблицу TABL/FIRMA.DBF\n"
     "                       прочитать нельзя; указываются вместе, могут быть пустыми\n"
     "  --overwrite          перезаписывать существующие файлы в папке назначения\n"
+    "  --strict             файл, при переводе которого есть предупреждения (данные, которые\n"
+    "                       формат заставил отбросить), считать не переведённым и не записывать\n"
     "  --inventory-pdf      для переведённых файлов 2000 и 2001 гг. записать опись АДВ-6-1\n"
     "                       в PDF рядом с новым файлом (имя файла + .adv61.pdf)\n"
     "  --help               показать эту справку\n"
     "  --version            показать версию программы\n"
     "\n"
+    "Если папка программы занята другим переводом, tovrin-convert ждёт его окончания.\n"
+    "\n"
     "Код завершения: 0 - все файлы переведены или скопированы; 1 - перевод хотя бы одного\n"
     "файла не удался; 3 - сбоев нет, но файл отклонён или пропущен; 2 - ошибка в командной строке.\n";
+
 
 Options ParseCommandLine(const std::vector<std::string>& arguments)
 {
@@ -51,6 +56,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments)
             options.kpp = value(argument);
         } else if (argument == "--overwrite") {
             options.overwrite = true;
+        } else if (argument == "--strict") {
+            options.strict = true;
         } else if (argument == "--inventory-pdf") {
             options.inventoryPdf = true;
         } else {
@@ -65,6 +72,9 @@ Options ParseCommandLine(const std::vector<std::string>& arguments)
         throw std::invalid_argument("Нужны хотя бы один исходный файл и папка назначения.");
     options.targetDir = positional.back();
     positional.pop_back();
+    // An empty name would mean the working folder, where the sources themselves may lie.
+    if (options.targetDir.empty())
+        throw std::invalid_argument("Не выбрана папка: ПАПКА_НАЗНАЧЕНИЯ пуста.");
     options.sources = std::move(positional);
     return options;
 }

@@ -12,6 +12,7 @@ struct Options {
     std::optional<std::string> kpp;
     bool overwrite = false;
     bool inventoryPdf = false;
+    bool strict = false;                // a file with warnings fails
     bool help = false;
     bool version = false;
     std::vector<std::string> sources;

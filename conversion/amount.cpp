@@ -1,5 +1,6 @@
 #include "conversion/amount.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tovrin {
@@ -8,7 +9,9 @@ namespace {
 
 using Int128 = __int128;
 
-constexpr std::int64_t kExponentLimit = 1'000'000;  // far beyond any digit count we accept
+// An exponent is kept up to this bound, far beyond the count of digits any line can hold,
+// so that a long fraction can never outweigh a saturated exponent.
+constexpr std::int64_t kExponentLimit = std::int64_t{1} << 59;  // times ten still fits
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -87,8 +90,7 @@ std::optional<DecimalAmount> ParseAmount(std::string_view text)
         if (i >= n || !IsDigit(text[i]))
             return std::nullopt;
         for (; i < n && IsDigit(text[i]); ++i) {
-            if (exponent < kExponentLimit)
-                exponent = exponent * 10 + (text[i] - '0');
+            exponent = std::min(exponent * 10 + (text[i] - '0'), kExponentLimit);
         }
         if (negativeExponent)
             exponent = -exponent;

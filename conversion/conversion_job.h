@@ -3,10 +3,26 @@
 #include "conversion/record_fields.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tovrin {
+
+// Something the record format made the conversion drop or guess, at a line of the source.
+struct ConversionWarning {
+    long long Line = 0;
+    std::string Text;  // UTF-8
+};
+
+// What the 2000 and 2001 rules converted, as the target holds it.
+struct ConversionSummary {
+    bool HasTotals = false;           // false for the summary rules and the 04.00 copy
+    long long IndividualRecords = 0;  // individual records rewritten
+    std::string FirstTotal;           // line 3, field 15, as written
+    std::string SecondTotal;          // line 3, field 16, as written
+};
 
 // The state of one run of the wizard. One object lives for the whole process and is
 // passed by reference to every operation that works on it.
@@ -22,7 +38,7 @@ struct ConversionJob {
     std::string SourceVersion;    // characters 9 to 13 of the source's line 1
     bool IsSummary = false;       // the source is a summary file
     std::string KeptLine5;        // line 5 of the source (or line 4), code page 866
-    std::string ManualInn;        // typed requisites, code page 1251, at most 255 bytes
+    std::string ManualInn;        // typed requisites, code page 1251, at most 255 bytes (866 in the file)
     std::string ManualKpp;
     std::array<std::int64_t, 2> Totals{};  // ten-thousandths
 
@@ -31,6 +47,16 @@ struct ConversionJob {
 
     // Why the last ConvertFile returned false: file, line, field and what was wrong (UTF-8).
     std::string FailureReason;
+
+    // A conversion with warnings fails and writes no target.
+    bool FailOnWarnings = false;
+    // What the last ConvertFile noticed, in line order. Only the first kKeptWarnings are
+    // kept (a file can hold one on every line); WarningCount counts them all.
+    static constexpr std::size_t kKeptWarnings = 100;
+    std::vector<ConversionWarning> Warnings;
+    long long WarningCount = 0;
+    // Set by a successful ConvertFile.
+    ConversionSummary Summary;
 
     std::string TargetPath() const { return TargetDir + TargetName; }
 };

@@ -14,6 +14,9 @@
 #include "conversion/text_encoding.h"
 #include "conversion/user_interface.h"
 
+#include "conversion/russian_plural.h"
+#include "conversion/temporary_file_lock.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -43,6 +46,7 @@ struct RecordConstants {
     std::string kind2001 = Utf8ToCp866("\"ИН30\"");
     std::string kindSummary = Utf8ToCp866("\"СВОД\"");
     std::string individual = Utf8ToCp866("ИНДС");
+    std::string head = Utf8ToCp866("\"ЗГЛВ\"");
 };
 
 const RecordConstants& Constants()
@@ -65,11 +69,21 @@ std::optional<int> ReadWholeNumber(std::string_view text)
     return value;
 }
 
-// A field of a record file shown in a message: UTF-8, and not endless.
+// A field of a record file shown in a message: UTF-8, not endless, and on one line (control
+// bytes such as a lone LF are named, not written).
 std::string Shown(std::string_view field)
 {
     constexpr std::size_t kMax = 60;
-    std::string text = Cp866ToUtf8(field.substr(0, kMax));
+    std::string visible;
+    for (const char c : field.substr(0, kMax)) {
+        if (c == '\n')
+            visible += "[LF]";
+        else if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            visible += "[" + std::to_string(static_cast<int>(c)) + "]";
+        else
+            visible.push_back(c);
+    }
+    std::string text = Cp866ToUtf8(visible);
     if (field.size() > kMax)
         text += "…";
     return "«" + text + "»";
@@ -109,12 +123,42 @@ public:
         if (SameExistingFile(temporary, job_.SourcePath))
             throw ConversionFailure("Исходный файл " + job_.SourcePath
                                     + " совпадает с временным файлом программы; выберите другой файл.");
+        // Held from before the temporary file is emptied until pass 2 has read it to the end.
+        TemporaryFileLock lock(temporary);
+        if (!lock.TryLock()) {
+            if (!ui_.WaitForProgramFolder(job_.ProgramDir))
+                throw ConversionFailure("Папка программы " + job_.ProgramDir
+                                        + " занята другим переводом; повторите перевод, когда он закончится.");
+            lock.Lock();
+        }
         WritePass1(temporary);
-        WritePass2(temporary);
+        SortWarnings();
+        // Decided before the target is touched: a refused file leaves the old target as it was.
+        if (job_.FailOnWarnings && job_.WarningCount > 0)
+            throw ConversionFailure("Файл " + job_.SourcePath + " не переведён: при переводе "
+                                    + CountedNoun(job_.WarningCount, "предупреждение", "предупреждения", "предупреждений")
+                                    + ", а предупреждения запрещены.");
+        WritePass2(temporary, lock);
+        if (RewritesRecords())
+            job_.Summary = {true, records_, FormatTotal(job_.Totals[0]), FormatTotal(job_.Totals[1])};
     }
 
 private:
     bool RewritesRecords() const { return rules_ == Rules::Year2000 || rules_ == Rules::Year2001; }
+
+    void Warn(long long line, std::string text)
+    {
+        ++job_.WarningCount;
+        if (job_.Warnings.size() < ConversionJob::kKeptWarnings)
+            job_.Warnings.push_back({line, std::move(text)});
+    }
+
+    // Warnings found at the end of pass 1 concern earlier lines (the pack line).
+    void SortWarnings()
+    {
+        std::stable_sort(job_.Warnings.begin(), job_.Warnings.end(),
+                         [](const ConversionWarning& a, const ConversionWarning& b) { return a.Line < b.Line; });
+    }
 
     void WritePass1(const std::string& temporary)
     {
@@ -123,35 +167,56 @@ private:
         const RecordConstants& c = Constants();
         std::string line;
         std::string rewritten;
+        long long number = 0;
+        unsigned long long lineStart = 0;
+        std::size_t lineSize = 0;
+        const auto read = [&](std::string& into) {
+            lineStart = in.Offset();
+            in.ReadLine(into);
+            lineSize = into.size();
+            ++number;
+        };
 
-        in.ReadLine(line);
+        read(line);
         out.WriteLine(c.header);
 
-        in.ReadLine(line);
+        read(line);
         out.WriteLine(rules_ == Rules::Year2000 ? Line2For2000(line) : line);
 
-        in.ReadLine(line);
+        read(line);
         out.WriteLine(InventoryLine(line));
 
-        in.ReadLine(line);
+        read(line);
         out.WriteLine(KindLine(line));
 
-        long long number = 4;
         while (!in.AtEnd()) {
+            lineStart = in.Offset();
             const std::string_view record = in.ReadLineView();
+            lineSize = record.size();
             ++number;
-            if (RewritesRecords() && IsIndividualRecord(record)) {
-                RewriteRecord(record, number, rewritten);
-                out.WriteLine(rewritten);
+            if (record.substr(0, c.head.size()) == c.head
+                && (record.size() == c.head.size() || record[c.head.size()] == ','))
+                WarnSecondHead(number);
+            if (RewritesRecords()) {
+                if (IsIndividualRecord(record)) {
+                    RewriteRecord(record, number, rewritten);
+                    out.WriteLine(rewritten);
+                    ++records_;
+                } else {
+                    out.WriteLine(record);
+                }
+                WarnRecordsAfterLoneLf(record, number);
             } else {
                 out.WriteLine(record);
             }
         }
+        WarnDataAfterByte26(in.Offset(), lineStart + lineSize == in.Offset() ? number : number + 1);
+        WarnPackCount();
         in.Close();
         out.Commit();
     }
 
-    void WritePass2(const std::string& temporary)
+    void WritePass2(const std::string& temporary, TemporaryFileLock& lock)
     {
         LineWriter out(job_.TargetPath(), LineWriter::Mode::Safe);
         LineReader in(temporary);
@@ -166,7 +231,64 @@ private:
         // inside: reading and rewriting the rest line by line gives back its very bytes.
         out.AppendFileFrom(temporary, in.Offset());
         in.Close();
+        lock.Release();
         out.Commit();
+    }
+
+    void WarnSecondHead(long long number)
+    {
+        Warn(number, RewritesRecords() ? "второй заголовок «ЗГЛВ» внутри файла (два пакета в одном файле?): он записан "
+                                         "как обычная строка, а записи обоих пакетов вошли в одни итоги."
+                                       : "второй заголовок «ЗГЛВ» внутри файла (два пакета в одном файле?): он записан "
+                                         "как обычная строка.");
+    }
+
+    // A lone LF does not end a line: an individual record after one is part of the line
+    // before it, neither rewritten nor added to the totals.
+    void WarnRecordsAfterLoneLf(std::string_view line, long long number)
+    {
+        for (std::size_t lf = line.find('\n'); lf != std::string_view::npos; lf = line.find('\n', lf + 1)) {
+            std::string_view rest = line.substr(lf + 1);
+            rest = rest.substr(0, rest.find('\n'));
+            if (IsIndividualRecord(rest)) {
+                Warn(number, "после символа перевода строки (LF) без возврата каретки (CR) начинается "
+                             "индивидуальная запись; она осталась частью этой строки, не переведена, и её суммы не "
+                             "вошли в итоги.");
+                return;
+            }
+        }
+    }
+
+    // The reader stops at a byte 26 without reading on; `offset` is where it stopped.
+    void WarnDataAfterByte26(unsigned long long offset, long long number)
+    {
+        struct stat st {};
+        if (::stat(job_.SourcePath.c_str(), &st) != 0 || static_cast<unsigned long long>(st.st_size) <= offset + 1)
+            return;
+        const auto after = static_cast<unsigned long long>(st.st_size) - offset - 1;
+        Warn(number, "символ конца файла (код 26) стоит не в конце файла: "
+                         + CountedNoun(static_cast<long long>(after), "байт", "байта", "байт")
+                         + " после него не прочитаны и не переведены.");
+    }
+
+    // The pack line (line 4) states how many documents the pack holds.
+    void WarnPackCount()
+    {
+        if (!RewritesRecords())
+            return;
+        std::string_view stated = packCount_;
+        while (!stated.empty() && stated.front() == ' ')
+            stated.remove_prefix(1);
+        while (!stated.empty() && stated.back() == ' ')
+            stated.remove_suffix(1);
+        if (stated.size() >= 2 && stated.front() == '"' && stated.back() == '"')
+            stated = stated.substr(1, stated.size() - 2);
+        long long count = 0;
+        const auto [end, error] = std::from_chars(stated.data(), stated.data() + stated.size(), count);
+        if (stated.empty() || error != std::errc() || end != stated.data() + stated.size() || count == records_)
+            return;
+        Warn(4, "в строке пачки указано число документов " + std::to_string(count)
+                    + ", а индивидуальных записей в файле " + std::to_string(records_) + ".");
     }
 
     std::string Line2For2000(const std::string& line)
@@ -174,15 +296,8 @@ private:
         RecordFields& f = job_.Fields;
         SplitFields(line, f);
         const std::string requisites = GetInsurerRequisites(job_, ui_);
-        // Such a byte would split the line or end the file early on the way through the
-        // temporary file, while the conversion reported success.
-        if (requisites.find_first_of("\r\x1a") != std::string::npos)
-            throw ConversionFailure("Реквизиты страхователя (ИНН, КПП) содержат символ перевода строки "
-                                    "или конца файла; проверьте таблицу " + CompanyTablePathForMessage());
         return f[1] + "," + f[2] + "," + f[3] + "," + requisites + f[4];
     }
-
-    std::string CompanyTablePathForMessage() const { return CompanyTablePath(job_.ProgramDir); }
 
     std::string InventoryLine(const std::string& line)
     {
@@ -217,8 +332,10 @@ private:
         SplitFields(line, f);
         switch (rules_) {
         case Rules::Year2000:
+            packCount_ = f[3];
             return f[1] + "," + c.kind2000 + "," + f[3];
         case Rules::Year2001:
+            packCount_ = f[4];
             return f[1] + "," + c.kind2001 + "," + f[4];
         case Rules::Summary:
             return f[1] + "," + c.kindSummary + "," + f[4];
@@ -258,7 +375,13 @@ private:
         const bool year2000 = rules_ == Rules::Year2000;
         const int first = year2000 ? 2 : 3;
         const int last = year2000 ? 21 : 23;
-        spans_.Find(line, last);
+        spans_.Find(line, last + 1);
+        if (spans_.Found() > last) {
+            const std::string_view dropped = line.substr(spans_.Range(1, last).size() + 1);
+            if (dropped.find_first_not_of(',') != std::string_view::npos)
+                Warn(number, "непустые поля индивидуальной записи после " + std::to_string(last) + "-го отброшены: "
+                                 + Shown(dropped) + ". Возможно, в сумме стоит запятая вместо точки.");
+        }
         AddAmount(0, year2000 ? 17 : 19, number);
         AddAmount(1, year2000 ? 18 : 20, number);
         out.assign(year2000 ? c.kind2000 : c.kind2001);
@@ -274,6 +397,8 @@ private:
     Rules rules_;
     UserInterface& ui_;
     FieldSpans spans_;
+    long long records_ = 0;   // individual records rewritten
+    std::string packCount_;   // the pack line's count of documents, as written
 };
 
 void CopyAs0400(ConversionJob& job, UserInterface& ui)
@@ -306,6 +431,9 @@ bool ConvertFile(ConversionJob& job, UserInterface& ui)
 {
     job.Totals = {0, 0};
     job.FailureReason.clear();
+    job.Warnings.clear();
+    job.WarningCount = 0;
+    job.Summary = {};
     const Rules rules = ChooseConversionRules(job);
     if (rules == Rules::Unsupported) {
         job.FailureReason = "Версия формата «" + Cp866ToUtf8(job.SourceVersion) + "» файла " + job.SourcePath

@@ -14,6 +14,11 @@ ConversionRules ChooseConversionRules(const ConversionJob& job);
 // target was written (or needed no writing). On false, job.FailureReason says which file,
 // line and field failed and why; the source and any old target are left exactly as they
 // were, and no temporary file is left in the target folder.
+// Either way job.Warnings tells what the format made the rewrite drop or guess (found while
+// reading, changing no output byte); with job.FailOnWarnings any of them fails the file
+// before the target is touched. On success job.Summary gives the records and totals written.
+// The program folder's temporary file is used by one conversion at a time; when another
+// holds it, ui.WaitForProgramFolder decides between waiting and failing.
 bool ConvertFile(ConversionJob& job, UserInterface& ui);
 
 }  // namespace tovrin

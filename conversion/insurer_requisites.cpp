@@ -1,14 +1,78 @@
 #include "conversion/program_folder_files.h"
 #include "conversion/insurer_requisites.h"
-
 #include "conversion/company_table.h"
 #include "conversion/conversion_job.h"
 #include "conversion/user_interface.h"
+#include "conversion/code_pages.h"
+#include "conversion/text_encoding.h"
+#include <stdexcept>
+#include <utility>
 
 namespace tovrin {
 
+namespace {
+
+// Refuses a value that would break line 2, saying which value and where it came from.
+// `toUtf8` shows the value's code page in the message.
+void CheckRequisite(const std::string& name, std::string_view value, std::string (*toUtf8)(std::string_view),
+                    const std::string& origin)
+{
+    if (const auto flaw = RequisiteFlaw(value))
+        throw std::runtime_error(name + " «" + toUtf8(ShownRequisite(value)) + "» " + origin + " содержит " + *flaw
+                                 + ": строка 2 нового файла получила бы другое число полей или строк. Исправьте "
+                                   "реквизит.");
+}
+
+}  // namespace
+
+std::optional<std::string> RequisiteFlaw(std::string_view value)
+{
+    for (const char c : value) {
+        switch (c) {
+        case ',':
+            return "запятую";
+        case '\r':
+            return "символ возврата каретки (CR)";
+        case '\n':
+            return "символ перевода строки (LF)";
+        case '\x1a':
+            return "символ конца файла (код 26)";
+        case '\0':
+            return "нулевой байт";
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ShownRequisite(std::string_view value)
+{
+    std::string shown;
+    for (const char c : value) {
+        switch (c) {
+        case '\r':
+            shown += "[CR]";
+            break;
+        case '\n':
+            shown += "[LF]";
+            break;
+        case '\x1a':
+            shown += "[26]";
+            break;
+        case '\0':
+            shown += "[NUL]";
+            break;
+        default:
+            shown.push_back(c);
+        }
+    }
+    return shown;
+}
+
 std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui)
 {
+    std::optional<std::pair<std::string, std::string>> fromTable;
     try {
         CompanyTable table;
         table.SetFolder(CompanyTableFolder(job.ProgramDir));
@@ -16,12 +80,21 @@ std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui)
         std::string inn = table.ReadField("INN");
         std::string kpp = table.ReadField("KOD_PRICH");
         table.Close();
-        return (inn.empty() ? "0" : inn) + "," + (kpp.empty() ? "0" : kpp) + ",";
+        fromTable.emplace(inn.empty() ? "0" : inn, kpp.empty() ? "0" : kpp);
     } catch (...) {
         // Nothing read from the table is used: the user types the requisites instead.
     }
+    if (fromTable) {
+        const std::string table = CompanyTablePath(job.ProgramDir);
+        CheckRequisite("ИНН", fromTable->first, DosToUtf8, "из таблицы " + table + " (поле INN)");
+        CheckRequisite("КПП", fromTable->second, DosToUtf8, "из таблицы " + table + " (поле KOD_PRICH)");
+        return fromTable->first + "," + fromTable->second + ",";
+    }
     ui.AskRequisites(job);
-    return job.ManualInn + "," + job.ManualKpp + ",";
+    CheckRequisite("ИНН", job.ManualInn, Cp1251ToUtf8, "из окна «Заполните реквизиты»");
+    CheckRequisite("КПП", job.ManualKpp, Cp1251ToUtf8, "из окна «Заполните реквизиты»");
+    // Typed text goes into the file in the file's own code page, like every other text in it.
+    return WinToDos(job.ManualInn) + "," + WinToDos(job.ManualKpp) + ",";
 }
 
 }  // namespace tovrin

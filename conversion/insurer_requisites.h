@@ -1,16 +1,28 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tovrin {
 
 struct ConversionJob;
 class UserInterface;
 
-// The insurer's INN and KPP as "INN,KPP," from the first record of the company table
-// ("0" for an empty value); when the table cannot be read, whatever the reason, the user
-// is asked through `ui` and the typed values (job.ManualInn, job.ManualKpp) are returned
-// instead. Never fails; job.Fields is left unchanged.
+// The insurer's INN and KPP as "INN,KPP," in code page 866: from the first record of the
+// company table ("0" for an empty value) as the table stores them; when the table cannot be
+// read, whatever the reason, the user is asked through `ui` and the typed values
+// (job.ManualInn, job.ManualKpp, code page 1251) are returned in code page 866. job.Fields
+// is left unchanged. Throws std::runtime_error, naming the value and where it came from,
+// when a value holds a byte that would change the shape of the record (RequisiteFlaw).
 std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui);
+
+// What in a requisite would change the shape of the line it goes into (a comma adds a
+// field; CR, LF and byte 26 end the line or the file; NUL is no text), said as the object
+// of "содержит" ("запятую"); nullopt for a sound value.
+std::optional<std::string> RequisiteFlaw(std::string_view value);
+
+// A requisite shown in a message, its control bytes made visible: "77[LF]01".
+std::string ShownRequisite(std::string_view value);
 
 }  // namespace tovrin

@@ -61,7 +61,8 @@ OutputFile::OutputFile(std::string path, bool safe) : path_(std::move(path)), di
         OpenSafe();
         return;
     }
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Scratch files in the program folder: a symbolic link in their place is not followed.
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd_ < 0)
         ThrowIoError(path_, "открытие файла для записи");
 }

@@ -20,6 +20,14 @@ public:
     // page 1251 and cut to 255 bytes, in job.ManualInn and job.ManualKpp; closed any other
     // way it leaves them as they were.
     virtual void AskRequisites(ConversionJob& job) = 0;
+
+    // Another conversion is using the program folder. True: this one waits for its turn
+    // (the user has been told); false: it fails at once.
+    virtual bool WaitForProgramFolder(const std::string& programDir)
+    {
+        (void)programDir;
+        return false;
+    }
 };
 
 }  // namespace tovrin

@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tovrin::test {
 namespace {
@@ -250,6 +253,30 @@ TEST_F(WizardTest, AFailedConversionOffersItsReasonAndCanBeRunAgain)
     EXPECT_EQ(wizard->result(), TCFormatForm::kModalResultOk);
 }
 
+// What the format made the conversion drop is shown in one warning box, before the result.
+TEST_F(WizardTest, WarningsOfASuccessfulConversionComeInOneBoxBeforeTheResult)
+{
+    // A decimal comma in the first amount shifts the record by one field.
+    const std::string source = data.Write("pfr00.01", File2001("12,50"));
+    const std::string folder = OutFolder() + "/";
+    Open();
+    GoToStep4(source, folder);
+    ModalAnswerer answers;
+    answers.Then(Press(kOk)).Then(Press(QStringLiteral("Выход")));
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 2u);
+    const SeenModal& box = answers.Seen()[0];
+    EXPECT_EQ(box.caption, QStringLiteral("Предупреждение"));
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.parent, wizard.get());
+    EXPECT_TRUE(box.text.startsWith(QString::fromStdString("Файл " + folder + "pfr00.01 записан")))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("\nстрока 6: непустые поля индивидуальной записи после 23-го")))
+        << box.text.toStdString();
+    EXPECT_EQ(answers.Seen()[1].className, QStringLiteral("tovrin::TMessageForm"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "pfr00.01"));
+}
+
 struct ReportQuestionCase {
     std::string name;
     std::string content;
@@ -335,6 +362,57 @@ TEST_F(WizardTest, Requisites2000AreAskedOverTheWizardWhenTheCompanyTableCannotB
     const std::string written = ReadAll(data.Path() + "out/pfr00.01");
     EXPECT_NE(written.find(Cp866("\"ОРГН\",\"087-001-000001\",\"ООО ТЕСТ\",7700000001,770001001,\"ЮЛ\"\r\n")),
               std::string::npos);
+}
+
+// Typed text goes into the file in its code page; a comma that would add a field is refused.
+TEST_F(WizardTest, TypedRequisitesAreWrittenInCodePage866AndACommaIsRefused)
+{
+    const std::string source = data.Write("pfr00.01", File2000());
+    const auto typing = [](const QString& inn) {
+        return [inn](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("EditINN"))->setText(inn);
+            dialog->findChild<QLineEdit*>(QStringLiteral("EditKPP"))->setText(QStringLiteral("КПП"));
+            Press(QStringLiteral("OK"))(dialog);
+        };
+    };
+    Open();
+    GoToStep4(source, OutFolder());
+    {
+        ModalAnswerer answers;
+        answers.Then(typing(QStringLiteral("77,11"))).Then(Press(kOk));
+        Click("BForward");
+        ASSERT_EQ(answers.Seen().size(), 2u);
+        EXPECT_EQ(answers.Seen()[1].text, QStringLiteral("Сбой при попытке перевода."));
+        EXPECT_TRUE(answers.Seen()[1].details.contains(QStringLiteral("ИНН «77,11» из окна «Заполните реквизиты» содержит запятую")))
+            << answers.Seen()[1].details.toStdString();
+        EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/pfr00.01"));
+    }
+    ModalAnswerer answers;
+    answers.Then(typing(QStringLiteral("ИНН 77"))).Then(Press(QStringLiteral("Выход")));
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 2u);
+    EXPECT_NE(ReadAll(data.Path() + "out/pfr00.01").find(Cp866("\"ООО ТЕСТ\",ИНН 77,КПП,\"ЮЛ\"\r\n")), std::string::npos);
+}
+
+// The wizard does not wait for another conversion in its program folder: it says why it failed.
+TEST_F(WizardTest, ABusyProgramFolderFailsTheConversionAtOnce)
+{
+    const std::string temporary = program.Write("TMP/tmp.txt", "");
+    const int other = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    const std::string source = data.Write("pfr00.01", File2001());
+    Open();
+    GoToStep4(source, OutFolder());
+    ModalAnswerer answers;
+    answers.Then(Press(kOk));
+    Click("BForward");
+    ::close(other);
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Сбой при попытке перевода."));
+    EXPECT_TRUE(answers.Seen()[0].details.contains(QStringLiteral("занята другим переводом")))
+        << answers.Seen()[0].details.toStdString();
+    EXPECT_EQ(job.Step, 4);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/pfr00.01"));
 }
 
 struct CancelCase {

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
 #include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tovrin::cli {
 namespace {
@@ -86,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Batches, BatchConversionTest,
         BatchCase{"MissingSource", {}, {"/nonexistent/zz00.01"}, false, kSomeFailed, {"zz00.01"}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(BatchConversion, TypedRequisitesGoIntoLineTwoInCodePage1251)
+TEST(BatchConversion, TypedRequisitesGoIntoLineTwoInCodePage866)
 {
     TempFolder program, data;
     const std::string source = data.Write("a00.01", kGood2000);
@@ -96,13 +100,113 @@ TEST(BatchConversion, TypedRequisitesGoIntoLineTwoInCodePage1251)
                            out),
               kAllDone)
         << out.str();
-    EXPECT_NE(ReadAll(data.Path() + "out/a00.01").find("\r\na,b,c,\xC8\xCD\xCD 77,,d\r\n"), std::string::npos);
+    EXPECT_NE(ReadAll(data.Path() + "out/a00.01").find("\r\na,b,c,\x88\x8D\x8D 77,,d\r\n"), std::string::npos);
+}
+
+// Two sources of one name would give one target: the later one is skipped, naming the first.
+TEST(BatchConversion, ATargetIsWrittenOnlyOnceInARun)
+{
+    TempFolder program, data;
+    const std::string first = data.Write("d1/a00.01", kGood2000);
+    const std::string second = data.Write("d2/a00.01", Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5",
+                                                               Record2000("7"), "\"СТАЖ\""}));
+    data.Write("out/.keep", "");
+    std::ostringstream out;
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "1", "--kpp", "2", first, second, data.Path() + "out"}),
+                           program.Path(), out),
+              kSomeRefusedOrSkipped);
+    EXPECT_NE(out.str().find("Пропущен: " + second + ": файл " + data.Path() + "out/a00.01 уже записан в этом запуске из "
+                             + first),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(ReadAll(data.Path() + "out/a00.01").find(",1.00,1.00,"), std::string::npos);
+}
+
+TEST(BatchConversion, TheFileLineSaysWhatWasConverted)
+{
+    TempFolder program, data;
+    std::vector<std::string> records(21, Record2000("0.5"));
+    records.push_back("\"СТАЖ\"");
+    std::vector<std::string> lines = {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",21", "5"};
+    lines.insert(lines.end(), records.begin(), records.end());
+    const std::string source = data.Write("a00.01", Lines(lines));
+    data.Write("out/.keep", "");
+    std::ostringstream out;
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "out"}), program.Path(), out),
+              kAllDone);
+    EXPECT_EQ(out.str(), "Переведён: " + source + " -> " + data.Path() + "out/a00.01 (21 запись, начислено 10.50, уплачено 10.50)\n");
+}
+
+// Warnings follow the file's line; --strict makes them a failure that writes nothing.
+TEST(BatchConversion, WarningsArePrintedAndFailOnlyWhenStrict)
+{
+    const std::string dropping = Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5",
+                                        Record2000("1") + ",extra", "\"СТАЖ\""});
+    for (const bool strict : {false, true}) {
+        SCOPED_TRACE(strict ? "strict" : "lenient");
+        TempFolder program, data;
+        const std::string source = data.Write("a00.01", dropping);
+        data.Write("out/.keep", "");
+        std::vector<std::string> arguments = {"--inn", "1", "--kpp", "2", source, data.Path() + "out"};
+        if (strict)
+            arguments.insert(arguments.begin(), "--strict");
+        std::ostringstream out;
+        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), strict ? kSomeFailed : kAllDone);
+        const std::string warning = "\nПредупреждение: файл " + source + ", строка 6: ";
+        EXPECT_NE(out.str().find(warning), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find(strict ? "Сбой: " : "Переведён: "), 0u) << out.str();
+        EXPECT_EQ(std::filesystem::exists(data.Path() + "out/a00.01"), !strict);
+    }
+}
+
+// Another conversion holds the program folder: the tool says so once, waits, then converts.
+TEST(BatchConversion, WaitsForABusyProgramFolder)
+{
+    TempFolder program, data;
+    const std::string temporary = program.Write("TMP/tmp.txt", "");
+    data.Write("out/.keep", "");
+    // Stands for the other conversion; it ends as soon as the tool has said that it waits.
+    class OtherConversion : public std::stringbuf {
+    public:
+        explicit OtherConversion(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+        {
+            EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+        }
+        ~OtherConversion() override { End(); }
+
+    protected:
+        int sync() override
+        {
+            if (str().find("Ожидание: ") != std::string::npos)
+                End();
+            return std::stringbuf::sync();
+        }
+
+    private:
+        void End()
+        {
+            if (fd_ >= 0)
+                ::close(fd_);
+            fd_ = -1;
+        }
+        int fd_;
+    } other(temporary);
+    std::ostream out(&other);
+    const std::vector<std::string> sources = {data.Write("a00.01", kGood2000), data.Write("b00.01", kGood2000)};
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", sources[0], sources[1], data.Path() + "out"}),
+                           program.Path(), out),
+              kAllDone);
+    const std::string text = other.str();
+    EXPECT_EQ(text.find("Ожидание: папка программы " + program.Path() + " занята другим переводом"), 0u) << text;
+    EXPECT_EQ(text.find("Ожидание", 1), std::string::npos) << "said once\n" << text;
+    EXPECT_TRUE(std::filesystem::exists(data.Path() + "out/b00.01"));
 }
 
 TEST(CommandLine, UsageErrors)
 {
     const std::vector<std::vector<std::string>> bad = {
         {}, {"only-target"}, {"--inn", "1", "a", "b"}, {"--kpp", "1", "a", "b"}, {"--bogus", "a", "b"}, {"a", "--inn"},
+        {"--overwrite", "a", ""},  // an empty target folder would be the working folder
     };
     for (const auto& arguments : bad)
         EXPECT_THROW(ParseCommandLine(arguments), std::invalid_argument) << testing::PrintToString(arguments);
@@ -110,6 +214,28 @@ TEST(CommandLine, UsageErrors)
     EXPECT_EQ(options.sources, std::vector<std::string>{"--weird-name"});
     EXPECT_TRUE(ParseCommandLine({"--help"}).help);
     EXPECT_TRUE(ParseCommandLine({"--version"}).version);
+    EXPECT_TRUE(ParseCommandLine({"--strict", "a", "b"}).strict);
+}
+
+// A requisite that would reshape line 2 fails the 2000 file that needs it, naming the option.
+TEST(BatchConversion, RequisitesThatWouldReshapeTheRecordAreRefused)
+{
+    for (const auto& [option, value] : std::vector<std::pair<std::string, std::string>>{
+             {"--inn", "77,11"}, {"--kpp", "1\n2"}, {"--inn", "1\r"}, {"--kpp", "\x1a"}}) {
+        SCOPED_TRACE(testing::PrintToString(value));
+        TempFolder program, data;
+        data.Write("out/.keep", "");
+        const std::string source = data.Write("a00.01", kGood2000);
+        std::vector<std::string> arguments = {"--inn", "1", "--kpp", "2", source, data.Write("b00.01", k0400),
+                                              data.Path() + "out"};
+        arguments[option == "--inn" ? 1 : 3] = value;
+        std::ostringstream out;
+        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), kSomeFailed);
+        EXPECT_NE(out.str().find("Сбой: " + source), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find("Значение " + option + " «"), std::string::npos) << out.str();
+        EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/a00.01"));
+        EXPECT_TRUE(std::filesystem::exists(data.Path() + "out/b00.01"));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace tovrin {
 namespace {
@@ -64,6 +66,33 @@ TEST(AddToTotal, LeavingTheSixtyFourBitRangeIsAnError)
     EXPECT_FALSE(AddToTotal(0, *ParseAmount("1e999999999999")));
     EXPECT_TRUE(AddToTotal(-1, *ParseAmount("922337203685477.5808")));
     EXPECT_EQ(*AddToTotal(0, *big), std::numeric_limits<std::int64_t>::max());
+}
+
+// A long fraction and a huge exponent: the value is what both say together, however long.
+TEST(AddToTotal, LongFractionWithHugeExponentKeepsItsValue)
+{
+    const std::string zeros(999'999, '0');
+    const struct {
+        std::string text;
+        std::optional<std::int64_t> total;  // nullopt: out of range
+    } cases[] = {
+        {"0." + zeros + "1e10000020", std::nullopt},         // 1e9000020
+        {"0." + zeros + "1e999999999999999999999", std::nullopt},
+        {"-0." + zeros + "1e10000020", std::nullopt},
+        {"0." + zeros + "1e1000000", 10000},                   // exactly 1
+        {"0." + zeros + "15e1000002", 1500000},                // 150
+        {"1" + zeros + "e-999998", 100000},                    // 10
+        {"1" + zeros + "e-1000020", 0},
+        {"0." + zeros + "1e-999999999999999999999", 0},
+    };
+    for (const auto& c : cases) {
+        const auto amount = ParseAmount(c.text);
+        ASSERT_TRUE(amount) << c.text.substr(0, 12) << "…" << c.text.substr(c.text.size() - 20);
+        EXPECT_EQ(AddToTotal(0, *amount), c.total) << c.text.substr(c.text.size() - 20);
+        std::int64_t total = 0;
+        EXPECT_EQ(AddAmountText(total, c.text), c.total ? AddResult::Added : AddResult::OutOfRange);
+        EXPECT_EQ(total, c.total.value_or(0));
+    }
 }
 
 TEST(FormatTotal, TwoDecimalsHalfToEven)

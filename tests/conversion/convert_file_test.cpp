@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,8 +37,17 @@ public:
             job.ManualKpp = kpp;
         }
     }
+    bool WaitForProgramFolder(const std::string&) override
+    {
+        ++waitQuestions;
+        if (onWait)
+            onWait();
+        return static_cast<bool>(onWait);
+    }
     std::vector<std::string> messages;
     int requisiteQuestions = 0;
+    int waitQuestions = 0;
+    std::function<void()> onWait;  // set: the user waits, and this runs first
     bool pressOk = true;
     std::string inn = "7701234567";
     std::string kpp = "770101001";
@@ -303,13 +315,13 @@ TEST_F(ConvertFileTest, FailureDuringTheSecondPassKeepsTheOldTarget)
 
 TEST_F(ConvertFileTest, RequisitesThatWouldBreakTheFileAreRefused)
 {
-    for (const std::string inn : {"77\r01", "77\x1A" "01"}) {
+    const std::string old = data.Write("out/pfr00.01", "old target\r\n");
+    for (const std::string& inn : std::vector<std::string>{"77\r01", "77\x1A" "01", "77\n01", "77,01", std::string("77\0" "01", 5)}) {
         user.inn = inn;
         EXPECT_FALSE(Convert(Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
-        EXPECT_FALSE(job.FailureReason.empty());
+        EXPECT_NE(job.FailureReason.find("ИНН «77"), std::string::npos) << job.FailureReason;
+        EXPECT_EQ(ReadAll(old), "old target\r\n");
     }
-    user.inn = "77\n01";  // a lone LF is an ordinary byte of the line
-    EXPECT_TRUE(Convert(Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
 }
 
 TEST_F(ConvertFileTest, RequisitesDialogClosedWithoutOkGivesTheOldValues)
@@ -352,6 +364,166 @@ TEST_F(ConvertFileTest, Copy0400ShowsTheMessageAndCopiesKeepingTheTime)
     user.messages.clear();
     EXPECT_FALSE(ConvertFile(job, user));
     EXPECT_EQ(user.messages.size(), 1u);
+}
+
+// Another conversion holds the program folder's temporary file.
+class BusyProgramFolderTest : public ConvertFileTest {
+protected:
+    BusyProgramFolderTest()
+    {
+        const std::string temporary = program.Write("TMP/tmp.txt", "another conversion's data\r\n");
+        holder = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    }
+    ~BusyProgramFolderTest() override { Release(); }
+
+    void Release()
+    {
+        if (holder >= 0)
+            ::close(holder);
+        holder = -1;
+    }
+
+    int holder = -1;
+};
+
+TEST_F(BusyProgramFolderTest, WithoutWaitingTheConversionFailsAndTouchesNothing)
+{
+    const std::string old = data.Write("out/pfr00.01", "old target\r\n");
+    EXPECT_FALSE(Convert(Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
+    EXPECT_NE(job.FailureReason.find("занята другим переводом"), std::string::npos) << job.FailureReason;
+    EXPECT_NE(job.FailureReason.find(program.Path()), std::string::npos) << job.FailureReason;
+    EXPECT_EQ(user.waitQuestions, 1);
+    EXPECT_EQ(user.requisiteQuestions, 0);
+    EXPECT_EQ(ReadAll(program.Path() + "TMP/tmp.txt"), "another conversion's data\r\n");
+    EXPECT_EQ(ReadAll(old), "old target\r\n");
+    EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
+}
+
+TEST_F(BusyProgramFolderTest, AWaitingConversionRunsOnceTheOtherHasEnded)
+{
+    user.onWait = [this] { Release(); };
+    ASSERT_TRUE(Convert(Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""})))) << job.FailureReason;
+    EXPECT_EQ(user.waitQuestions, 1);
+    EXPECT_NE(Target().find(",1.00,2.00,"), std::string::npos);
+    // It holds the file no longer: the next conversion does not wait.
+    ASSERT_TRUE(Convert(Lines(File2000({Record2000("3", "4"), "\"СТАЖ\""})))) << job.FailureReason;
+    EXPECT_EQ(user.waitQuestions, 1);
+}
+
+TEST_F(ConvertFileTest, ASymbolicLinkInPlaceOfTheTemporaryFileIsNotFollowed)
+{
+    const std::string victim = data.Write("victim.txt", "precious\r\n");
+    std::filesystem::create_directories(program.Path() + "TMP");
+    std::filesystem::create_symlink(victim, program.Path() + "TMP/tmp.txt");
+    EXPECT_FALSE(Convert(Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
+    EXPECT_NE(job.FailureReason.find("символической ссылкой"), std::string::npos) << job.FailureReason;
+    EXPECT_EQ(ReadAll(victim), "precious\r\n");
+    EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{});
+}
+
+TEST_F(ConvertFileTest, SummaryCountsIndividualRecordsAndTheTotalsAsWritten)
+{
+    ASSERT_TRUE(Convert(Lines(File2000({Record2000("100.10", "5"), "\"СТАЖ\"", Record2000("0.005", "-1e1"),
+                                        Record2000("1", "0")}))))
+        << job.FailureReason;
+    EXPECT_TRUE(job.Summary.HasTotals);
+    EXPECT_EQ(job.Summary.IndividualRecords, 3);
+    EXPECT_EQ(job.Summary.FirstTotal, "101.10");
+    EXPECT_EQ(job.Summary.SecondTotal, "-5.00");
+    EXPECT_TRUE(job.Warnings.empty()) << job.Warnings.front().Text;
+
+    ASSERT_TRUE(Convert(Lines({"\"ЗГЛВ\",\"04.00\"", "2", "3,4", "1,\"СВОД\",3,4", "5"})));
+    EXPECT_FALSE(job.Summary.HasTotals);
+}
+
+// Head of a 2000 file whose pack line states `count` documents.
+std::vector<std::string> Head2000(const std::string& count)
+{
+    return {"\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"", "\"ОРГ\",1,2,3", "\"ОП\",\"15\",\"31.03.2000\"",
+            "\"ПАЧК\",\"ИНДС\"," + count, kLine5};
+}
+
+struct WarningCase {
+    std::string name;
+    std::string bytes;  // the source
+    std::vector<std::pair<long long, std::string>> warnings;  // line and part of the text (UTF-8)
+};
+
+class ConversionWarningTest : public ConvertFileTest, public testing::WithParamInterface<WarningCase> {};
+
+// What the format makes the conversion drop is reported, and the file is converted as ever.
+TEST_P(ConversionWarningTest, ReportsWhatTheFormatDropped)
+{
+    ASSERT_TRUE(Convert(GetParam().bytes)) << job.FailureReason;
+    std::vector<std::pair<long long, std::string>> seen;
+    for (const ConversionWarning& warning : job.Warnings)
+        seen.emplace_back(warning.Line, warning.Text);
+    ASSERT_EQ(seen.size(), GetParam().warnings.size()) << testing::PrintToString(seen);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].first, GetParam().warnings[i].first) << seen[i].second;
+        EXPECT_NE(seen[i].second.find(GetParam().warnings[i].second), std::string::npos) << seen[i].second;
+    }
+    EXPECT_EQ(job.WarningCount, static_cast<long long>(seen.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ConversionWarningTest,
+    testing::Values(
+        WarningCase{"None", Lines(Head2000("2")) + Lines({Record2000("1", "2"), Record2000("1", "2") + ",,,", "\"СТАЖ\""}), {}},
+        WarningCase{"RecordAfterALoneLf",
+                    Lines(Head2000("1")) + Lines({Record2000("1", "2"), "\"СТАЖ\",1\n" + Record2000("5", "5")}),
+                    {{7, "(LF)"}}},
+        WarningCase{"DecimalComma", Lines(Head2000("1")) + Lines({"\"СТАЖ\"", Record2000("12,50", "3")}),
+                    {{7, "после 21-го отброшены: «f21»"}}},
+        WarningCase{"Byte26InTheMiddle",
+                    Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A" + Lines({Record2000("5", "5")}),
+                    {{8, "код 26"}}},
+        WarningCase{"Byte26InsideALine", Lines(Head2000("1")) + Cp866(Record2000("1", "1") + "\r\n\"СТАЖ\"\x1A,x\r\n"),
+                    {{7, "код 26"}}},
+        WarningCase{"Byte26AtTheEnd", Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A", {}},
+        WarningCase{"SecondHead",
+                    Lines(Head2000("2")) + Lines({Record2000("1", "1"), "\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"",
+                                                  Record2000("1", "1"), "\"СТАЖ\""}),
+                    {{7, "второй заголовок"}}},
+        WarningCase{"PackCount", Lines(Head2000("\"3\"")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}),
+                    {{4, "указано число документов 3, а индивидуальных записей в файле 1"}}},
+        WarningCase{"Rules2001ExtraField",
+                    Lines(File2001({Record2001("1", "2"), Record2001("1", "2", 24), Record2001("1", "2"), Record2001("1", "2"),
+                                    "\"СТАЖ\""})),
+                    {{7, "после 23-го отброшены: «g24»"}}},
+        WarningCase{"InLineOrder",
+                    Lines(Head2000("5")) + Lines({Record2000("1,0", "2"), "\"СТАЖ\"\n" + Record2000("1", "2")}),
+                    {{4, "число документов 5"}, {6, "отброшены"}, {7, "(LF)"}}},
+        WarningCase{"RecordJoinedToARecord",
+                    Lines(Head2000("1")) + Lines({Record2000("1", "2") + "\n" + Record2000("5", "5"), "\"СТАЖ\""}),
+                    {{6, "отброшены: «f2,f3,"}, {6, "(LF)"}}},
+        WarningCase{"ControlBytesNamed", Lines(Head2000("1")) + Lines({Record2000("1", "2") + ",x\ny\x01", "\"СТАЖ\""}),
+                    {{6, "«x[LF]y[1]»"}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ConvertFileTest, WarningsAreCountedAllButKeptOnlyUpToALimit)
+{
+    std::vector<std::string> records(ConversionJob::kKeptWarnings + 5, Record2000("1", "2") + ",extra");
+    const std::string head = Lines(Head2000(std::to_string(records.size())));
+    const auto dropping = static_cast<long long>(records.size());
+    records.push_back("\"СТАЖ\"");
+    ASSERT_TRUE(Convert(head + Lines(records))) << job.FailureReason;
+    EXPECT_EQ(job.Warnings.size(), ConversionJob::kKeptWarnings);
+    EXPECT_EQ(job.WarningCount, dropping);
+}
+
+TEST_F(ConvertFileTest, WhenWarningsFailTheTargetIsNotWritten)
+{
+    job.FailOnWarnings = true;
+    const std::string old = data.Write("out/pfr00.01", "old target\r\n");
+    EXPECT_FALSE(Convert(Lines(Head2000("1")) + Lines({Record2000("12,50", "3"), "\"СТАЖ\""})));
+    EXPECT_NE(job.FailureReason.find("предупреждение"), std::string::npos) << job.FailureReason;
+    EXPECT_EQ(job.WarningCount, 1);
+    EXPECT_EQ(ReadAll(old), "old target\r\n");
+    EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
+
+    EXPECT_TRUE(Convert(Lines(Head2000("1")) + Lines({Record2000("12.50", "3"), "\"СТАЖ\""}))) << job.FailureReason;
+    EXPECT_EQ(job.WarningCount, 0);
 }
 
 }  // namespace

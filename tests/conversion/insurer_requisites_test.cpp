@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace tovrin {
@@ -109,6 +111,58 @@ TEST(GetInsurerRequisites, DialogClosedWithoutOkGivesTheRequisitesTypedBefore)
     FakeUi closed(std::nullopt);
     EXPECT_EQ(GetInsurerRequisites(job, closed), "111,222,");
     EXPECT_EQ(closed.asked, 1);
+}
+
+TEST(GetInsurerRequisites, TypedTextGoesIntoTheFileInCodePage866)
+{
+    TempFolder program;
+    ConversionJob job;
+    job.ProgramDir = program.Path();
+    FakeUi ui({{"\xC8\xCD\xCD 77", "\xCA\xCF\xCF"}});  // "ИНН 77", "КПП" as typed, code page 1251
+    EXPECT_EQ(GetInsurerRequisites(job, ui), Cp866("ИНН 77,КПП,"));
+}
+
+// Any byte that would change the shape of line 2 is refused, whichever way it came in,
+// with the value and its origin in the reason.
+TEST(GetInsurerRequisites, BytesThatWouldReshapeTheRecordAreRefused)
+{
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"77,11", "запятую"},           {"77\n11", "(LF)"}, {"77\r11", "(CR)"},
+        {"77\x1a" "11", "код 26"},     {std::string("77\0" "11", 5), "нулевой байт"},
+    };
+    for (const auto& [value, flaw] : bad) {
+        SCOPED_TRACE(testing::PrintToString(value));
+        TempFolder program;
+        ConversionJob job;
+        job.ProgramDir = program.Path();
+        FakeUi typedInn({{value, "1"}});
+        try {
+            GetInsurerRequisites(job, typedInn);
+            ADD_FAILURE() << "typed value accepted";
+        } catch (const std::runtime_error& error) {
+            const std::string reason = error.what();
+            EXPECT_NE(reason.find("ИНН «77"), std::string::npos) << reason;
+            EXPECT_NE(reason.find("Заполните реквизиты"), std::string::npos) << reason;
+            EXPECT_NE(reason.find(flaw), std::string::npos) << reason;
+        }
+
+        // The same value in the table (the fixture writes C strings: a NUL is put in afterwards).
+        std::string marked = value;
+        std::replace(marked.begin(), marked.end(), '\0', '\x01');
+        std::string table = DbfBytes(Firma({{"", "7701", marked, ""}}));
+        table.replace(table.find(marked), marked.size(), value);
+        program.Write("TABL/FIRMA.DBF", table);
+        FakeUi unused(std::nullopt);
+        try {
+            GetInsurerRequisites(job, unused);
+            ADD_FAILURE() << "table value accepted";
+        } catch (const std::runtime_error& error) {
+            const std::string reason = error.what();
+            EXPECT_NE(reason.find("КПП «77"), std::string::npos) << reason;
+            EXPECT_NE(reason.find("FIRMA.DBF (поле KOD_PRICH)"), std::string::npos) << reason;
+        }
+        EXPECT_EQ(unused.asked, 0);
+    }
 }
 
 }  // namespace

@@ -314,8 +314,10 @@ def _rewrite(data, rules, recognition, inn, kpp):
     if rules == "2000":
         f = split_fields(line2)
         req = requisites_text(inn, kpp)
-        if CR in req or EOF_MARK in req:
-            raise ConversionError("requisites hold a line end")
+        # A requisite must not change the shape of the line: no field or line separator,
+        # no end-of-file mark, no NUL.
+        if any(b in value for value in (inn, kpp) for b in b",\r\n\x1a\x00"):
+            raise ConversionError("a requisite would reshape line 2")
         write_line(out, b",".join([f[1], f[2], f[3]]) + b"," + req + f[4])
     else:
         write_line(out, line2)
