@@ -5,6 +5,7 @@
 #include "conversion/company_table.h"
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
+#include "conversion/inventory_offer.h"
 #include "widgets/message_boxes.h"
 #include "settings/path_setting.h"
 #include "conversion/recognize_source.h"
@@ -108,7 +109,7 @@ TCFormatForm::TCFormatForm(ConversionJob& job, WizardServices services, QWidget*
 {
     if (!services_.showInventoryReport)
         services_.showInventoryReport = [](ConversionJob& conversion, QWidget* owner) {
-            ShowInventoryReport(conversion, owner);
+            ShowInventoryReport(conversion.ProgramDir, conversion.TargetPath(), owner);
         };
 
     setObjectName(QStringLiteral("CFormatForm"));
@@ -296,9 +297,7 @@ bool TCFormatForm::CheckTarget()
 
 void TCFormatForm::OfferReport()
 {
-    if (job_.SourceVersion == "04.00" || job_.IsSummary)
-        return;
-    if (!QFileInfo(Text(CompanyTablePath(job_.ProgramDir))).isFile())
+    if (!InventoryOffered(job_))
         return;
     if (ui::AskConfirmation(this, QStringLiteral("Создать опись документов (АДВ-6-1)?")))
         ui::RunGuarded(this, [this] { services_.showInventoryReport(job_, this); });

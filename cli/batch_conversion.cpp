@@ -5,6 +5,7 @@
 #include "conversion/company_table.h"
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
+#include "conversion/inventory_offer.h"
 #include "conversion/recognize_source.h"
 
 #include "conversion/russian_plural.h"
@@ -23,12 +24,6 @@ bool Exists(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
-}
-
-// The inventory is offered for what the 2000 and 2001 rules wrote, when the company table exists.
-bool InventoryOffered(const ConversionJob& job)
-{
-    return job.SourceVersion != "04.00" && !job.IsSummary && Exists(CompanyTablePath(job.ProgramDir));
 }
 
 // "(3 записи, начислено 112100.50, уплачено 4484.02)" for what the 2000 and 2001 rules wrote.
@@ -91,8 +86,10 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
     if (options.inventoryPdf && writeInventory && InventoryOffered(job)) {
         const std::string pdf = target + ".adv61.pdf";
         try {
-            writeInventory(job, pdf);
+            const std::vector<std::string> warnings = writeInventory(job.ProgramDir, target, pdf);
             out << "Опись АДВ-6-1: " << pdf << "\n";
+            for (const std::string& warning : warnings)
+                out << warning << "\n";
         } catch (const std::exception& error) {
             out << "Сбой описи АДВ-6-1: " << target << ": " << error.what() << "\n";
             return Outcome::Failed;

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace tovrin {
 struct ConversionJob;
@@ -14,8 +16,10 @@ namespace tovrin::cli {
 // Exit statuses of a batch run.
 enum ExitStatus { kAllDone = 0, kSomeFailed = 1, kUsageError = 2, kSomeRefusedOrSkipped = 3 };
 
-// Writes the inventory PDF for a converted file; throws with a message on failure.
-using InventoryWriter = std::function<void(const ConversionJob& job, const std::string& pdfPath)>;
+// Writes the inventory of a converted file as a PDF and gives back its warning lines; throws
+// with a message on failure.
+using InventoryWriter = std::function<std::vector<std::string>(
+    const std::string& programDir, const std::string& convertedFile, const std::string& pdfPath)>;
 
 // Recognises, checks and converts every source in turn, printing one line per file
 // (and one per inventory written), and returns the exit status.

@@ -1,6 +1,5 @@
 #include "cli/inventory_pdf_process.h"
 
-#include "conversion/conversion_job.h"
 
 #include <QProcess>
 
@@ -8,7 +7,8 @@
 
 namespace tovrin::cli {
 
-void WriteInventoryPdfInProcess(const std::string& toolFolder, const ConversionJob& job, const std::string& pdfPath)
+std::vector<std::string> WriteInventoryPdfInProcess(const std::string& toolFolder, const std::string& programDir,
+                                                    const std::string& convertedFile, const std::string& pdfPath)
 {
     const QString program = QString::fromStdString(toolFolder + "tovrin-inventory-pdf");
     QProcess process;
@@ -16,8 +16,8 @@ void WriteInventoryPdfInProcess(const std::string& toolFolder, const ConversionJ
     // own warnings (a missing XDG_RUNTIME_DIR, fonts), which go to our terminal, never into a
     // message.
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, {QString::fromStdString(job.ProgramDir), QString::fromStdString(job.TargetDir),
-                            QString::fromStdString(job.SourceName), QString::fromStdString(pdfPath)});
+    process.start(program, {QString::fromStdString(programDir), QString::fromStdString(convertedFile),
+                            QString::fromStdString(pdfPath)});
     if (!process.waitForStarted(-1))
         throw std::runtime_error("не удалось запустить " + program.toStdString()
                                  + " (нет такого файла, или он не исполняемый)");
@@ -26,6 +26,13 @@ void WriteInventoryPdfInProcess(const std::string& toolFolder, const ConversionJ
         const std::string message = QString::fromUtf8(process.readAllStandardOutput()).trimmed().toStdString();
         throw std::runtime_error(message.empty() ? program.toStdString() + " завершилась с ошибкой" : message);
     }
+    // What it could not print whole, one "Предупреждение: ..." line each.
+    std::vector<std::string> warnings;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            warnings.push_back(line.trimmed().toStdString());
+    }
+    return warnings;
 }
 
 }  // namespace tovrin::cli

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <string>
-
-namespace tovrin {
-struct ConversionJob;
-}
+#include <vector>
 
 namespace tovrin::cli {
 
 // Writes the inventory PDF through the tovrin-inventory-pdf program in `toolFolder` (no
 // shell; arguments passed as they are). Throws std::runtime_error with its message on failure.
-void WriteInventoryPdfInProcess(const std::string& toolFolder, const ConversionJob& job, const std::string& pdfPath);
+[[nodiscard]] std::vector<std::string> WriteInventoryPdfInProcess(const std::string& toolFolder,
+                                                                  const std::string& programDir,
+                                                                  const std::string& convertedFile,
+                                                                  const std::string& pdfPath);
 
 }  // namespace tovrin::cli

@@ -26,8 +26,9 @@ int main(int argc, char** argv)
     }
     const std::string toolFolder = tovrin::ProgramFolder();
     const std::string programDir = options.programDir.empty() ? toolFolder : options.programDir;
-    const InventoryWriter writeInventory = [&toolFolder](const tovrin::ConversionJob& job, const std::string& pdf) {
-        WriteInventoryPdfInProcess(toolFolder, job, pdf);
+    const InventoryWriter writeInventory = [&toolFolder](const std::string& programFolder,
+                                                         const std::string& convertedFile, const std::string& pdf) {
+        return WriteInventoryPdfInProcess(toolFolder, programFolder, convertedFile, pdf);
     };
     return ConvertBatch(options, programDir, std::cout, writeInventory);
 }

@@ -11,6 +11,7 @@
 #include "conversion/line_writer.h"
 #include "conversion/name_lookup.h"
 #include "conversion/program_folder_files.h"
+#include "conversion/record_format.h"
 #include "conversion/text_encoding.h"
 #include "conversion/user_interface.h"
 
@@ -37,16 +38,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The record file's constants, in code page 866.
+namespace format = record_format;
+
+// The format's texts as the file holds them, in code page 866.
 struct RecordConstants {
-    std::string header = Utf8ToCp866("\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"");
-    std::string inventory = Utf8ToCp866("\"ОПИСЬ\"");
-    std::string op61 = Utf8ToCp866("\"ОП61\"");
-    std::string kind2000 = Utf8ToCp866("\"ИН20\"");
-    std::string kind2001 = Utf8ToCp866("\"ИН30\"");
-    std::string kindSummary = Utf8ToCp866("\"СВОД\"");
-    std::string individual = Utf8ToCp866("ИНДС");
-    std::string head = Utf8ToCp866("\"ЗГЛВ\"");
+    std::string header = Utf8ToCp866(format::kNewHeader);
+    std::string inventory = Utf8ToCp866(format::kInventoryKind);
+    std::string op61 = Utf8ToCp866(format::kInventoryFormKind);
+    std::string kind2000 = Utf8ToCp866(format::kRules2000.newKind);
+    std::string kind2001 = Utf8ToCp866(format::kRules2001.newKind);
+    std::string kindSummary = Utf8ToCp866(format::kSummaryKind);
+    std::string individual = Utf8ToCp866(format::kIndividualKindUnquoted);
+    std::string head = Utf8ToCp866(format::kHeaderKind);
 };
 
 const RecordConstants& Constants()
@@ -221,9 +224,9 @@ private:
         LineWriter out(job_.TargetPath(), LineWriter::Mode::Safe);
         LineReader in(temporary);
         std::string line;
-        for (int n = 1; n <= 3; ++n) {
+        for (int n = format::kHeaderLine; n <= format::kInventoryLine; ++n) {
             in.ReadLine(line);
-            if (n == 3 && RewritesRecords())
+            if (n == format::kInventoryLine && RewritesRecords())
                 line += FormatTotal(job_.Totals[0]) + "," + FormatTotal(job_.Totals[1]) + ",0.00,0.00,0.00,0,0";
             out.WriteLine(line);
         }
@@ -271,7 +274,7 @@ private:
                          + " после него не прочитаны и не переведены.");
     }
 
-    // The pack line (line 4) states how many documents the pack holds.
+    // The pack line states how many documents the pack holds.
     void WarnPackCount()
     {
         if (!RewritesRecords())
@@ -287,7 +290,7 @@ private:
         const auto [end, error] = std::from_chars(stated.data(), stated.data() + stated.size(), count);
         if (stated.empty() || error != std::errc() || end != stated.data() + stated.size() || count == records_)
             return;
-        Warn(4, "в строке пачки указано число документов " + std::to_string(count)
+        Warn(format::kPackLine, "в строке пачки указано число документов " + std::to_string(count)
                     + ", а индивидуальных записей в файле " + std::to_string(records_) + ".");
     }
 
@@ -310,14 +313,18 @@ private:
         case Rules::Summary:
             return l1 + "," + l2 + "," + l3 + "," + c.op61 + "," + l4
                 + ",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,0.00,0.00,0.00,0.00,0.00,0,0";
-        case Rules::Year2000:
+        case Rules::Year2000: {
+            const format::RuleFields& r = format::kRules2000;
             SplitFields(job_.KeptLine5, f);
-            return l1 + "," + l2 + "," + c.inventory + "," + c.op61 + "," + l3 + kCountsAndEmptyTexts + f[8] + ","
-                + f[9] + ",";
-        case Rules::Year2001:
+            return l1 + "," + l2 + "," + c.inventory + "," + c.op61 + "," + l3 + kCountsAndEmptyTexts + f[r.keptQuarter]
+                + "," + f[r.keptYear] + ",";
+        }
+        case Rules::Year2001: {
+            const format::RuleFields& r = format::kRules2001;
             SplitFields(job_.KeptLine5, f);
-            return l1 + "," + l2 + "," + l3 + "," + c.op61 + "," + l4 + kCountsAndEmptyTexts + f[9] + "," + f[10]
-                + ",";
+            return l1 + "," + l2 + "," + l3 + "," + c.op61 + "," + l4 + kCountsAndEmptyTexts + f[r.keptQuarter] + ","
+                + f[r.keptYear] + ",";
+        }
         case Rules::Copy0400:
         case Rules::Unsupported:
             break;
@@ -332,11 +339,11 @@ private:
         SplitFields(line, f);
         switch (rules_) {
         case Rules::Year2000:
-            packCount_ = f[3];
-            return f[1] + "," + c.kind2000 + "," + f[3];
+            packCount_ = f[format::kRules2000.packDocumentCount];
+            return f[1] + "," + c.kind2000 + "," + packCount_;
         case Rules::Year2001:
-            packCount_ = f[4];
-            return f[1] + "," + c.kind2001 + "," + f[4];
+            packCount_ = f[format::kRules2001.packDocumentCount];
+            return f[1] + "," + c.kind2001 + "," + packCount_;
         case Rules::Summary:
             return f[1] + "," + c.kindSummary + "," + f[4];
         case Rules::Copy0400:
@@ -367,14 +374,15 @@ private:
         }
     }
 
-    // An individual record becomes the new kind followed by fields 2..21 (2000) or 3..23
-    // (2001); fields the record lacks come out empty, later ones are dropped.
+    // An individual record becomes the new kind followed by the kept fields; fields the record
+    // lacks come out empty, later ones are dropped.
     void RewriteRecord(std::string_view line, long long number, std::string& out)
     {
         const RecordConstants& c = Constants();
         const bool year2000 = rules_ == Rules::Year2000;
-        const int first = year2000 ? 2 : 3;
-        const int last = year2000 ? 21 : 23;
+        const format::RuleFields& r = year2000 ? format::kRules2000 : format::kRules2001;
+        const int first = r.firstKept;
+        const int last = r.lastKept;
         spans_.Find(line, last + 1);
         if (spans_.Found() > last) {
             const std::string_view dropped = line.substr(spans_.Range(1, last).size() + 1);
@@ -382,8 +390,8 @@ private:
                 Warn(number, "непустые поля индивидуальной записи после " + std::to_string(last) + "-го отброшены: "
                                  + Shown(dropped) + ". Возможно, в сумме стоит запятая вместо точки.");
         }
-        AddAmount(0, year2000 ? 17 : 19, number);
-        AddAmount(1, year2000 ? 18 : 20, number);
+        AddAmount(0, r.firstAmount, number);
+        AddAmount(1, r.secondAmount, number);
         out.assign(year2000 ? c.kind2000 : c.kind2001);
         const int present = std::min(spans_.Found(), last);
         if (present >= first) {
@@ -416,11 +424,11 @@ ConversionRules ChooseConversionRules(const ConversionJob& job)
     if (job.IsSummary)
         return Rules::Summary;
     switch (ReadWholeNumber(std::string_view(job.SourceVersion).substr(0, 2)).value_or(0)) {
-    case 2:
+    case format::kVersion2000:
         return Rules::Year2000;
-    case 3:
+    case format::kVersion2001:
         return Rules::Year2001;
-    case 4:
+    case format::kVersion0400:
         return Rules::Copy0400;
     default:
         return Rules::Unsupported;

@@ -86,8 +86,8 @@ std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui)
     }
     if (fromTable) {
         const std::string table = CompanyTablePath(job.ProgramDir);
-        CheckRequisite("ИНН", fromTable->first, DosToUtf8, "из таблицы " + table + " (поле INN)");
-        CheckRequisite("КПП", fromTable->second, DosToUtf8, "из таблицы " + table + " (поле KOD_PRICH)");
+        CheckRequisite("ИНН", fromTable->first, Cp866ToUtf8, "из таблицы " + table + " (поле INN)");
+        CheckRequisite("КПП", fromTable->second, Cp866ToUtf8, "из таблицы " + table + " (поле KOD_PRICH)");
         return fromTable->first + "," + fromTable->second + ",";
     }
     ui.AskRequisites(job);

@@ -1,45 +1,42 @@
 #include "preview/show_inventory_report.h"
 
-#include "report/adv61_template.h"
-#include "conversion/program_folder_files.h"
-#include "conversion/company_table.h"
-#include "report/company_table_fields.h"
-#include "conversion/conversion_job.h"
-#include "report/expression_resolver.h"
-#include "report/inventory_variables.h"
-#include "widgets/message_boxes.h"
 #include "preview/report_engine.h"
+#include "report/inventory_report.h"
 #include "report/report_session.h"
+#include "widgets/message_boxes.h"
 
 namespace tovrin {
 
-void ShowInventoryReport(ConversionJob& job, QWidget* parent, report::ReportSession& session)
+void ShowInventoryReport(const std::string& programDir, const std::string& convertedFile, QWidget* parent,
+                         report::ReportSession& session)
 {
     using namespace report;
-    SetInventoryVariables(job, session.variables);
-
-    CompanyTable table;
-    table.SetFolder(CompanyTableFolder(job.ProgramDir));
+    const PageBuilder buildWithErrorBox = [parent](const ReportTemplate& form, const ExpressionResolver& resolver,
+                                                   std::vector<ReportWarning>& warnings) {
+        return PrepareReport(parent, form, resolver, warnings);
+    };
+    std::vector<ReportWarning> warnings;
+    PreparedReport prepared;
     try {
-        table.Open();
-        table.SetTranslate(true);
-        table.Refresh();
-        const ExpressionResolver resolver(session.variables,
-                                          CompanyTableFields(table, QString::fromLatin1(kCompanyTableComponent)));
-        std::vector<ReportWarning> warnings;
-        PreparedReport prepared = PrepareReport(parent, Adv61Template(), resolver, warnings);
-        ShowPreparedReport(parent, std::move(prepared), warnings, session.preview,
-                           QString::fromStdString(job.ProgramDir), QString::fromStdString(job.TargetPath()));
-        table.Close();
-    } catch (...) {
-        ui::ShowPlainMessage(parent, QStringLiteral("Установите программу Tovrin в папку с Велтой."));
+        prepared = BuildInventory(programDir, convertedFile, session.variables, warnings, buildWithErrorBox);
+    } catch (const InventoryTableError& error) {
+        ui::ShowPlainMessage(parent, QStringLiteral("Установите программу Tovrin в папку с Велтой."),
+                             QString::fromUtf8(error.what()));
+        return;
+    }
+    try {
+        ShowPreparedReport(parent, std::move(prepared), warnings, session.preview, QString::fromStdString(programDir),
+                           QString::fromStdString(convertedFile));
+    } catch (const std::exception& error) {
+        ui::ShowPlainMessage(parent, QStringLiteral("Установите программу Tovrin в папку с Велтой."),
+                             QString::fromUtf8(error.what()));
     }
 }
 
-void ShowInventoryReport(ConversionJob& job, QWidget* parent)
+void ShowInventoryReport(const std::string& programDir, const std::string& convertedFile, QWidget* parent)
 {
     report::ReportSession session;
-    ShowInventoryReport(job, parent, session);
+    ShowInventoryReport(programDir, convertedFile, parent, session);
 }
 
 }  // namespace tovrin

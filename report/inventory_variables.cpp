@@ -1,8 +1,8 @@
 #include "report/inventory_variables.h"
 
-#include "conversion/conversion_job.h"
 #include "report/date_in_words.h"
 #include "conversion/line_reader.h"
+#include "conversion/record_format.h"
 #include "report/quarter_marks.h"
 #include "conversion/record_fields.h"
 #include "report/report_error.h"
@@ -26,38 +26,41 @@ std::string Where(const std::string& path, int line, int field)
 
 }  // namespace
 
-void SetInventoryVariables(const ConversionJob& job, VariableStore& variables)
+void SetInventoryVariables(const std::string& convertedFile, VariableStore& variables)
 {
-    const std::string path = job.TargetDir + job.SourceName;
+    namespace format = record_format;
+    namespace inventory = record_format::inventory_line;
+    const std::string& path = convertedFile;
     LineReader reader(path);
     std::string line;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < format::kInventoryLine; ++i)
         reader.ReadLine(line);
     RecordFields fields;
     SplitFields(line, fields);
 
-    variables.Set(QStringLiteral("NomPach"), Field(fields, 2));
+    variables.Set(QStringLiteral("NomPach"), Field(fields, inventory::kPackNumber));
 
-    const std::optional<std::int64_t> quarter = ParseWholeNumber(fields[13]);
+    const std::optional<std::int64_t> quarter = ParseWholeNumber(fields[inventory::kQuarter]);
     if (!quarter)
-        throw ReportError("Код квартала \"" + Cp866ToUtf8(fields[13]) + "\" не является целым числом" + Where(path, 3, 13));
+        throw ReportError("Код квартала \"" + Cp866ToUtf8(fields[inventory::kQuarter]) + "\" не является целым числом"
+                          + Where(path, format::kInventoryLine, inventory::kQuarter));
     if (const auto marks = QuarterMarks(*quarter)) {
         for (int k = 0; k < 4; ++k)
             variables.Set(QStringLiteral("kvart%1").arg(k + 1), (*marks)[std::size_t(k)] ? QStringLiteral("X") : QString());
     }
 
-    variables.Set(QStringLiteral("Year"), Field(fields, 14));
-    variables.Set(QStringLiteral("SumAll"), Field(fields, 15));
-    variables.Set(QStringLiteral("SumBol"), Field(fields, 16));
+    variables.Set(QStringLiteral("Year"), Field(fields, inventory::kYear));
+    variables.Set(QStringLiteral("SumAll"), Field(fields, inventory::kTotalAccrued));
+    variables.Set(QStringLiteral("SumBol"), Field(fields, inventory::kTotalPaid));
     try {
-        variables.Set(QStringLiteral("DateSost"), DateInWords(fields[5]));
+        variables.Set(QStringLiteral("DateSost"), DateInWords(fields[inventory::kDateCompiled]));
     } catch (const ReportError& error) {
-        throw ReportError(error.what() + Where(path, 3, 5));
+        throw ReportError(error.what() + Where(path, format::kInventoryLine, inventory::kDateCompiled));
     }
 
     reader.ReadLine(line);
     SplitFields(line, fields);
-    variables.Set(QStringLiteral("KolDoc"), Field(fields, 3));
+    variables.Set(QStringLiteral("KolDoc"), Field(fields, format::kConvertedPackDocumentCount));
     reader.Close();
 }
 

@@ -256,7 +256,14 @@ TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
             program.Write("TABL/FIRMA.DBF", test::DbfBytes({{{"INN", 10}, {"KOD_PRICH", 9}}, {{"7701", "0101"}}, {}}));
         data.Write("out/.keep", "");
         std::vector<std::string> pdfs;
-        const InventoryWriter writer = [&](const ConversionJob&, const std::string& pdf) { pdfs.push_back(pdf); };
+        const InventoryWriter writer = [&](const std::string& programDir, const std::string& convertedFile,
+                                           const std::string& pdf) {
+            // Exactly the file just written, whatever its name.
+            EXPECT_EQ(programDir, program.Path());
+            EXPECT_EQ(convertedFile, data.Path() + "out/a00.01");
+            pdfs.push_back(pdf);
+            return std::vector<std::string>{"Предупреждение: объект Memo398: не поместился"};
+        };
         Options options = ParseCommandLine({"--inventory-pdf", "--inn", "1", "--kpp", "2", data.Write("a00.01", kGood2000),
                                             data.Write("b00.01", k0400), data.Write("c00.01", summary), data.Path() + "out"});
         std::ostringstream out;
@@ -264,6 +271,8 @@ TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
         const std::vector<std::string> expected =
             withTable ? std::vector<std::string>{data.Path() + "out/a00.01.adv61.pdf"} : std::vector<std::string>{};
         EXPECT_EQ(pdfs, expected) << out.str();
+        // What the form could not print whole is said under the file's line.
+        EXPECT_EQ(out.str().find("Предупреждение: объект Memo398") != std::string::npos, withTable) << out.str();
     }
 }
 

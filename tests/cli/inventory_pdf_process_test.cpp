@@ -1,4 +1,3 @@
-#include "conversion/conversion_job.h"
 #include "cli/inventory_pdf_process.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,13 +20,27 @@ TEST(InventoryPdfProcess, AFailureIsReportedInTheToolsWordsWithoutQtsWarnings)
                                          "echo 'Таблица TABL/FIRMA.DBF не прочитана'\n"
                                          "exit 1\n");
     std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
-    ConversionJob job;
     try {
-        WriteInventoryPdfInProcess(tools.Path(), job, tools.Path() + "out.pdf");
+        (void)WriteInventoryPdfInProcess(tools.Path(), tools.Path(), tools.Path() + "a00.01", tools.Path() + "out.pdf");
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "Таблица TABL/FIRMA.DBF не прочитана");
     }
+}
+
+TEST(InventoryPdfProcess, GetsTheConvertedFileAndPassesItsWarningsBack)
+{
+    test::TempFolder tools;
+    const std::string tool = tools.Write("tovrin-inventory-pdf",
+                                         "#!/bin/sh\n"
+                                         "echo \"$#:$2\" > \"$3.args\"\n"
+                                         "echo 'Предупреждение: объект Memo398: не поместился'\n");
+    std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    const std::string pdf = tools.Path() + "out.pdf";
+    const std::vector<std::string> warnings =
+        WriteInventoryPdfInProcess(tools.Path(), tools.Path(), tools.Path() + "renamed.001", pdf);
+    EXPECT_EQ(warnings, std::vector<std::string>{"Предупреждение: объект Memo398: не поместился"});
+    EXPECT_EQ(test::ReadAll(tools.Path() + "out.pdf.args"), "3:" + tools.Path() + "renamed.001\n");
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ public:
         job.ProgramDir = folder_.Path();
         job.TargetDir = folder_.Path() + "out/";
         job.SourceName = "PFR01.001";
+        job.TargetName = "PFR01.001";
     }
     std::string Path(const std::string& name) const { return folder_.Path() + name; }
 
@@ -169,7 +170,7 @@ TEST(Adv61PageTest, PdfHoldsTheFilledTextsInTheirObjects)
 {
     InventoryFolder folder;
     const std::string pdf = folder.Path("form.pdf");
-    EXPECT_TRUE(WriteInventoryPdf(folder.job, pdf).empty());
+    EXPECT_TRUE(WriteInventoryPdf(folder.job.ProgramDir, folder.job.TargetPath(), pdf).empty());
     const std::vector<PdfWord> words = PdfWords(QString::fromStdString(pdf));
     ASSERT_FALSE(words.empty());
 
@@ -303,7 +304,7 @@ TEST(Adv61PageTest, WriteInventoryPdfReportsWhatFails)
     for (const auto& c : cases) {
         InventoryFolder folder(c.quarter, c.table);
         try {
-            (void)WriteInventoryPdf(folder.job, folder.Path(c.pdf));
+            (void)WriteInventoryPdf(folder.job.ProgramDir, folder.job.TargetPath(), folder.Path(c.pdf));
             ADD_FAILURE() << "no error for " << c.mentions;
         } catch (const std::exception& error) {
             EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << error.what();
@@ -326,7 +327,7 @@ TEST(ShowInventoryReportTest, ShowsTheFilledFormInThePreview)
             shown << test::Joined(text);
         preview->close();
     });
-    ShowInventoryReport(folder.job, nullptr, session);
+    ShowInventoryReport(folder.job.ProgramDir, folder.job.TargetPath(), nullptr, session);
     EXPECT_TRUE(shown.contains("Иванов Иван Иванович"));
     EXPECT_TRUE(shown.contains("ООО \"Ромашка\""));
     EXPECT_TRUE(shown.contains("\"31\" декабря 2001 года"));
@@ -339,7 +340,7 @@ TEST(ShowInventoryReportTest, ACutValueIsReportedByThePdfAndThePreview)
 {
     const QString surname = QString("Константинопольский ").repeated(8).trimmed();
     InventoryFolder folder("3", true, {{"SURNAME", surname}});
-    const std::vector<std::string> warnings = WriteInventoryPdf(folder.job, folder.Path("form.pdf"));
+    const std::vector<std::string> warnings = WriteInventoryPdf(folder.job.ProgramDir, folder.job.TargetPath(), folder.Path("form.pdf"));
     ASSERT_EQ(warnings.size(), 1u);
     const QString warning = QString::fromStdString(warnings[0]);
     EXPECT_TRUE(warning.contains("Memo398")) << warnings[0];
@@ -357,7 +358,7 @@ TEST(ShowInventoryReportTest, ACutValueIsReportedByThePdfAndThePreview)
         modal->close();
     });
     ReportSession session;
-    ShowInventoryReport(folder.job, nullptr, session);
+    ShowInventoryReport(folder.job.ProgramDir, folder.job.TargetPath(), nullptr, session);
     EXPECT_TRUE(statusShown);
     EXPECT_TRUE(status.startsWith("Предупреждение: ")) << status.toStdString();
     EXPECT_TRUE(status.contains("Memo398")) << status.toStdString();
@@ -380,14 +381,18 @@ TEST(ShowInventoryReportTest, FailuresEndInTheirOwnMessages)
         InventoryFolder folder(c.quarter, c.table);
         test::ModalAnswerer answerer;
         answerer.Then(test::Press("OK"));
-        ShowInventoryReport(folder.job, nullptr);
+        ShowInventoryReport(folder.job.ProgramDir, folder.job.TargetPath(), nullptr);
         ASSERT_EQ(answerer.Seen().size(), 1u);
         EXPECT_TRUE(answerer.Seen()[0].text.endsWith(c.message)) << answerer.Seen()[0].text.toStdString();
+        // The table's own reason is not dropped: it waits behind the details button.
+        if (!c.table)
+            EXPECT_TRUE(answerer.Seen()[0].details.contains(QStringLiteral("FIRMA.DBF"), Qt::CaseInsensitive))
+                << answerer.Seen()[0].details.toStdString();
     }
     // Errors before the table is opened reach the caller, and nothing is shown.
     InventoryFolder folder("\"3\"");
     test::ModalAnswerer none;
-    EXPECT_THROW(ShowInventoryReport(folder.job, nullptr), ReportError);
+    EXPECT_THROW(ShowInventoryReport(folder.job.ProgramDir, folder.job.TargetPath(), nullptr), ReportError);
 }
 
 }  // namespace

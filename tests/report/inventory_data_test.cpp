@@ -19,9 +19,7 @@ protected:
     void Read(std::map<int, std::string> fields, const std::string& count = "7")
     {
         folder_.Write("out/PFR00.001", test::ConvertedFile(fields, count));
-        job_.TargetDir = folder_.Path() + "out/";
-        job_.SourceName = "PFR00.001";
-        SetInventoryVariables(job_, variables_);
+        SetInventoryVariables(folder_.Path() + "out/PFR00.001", variables_);
     }
     static std::map<int, std::string> Line3(const std::string& quarter, const std::string& date = "\"31.12.2001\"")
     {
@@ -30,7 +28,6 @@ protected:
     QString Value(const char* name) const { return variables_.Find(name).value_or("<unset>"); }
 
     test::TempFolder folder_;
-    ConversionJob job_;
     VariableStore variables_;
 };
 
@@ -96,8 +93,7 @@ TEST_F(InventoryDataTest, NonNumericQuarterOrMonthAndUnreadableFileReachTheCalle
     EXPECT_EQ(Value("NomPach"), "17");
     EXPECT_EQ(Value("DateSost"), "<unset>");
 
-    job_.SourceName = "missing.001";
-    EXPECT_THROW(SetInventoryVariables(job_, variables_), IoError);
+    EXPECT_THROW(SetInventoryVariables(folder_.Path() + "out/missing.001", variables_), IoError);
 }
 
 TEST(DateInWordsTest, MonthWordsAndOutOfRangeMonths)
