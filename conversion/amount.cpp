@@ -7,7 +7,8 @@ namespace tovrin {
 
 namespace {
 
-using Int128 = __int128;
+// A GCC and Clang extension; __extension__ keeps -Wpedantic quiet about it.
+__extension__ typedef __int128 Int128;
 
 // An exponent is kept up to this bound, far beyond the count of digits any line can hold,
 // so that a long fraction can never outweigh a saturated exponent.

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedRequisitesTest,
                     TypedCase{"Cyrillic", "ИНН", "кпп", Utf8ToCp1251("ИНН"), Utf8ToCp1251("кпп")},
                     TypedCase{"LongCut", QString(300, QLatin1Char('7')), QString(256, QChar(0x0416)),
                               std::string(255, '7'), Utf8ToCp1251(QString(255, QChar(0x0416)).toStdString())}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(FormRekvTest, TheCloseBoxKeepsTheOldValuesAndEscDoesNothing)
 {

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, LongPathTest,
                     LongPathCase{"Long", "in/" + std::string(150, 's'), "out/" + std::string(150, 't'), true},
                     LongPathCase{"LongCyrillicWithBlanks", "Документы/Пенсионный фонд/Сведения за 2001 год/Первый квартал",
                                  "Документы/Пенсионный фонд/Переведенные сведения/Отчеты для управления", true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WizardTest, StepsBackToTheFirstPageDropTheStep4Tooltip)
 {

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, StartUpTest,
                     StartCase{"EmptyValue", "[Main]\r\nsPathGNI=\r\n", ""},
                     StartCase{"Cp1251Folder", "[MAIN]\r\nSPATHGNI=\"" + Utf8ToCp1251("/srv/Отчеты") + "\"\r\n",
                               "/srv/Отчеты"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WizardTest, TheWindowIsFixedWithFocusOnForwardAndItsTabOrder)
 {

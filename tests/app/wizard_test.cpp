@@ -133,7 +133,7 @@ TEST_P(RefusedSourceTest, SaysSoAndStaysInStep2)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedSourceTest,
     testing::Values(RefusedCase{"NoFileChosen", ""}, RefusedCase{"NotARecordFile", "просто текст\r\n"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WizardTest, AnUnreadableSourceIsAnErrorReportAndStep2Stays)
 {
@@ -175,7 +175,7 @@ TEST_P(TargetFolderTest, EndsTheFolderInASlash)
 INSTANTIATE_TEST_SUITE_P(Cases, TargetFolderTest,
     testing::Values(TargetFolderCase{"Root", "/", "/"}, TargetFolderCase{"WithoutSlash", "{data}out", "{data}out/"},
                     TargetFolderCase{"WithSlash", "{data}out/", "{data}out/"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WizardTest, AnEmptyFolderIsNotChosen)
 {
@@ -219,7 +219,7 @@ TEST_P(OverwriteTest, AsksBeforeAnExistingFileIsOverwritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Yes" : "No"; });
+                         [](const auto& testCase) { return testCase.param ? "Yes" : "No"; });
 
 TEST_F(WizardTest, AFailedConversionOffersItsReasonAndCanBeRunAgain)
 {
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportQuestionTest,
                     ReportQuestionCase{"NoCompanyTable", File2001(), "", false, false},
                     ReportQuestionCase{"Summary", FileSummary(), "TABL/FIRMA.DBF", false, false},
                     ReportQuestionCase{"Version0400", File0400(), "TABL/FIRMA.DBF", true, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WizardTest, AFailingReportIsReportedAndTheWizardClosesAllTheSame)
 {
@@ -442,7 +442,7 @@ TEST_P(CancelTest, ClosesTheWizardWithoutConverting)
 INSTANTIATE_TEST_SUITE_P(Cases, CancelTest,
     testing::Values(CancelCase{"ButtonInStep1", false, false}, CancelCase{"ButtonInStep4", true, false},
                     CancelCase{"CloseBoxInStep1", false, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WizardTest, EscDoesNothing)
 {
@@ -517,7 +517,7 @@ TEST_P(FileChoiceTest, ACancelledDialogKeepsTheEarlierChoice)
 INSTANTIATE_TEST_SUITE_P(Cases, FileChoiceTest,
     testing::Values(FileChoiceCase{"CancelledBeforeAnyChoice", {false}, false},
                     FileChoiceCase{"ChosenThenCancelled", {true, false}, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace tovrin::test

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Batches, BatchConversionTest,
         BatchCase{"EmptyRequisitesAllowed", {{"a00.01", kGood2000}}, {"--inn", "", "--kpp", ""}, false, kAllDone,
                   {"Переведён: "}},
         BatchCase{"MissingSource", {}, {"/nonexistent/zz00.01"}, false, kSomeFailed, {"zz00.01"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(BatchConversion, TypedRequisitesGoIntoLineTwoInCodePage866)
 {

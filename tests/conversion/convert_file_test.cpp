@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Records, ConvertFileFailureTest,
         FailureCase{"WordAmount", {Record2000("1", "abc"), "\"СТАЖ\""}, "«abc»"},
         FailureCase{"Overflow", {Record2000("900000000000000", "0"), Record2000("900000000000000", "0"), "\"СТАЖ\""},
                     "строка 7, поле 17"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(ConvertFileTest, UnsupportedVersionCreatesNothing)
 {
@@ -499,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, ConversionWarningTest,
                     {{6, "отброшены: «f2,f3,"}, {6, "(LF)"}}},
         WarningCase{"ControlBytesNamed", Lines(Head2000("1")) + Lines({Record2000("1", "2") + ",x\ny\x01", "\"СТАЖ\""}),
                     {{6, "«x[LF]y[1]»"}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(ConvertFileTest, WarningsAreCountedAllButKeptOnlyUpToALimit)
 {

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RecognizeSourceTest,
                         "04.00", false, ""},
         RecognitionCase{"WorkRecordAfterByte26", File({kHead2000, "2", "3", "1,\"ИНДС\"", "5", "6"}) + "\x1A"
                         + File({"\"СТАЖ\""}), false, "02.00", false, ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(RecognizeSource, NoFileChosenRefusesWithoutOpening)
 {

@@ -385,9 +385,10 @@ TEST(ShowInventoryReportTest, FailuresEndInTheirOwnMessages)
         ASSERT_EQ(answerer.Seen().size(), 1u);
         EXPECT_TRUE(answerer.Seen()[0].text.endsWith(c.message)) << answerer.Seen()[0].text.toStdString();
         // The table's own reason is not dropped: it waits behind the details button.
-        if (!c.table)
+        if (!c.table) {
             EXPECT_TRUE(answerer.Seen()[0].details.contains(QStringLiteral("FIRMA.DBF"), Qt::CaseInsensitive))
                 << answerer.Seen()[0].details.toStdString();
+        }
     }
     // Errors before the table is opened reach the caller, and nothing is shown.
     InventoryFolder folder("\"3\"");

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckWarningTest,
                          " НЕ найдена проверочная программа\n{program}CHECKPSN/checkpsn.exe"},
         CheckWarningCase{"SettingWithBackslashes", "{program}out/", "sPathCheckPSN=C:\\Tools\\check.exe",
                          " НЕ найдена проверочная программа\nC:/Tools/check.exe"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 struct CheckerStartCase {
     std::string name;
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckerStartTest,
         CheckerStartCase{"FromTheSetting", "VELTA.INI", "sPathCheckPSN={program}Tools/check.exe", "Tools/check.exe", "Tools"},
         CheckerStartCase{"SettingsFileFoundIgnoringCase", "velta.ini", "SPATHCHECKPSN=\"{program}Tools/check.exe\"",
                          "Tools/check.exe", "Tools"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 class DataPathArgumentTest : public MessageFormTest, public testing::WithParamInterface<std::string> {};
 
@@ -259,7 +259,7 @@ TEST_P(LongPathTest, KeepsTheDialogsSizeAndPlaceAndShowsTheWholePathAsTooltip)
     }
 
     // A wider dialog shows more of the path.
-    const int shownBefore = message->text().size();
+    const qsizetype shownBefore = message->text().size();
     form->resize(900, 91);
     QApplication::processEvents();
     if (GetParam().elided) {
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, LongPathTest,
                     LongPathCase{"Long", "/home/accountant/" + std::string(120, 'x') + "/archive/", true},
                     LongPathCase{"LongCyrillic",
                                  "/home/бухгалтер/Документы/Пенсионный фонд/Отчеты за 2001 год/Второй квартал/", true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(MessageFormTest, ClicksAndKeysGivenWhileTheCheckerRunsAreDroppedNotReplayed)
 {

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Values, PathSettingTest,
         PathSettingCase{"Cp1251Decoded", "VELTA.INI", "[Main]\r\nsPathGNI=" + Utf8ToCp1251("/home/Отчеты") + "\r\n",
                         "/home/Отчеты"},
         PathSettingCase{"FileNameIgnoringCase", "velta.ini", "[MAIN]\r\nSPATHGNI=/data\r\n", "/data"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace tovrin

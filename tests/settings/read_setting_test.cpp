@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadSettingTest,
         SettingCase{"Cp1251Bytes", "[Main]\nsPathGNI=C:\\\xCE\xF2\xF7\xE5\xF2\xFB\n", "C:\\\xCE\xF2\xF7\xE5\xF2\xFB"},
         SettingCase{"LongValueCut", "[Main]\nsPathGNI=" + std::string(1500, 'v') + "\n", std::string(1023, 'v')},
         SettingCase{"Garbage", std::string("\0\xFF[\n=\n[[]]\n", 11), "DEFAULT"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(ReadSetting, MissingOrUnreadableFileGivesTheDefault)
 {

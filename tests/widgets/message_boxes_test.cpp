@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MessageBoxKindTest,
         BoxCase{"Error", [] { ui::ShowError(nullptr, kText); }, "Ошибка", QMessageBox::Critical, kOk},
         BoxCase{"GeneralError", [] { ui::RunGuarded(nullptr, [] { throw std::runtime_error("один\rдва"); }); },
                 "Перевод ИС", QMessageBox::Critical, kOk, QStringLiteral("один\nдва.")}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 struct AnswerCase {
     std::string name;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, YesNoAnswerTest,
     testing::Values(AnswerCase{"Yes", Press(QStringLiteral("&Да")), true},
                     AnswerCase{"No", Press(QStringLiteral("&Нет")), false},
                     AnswerCase{"CloseBox", test::CloseBox(), false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(GeneralErrorText, GetsAFullStopWhenItsLastCharacterSortsAfterIt)
 {
