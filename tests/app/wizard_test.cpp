@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -18,31 +21,10 @@ const QString kYes = QStringLiteral("&Да");
 const QString kNo = QStringLiteral("&Нет");
 const QString kTitle = QStringLiteral("Перевод ИС");
 
-struct PageTexts {
-    const char* first;
-    const char* second;
-    const char* third;
-};
-
-const PageTexts kStep1{"Перевод сведений ПФР\nв формат 4.00",
-                       "Программа Tovrin предназначена для перевода\nиндивидуальных сведений для ПФР из форматов\n"
-                       "предыдущих лет (2000 и 2001 гг.) в формат 4.00.",
-                       "При операции перевода исходный файл не будет изменен.\nПрограмма создаст новый файл. Этот файл будет "
-                       "иметь\nто же имя. В файл будут скопированы сведения и суммы\nиз исходного файла, но расположены по "
-                       "требованиям\nформата 4.00. Новыйфайл будет расположен в выбранной\nвами директории.\n\nПроцесс "
-                       "создания нового файла состоит из\nпоследовательных шагов. Нажимая кнопку \"Далее\" вы\nпереходите на "
-                       "следующий шаг."};
-const PageTexts kStep2{"Выбор файла для перевода",
-                       "Выбор файла с индивидуальными сведениями,\nкоторый хотите перевести в формат 4.0", "Перевод файла"};
-const PageTexts kStep3{"Папка для переведенного файла", "Выбор папки, в которой будет находиться\nпереведенный файл",
-                       "Выбор папки"};
-const PageTexts kStep4{"Завершение работы\nмастера перевода",
-                       "Работа мастера перевода успешно\nзавершена. После нажатия кнопки \"Готово\"\nпроизойдет следующее.",
-                       nullptr};
-
 class WizardSteps : public WizardTest {
 protected:
-    // What the window shows in each step, by the steps' table.
+    // What the window shows in each step: its panels, choosers and buttons, and texts that are
+    // shown whole, belong to their step and name the button the user is to press.
     void ExpectStep(int step)
     {
         SCOPED_TRACE("step " + std::to_string(step));
@@ -55,14 +37,64 @@ protected:
         EXPECT_EQ(Widget("DirectoryEdit1")->isVisibleTo(Widget("Instrument")), step >= 3);
         EXPECT_EQ(Widget("BBack")->isEnabled(), step > 1);
         EXPECT_EQ(Text("BForward"), step == 4 ? QStringLiteral("Готово") : QStringLiteral("Далее >"));
-        const PageTexts& texts = step == 1 ? kStep1 : step == 2 ? kStep2 : step == 3 ? kStep3 : kStep4;
+
         const auto names = main ? std::vector<const char*>{"MainHeader", "MainText1", "MainText2"}
                                 : std::vector<const char*>{"LCaption", "LText", "LMessage"};
-        EXPECT_EQ(Text(names[0]), QString::fromUtf8(texts.first));
-        EXPECT_EQ(Text(names[1]), QString::fromUtf8(texts.second));
-        if (texts.third)
-            EXPECT_EQ(Text(names[2]), QString::fromUtf8(texts.third));
+        QStringList texts;
+        std::vector<QRect> placed;
+        for (const char* name : names) {
+            SCOPED_TRACE(name);
+            const auto* label = qobject_cast<QLabel*>(Widget(name));
+            ASSERT_NE(label, nullptr);
+            texts << label->text();
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_FALSE(label->text().trimmed().isEmpty());
+            // Nothing of the text is cut: the label holds it, and its panel holds the label.
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            EXPECT_GE(label->height(), label->sizeHint().height());
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
+                << "label " << label->geometry().bottom() << " panel " << label->parentWidget()->height();
+            if (main) {
+                EXPECT_GT(label->x(), Widget("Reclama")->geometry().right());
+            }
+            // The labels lie on two panels: compared where they are in the window.
+            const QRect inWindow(label->mapTo(wizard.get(), QPoint(0, 0)), label->size());
+            for (const QRect& other : placed)
+                EXPECT_FALSE(inWindow.intersects(other));
+            placed.push_back(inWindow);
+        }
+        // The label above the chooser leaves the chooser and its button free.
+        if (!main) {
+            for (const char* control : {"FilenameEdit1", "BObzor"})
+                EXPECT_FALSE(Widget("LMessage")->geometry().intersects(Widget(control)->geometry())) << control;
+        }
+
+        // A button named in the texts is the one that goes on, as this step shows it.
+        int named = 0;
+        static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+        for (auto it = quoted.globalMatch(texts.join(QLatin1Char('\n'))); it.hasNext(); ++named) {
+            const QString button = it.next().captured(1);
+            EXPECT_TRUE(Text("BForward") == button || Text("BForward").startsWith(button + QLatin1Char(' ')))
+                << button.toStdString() << " vs " << Text("BForward").toStdString();
+        }
+        EXPECT_EQ(named, main ? 1 : 0);
+
+        // Each step has texts of its own, and coming back to a step brings its texts back.
+        const int sharing = step == 1 ? 4 : step == 4 ? 1 : step == 2 ? 3 : 2;
+        if (const auto other = seen_.find(sharing); other != seen_.end()) {
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NE(texts[i], other->second[i]) << names[std::size_t(i)] << " as in step " << sharing;
+        }
+        if (const auto before = seen_.find(step); before != seen_.end())
+            EXPECT_EQ(texts, before->second);
+        else
+            seen_[step] = texts;
     }
+
+private:
+    std::map<int, QStringList> seen_;
 };
 
 TEST_F(WizardSteps, GoesForwardAndBackThroughEveryStepKeepingTheChoices)

@@ -8,6 +8,9 @@
 #include "tests/support/temp_folder.h"
 #include "report/whole_number.h"
 
+#include <QDate>
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace tovrin::report {
@@ -96,13 +99,14 @@ TEST_F(InventoryDataTest, NonNumericQuarterOrMonthAndUnreadableFileReachTheCalle
     EXPECT_THROW(SetInventoryVariables(folder_.Path() + "out/missing.001", variables_), IoError);
 }
 
+// The month is named as Russian dates name it ("7 января"), by the locale data that Qt carries.
 TEST(DateInWordsTest, MonthWordsAndOutOfRangeMonths)
 {
-    const char* words[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
-                           "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
     for (int month = 1; month <= 12; ++month) {
         const std::string field = "\"07." + std::string(month < 10 ? "0" : "") + std::to_string(month) + ".1999\"";
-        EXPECT_EQ(DateInWords(field), QString("\"07\" %1 1999 года").arg(words[month - 1])) << field;
+        const QString inDate = russian.toString(QDate(1999, month, 7), QStringLiteral("d MMMM"));
+        EXPECT_EQ(DateInWords(field), QString("\"07\" %1 1999 года").arg(inDate.section(QLatin1Char(' '), 1))) << field;
     }
     const struct {
         const char* field;
