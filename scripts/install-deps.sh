@@ -9,7 +9,7 @@ packages=(
   fonts-liberation2
   xdg-utils
   libgtest-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   poppler-utils
   dpkg-dev
 )
