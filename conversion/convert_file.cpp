@@ -8,6 +8,7 @@
 #include "insurer_requisites.h"
 #include "io_error.h"
 #include "line_reader.h"
+#include "line_too_long_error.h"
 #include "line_writer.h"
 #include "name_lookup.h"
 #include "text_encoding.h"
@@ -143,10 +144,12 @@ private:
             const std::string_view record = in.ReadLineView();
             ++number;
             if (RewritesRecords() && IsIndividualRecord(record)) {
+                if (in.LineContinues())
+                    throw LineTooLongError(job_.SourcePath, number, LineReader::kMaxLine);
                 RewriteRecord(record, number, rewritten);
                 out.WriteLine(rewritten);
             } else {
-                out.WriteLine(record);
+                out.WriteLineFrom(record, in);  // a line of any length, in pieces
             }
         }
         in.Close();
