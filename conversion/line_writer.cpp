@@ -4,9 +4,7 @@
 #include "conversion/line_reader.h"
 #include "conversion/output_file.h"
 #include "conversion/system_calls.h"
-#include "conversion/write_behind.h"
 
-#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,37 +18,25 @@ constexpr std::size_t kBlockSize = 256 * 1024;
 LineWriter::LineWriter(std::string path, Mode mode) : LineWriter(std::move(path), mode, RealSystemCalls()) {}
 
 LineWriter::LineWriter(std::string path, Mode mode, const SystemCalls& sys)
-    : file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe, sys)),
-      behind_(std::make_unique<WriteBehind>([file = file_.get()](const char* data, std::size_t size) {
-          file->Write(data, size);
-      }, kBlockSize))
+    : file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe, sys)), buffer_(kBlockSize)
 {
 }
 
-LineWriter::~LineWriter()
-{
-    behind_.reset();
-}
+LineWriter::~LineWriter() = default;
 
 const std::string& LineWriter::path() const { return file_->path(); }
 
 void LineWriter::Write(std::string_view bytes)
 {
-    std::vector<char>& buffer = behind_->Buffer();
-    if (bytes.size() <= buffer.size() - used_) {
-        std::memcpy(buffer.data() + used_, bytes.data(), bytes.size());
-        used_ += bytes.size();
+    if (bytes.size() >= buffer_.size()) {
+        Flush();
+        file_->Write(bytes.data(), bytes.size());
         return;
     }
-    while (!bytes.empty()) {
-        std::vector<char>& current = behind_->Buffer();
-        const std::size_t n = std::min(bytes.size(), current.size() - used_);
-        std::memcpy(current.data() + used_, bytes.data(), n);
-        used_ += n;
-        bytes.remove_prefix(n);
-        if (used_ == current.size())
-            Flush();
-    }
+    if (used_ + bytes.size() > buffer_.size())
+        Flush();
+    std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
 }
 
 void LineWriter::WriteLine(std::string_view line)
@@ -69,7 +55,7 @@ void LineWriter::WriteLineFrom(std::string_view firstPiece, LineReader& in)
 
 void LineWriter::AppendFileFrom(const std::string& path, unsigned long long offset)
 {
-    Finish();
+    Flush();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         ThrowIoError(path, "открытие файла для чтения");
@@ -88,19 +74,12 @@ void LineWriter::Flush()
         return;
     const std::size_t n = used_;
     used_ = 0;
-    behind_->Submit(n);
-}
-
-void LineWriter::Finish()
-{
-    const std::size_t n = used_;
-    used_ = 0;
-    behind_->Finish(n);
+    file_->Write(buffer_.data(), n);
 }
 
 void LineWriter::Commit()
 {
-    Finish();
+    Flush();
     file_->Commit();
 }
 

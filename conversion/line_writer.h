@@ -3,16 +3,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovrin {
 
 class LineReader;
 class OutputFile;
 class SystemCalls;
-class WriteBehind;
 
-// Writes lines, each followed by CR LF, through large buffers that a thread of their own
-// writes while the next is filled. Nothing else is added.
+// Writes lines, each followed by CR LF, through a large buffer. Nothing else is added.
 class LineWriter {
 public:
     enum class Mode {
@@ -44,11 +43,10 @@ public:
     const std::string& path() const;
 
 private:
-    void Flush();   // hands a full buffer on
-    void Finish();  // writes everything so far
+    void Flush();
 
     std::unique_ptr<OutputFile> file_;
-    std::unique_ptr<WriteBehind> behind_;  // destroyed first: its thread writes into file_
+    std::vector<char> buffer_;
     std::size_t used_ = 0;
 };
 

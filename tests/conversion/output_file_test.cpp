@@ -178,8 +178,8 @@ TEST(SafeWrite, AWriterInProgressKeepsItsTemporaryFile)
     EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
 }
 
-// The writing thread's error reaches the caller, and the scratch file mode reports it too.
-TEST(LineWriterFaults, AnErrorOfTheWritingThreadComesBack)
+// A disk that fills up after many lines: the scratch mode reports it as the safe one does.
+TEST(LineWriterFaults, DiskFullAfterManyLines)
 {
     for (const auto mode : {LineWriter::Mode::Replace, LineWriter::Mode::Safe}) {
         TempFolder folder;
