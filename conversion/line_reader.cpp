@@ -18,7 +18,8 @@ constexpr char kEof = 26;
 constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 }  // namespace
 
-LineReader::LineReader(std::string path, std::size_t blockSize) : path_(std::move(path))
+LineReader::LineReader(std::string path, std::size_t blockSize, std::size_t maxLine)
+    : path_(std::move(path)), maxLine_(maxLine)
 {
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
@@ -130,12 +131,12 @@ std::string_view LineReader::ReadLineView()
     Settle();
     ++lineNumber_;
     bool ended = false;
-    std::string_view piece = TakePiece(kMaxLine, ended);
+    std::string_view piece = TakePiece(maxLine_, ended);
     if (ended)
         return piece;  // the common case: the whole line lies in this block
     scratch_.assign(piece);
-    while (!ended && scratch_.size() < kMaxLine) {
-        piece = TakePiece(kMaxLine - scratch_.size(), ended);
+    while (!ended && scratch_.size() < maxLine_) {
+        piece = TakePiece(maxLine_ - scratch_.size(), ended);
         scratch_.append(piece);
     }
     lineContinues_ = !ended;
@@ -156,7 +157,7 @@ void LineReader::ReadLine(std::string& line)
 {
     const std::string_view view = ReadLineView();
     if (lineContinues_)  // its rest is passed over by the next call
-        throw LineTooLongError(path_, lineNumber_, kMaxLine);
+        throw LineTooLongError(path_, lineNumber_, maxLine_);
     line.assign(view);
 }
 

@@ -17,14 +17,15 @@ public:
     static constexpr std::size_t kDefaultBlockSize = 256 * 1024;
     static constexpr std::size_t kMaxLine = 1024 * 1024;
 
-    // Opens for reading; throws IoError. Tests make the block small to reach its edges.
-    explicit LineReader(std::string path, std::size_t blockSize = kDefaultBlockSize);
+    // Opens for reading; throws IoError. Tests make the block and the longest line held
+    // small to reach their edges.
+    explicit LineReader(std::string path, std::size_t blockSize = kDefaultBlockSize, std::size_t maxLine = kMaxLine);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
     // Replaces `line` with the next line (its capacity is reused). A line longer than
-    // kMaxLine throws LineTooLongError.
+    // kMaxLine (or the limit given) throws LineTooLongError.
     void ReadLine(std::string& line);
     std::string ReadLine();
 
@@ -60,6 +61,7 @@ private:
     void Settle();  // passes over what is left of the current line and its line end
 
     std::string path_;
+    std::size_t maxLine_;
     int fd_ = -1;
     std::vector<char> buffer_;
     std::string scratch_;  // a line that spans blocks
