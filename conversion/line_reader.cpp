@@ -139,6 +139,8 @@ std::string_view LineReader::ReadLineView()
         piece = TakePiece(maxLine_ - scratch_.size(), ended);
         scratch_.append(piece);
     }
+    if (!ended)
+        TakePiece(0, ended);  // a line of exactly the limit may end right here
     lineContinues_ = !ended;
     return scratch_;
 }

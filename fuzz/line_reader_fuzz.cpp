@@ -4,7 +4,9 @@
 // small limit on the line held whole, the pieces of each line and its prefixes give the
 // same lines, and the fields found in place are those SplitFields cuts.
 #include "fuzz_folder.h"
+#include "field_spans.h"
 #include "line_reader.h"
+#include "line_too_long_error.h"
 #include "record_fields.h"
 
 #include <cstring>

@@ -147,6 +147,40 @@ TEST(LineReader, LongLinesComeInPiecesOrAreRefused)
     }
 }
 
+// A line of exactly the limit is held whole wherever its end falls: at the end of input,
+// or in the next block.
+TEST(LineReader, ALineOfExactlyTheLimitIsHeldWhole)
+{
+    TempFolder folder;
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;  // "!" for a line refused as too long
+    };
+    const std::vector<Case> cases = {
+        {"ABCD", {"ABCD"}},
+        {"ABCD\r\nE", {"ABCD", "E"}},
+        {"ABCD\rE", {"ABCD", "E"}},
+        {"ABCDE\r\nF", {"!", "F"}},
+        {"ABCDE", {"!"}},
+        {"ABCD\x1A" "E", {"ABCD"}},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.Write("f.txt", c.bytes);
+        for (const std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{64}}) {
+            LineReader reader(path, block, 4);
+            std::vector<std::string> lines;
+            while (!reader.AtEnd()) {
+                try {
+                    lines.push_back(reader.ReadLine());
+                } catch (const LineTooLongError&) {
+                    lines.push_back("!");
+                }
+            }
+            EXPECT_EQ(lines, c.lines) << "block " << block << ", file " << c.bytes;
+        }
+    }
+}
+
 // The offset after a line whose CR ends a block counts the LF at the start of the next.
 TEST(LineReader, OffsetAfterACrAtTheEndOfABlockPassesItsLf)
 {
