@@ -236,7 +236,8 @@ void TCFormatForm::Forward(bool& closeWhenDone)
             DirectoryEdit1->show();
         } else {
             ui::ShowPlainMessage(
-                this, QStringLiteral("Файл ") + Text(job_.SourcePath) + QStringLiteral(" не выбран или не является файлом ИС."));
+                this, QStringLiteral("Файл ") + Text(job_.SourcePath) + QStringLiteral(" не выбран или не является файлом ИС.")
+                    + (job_.FailureReason.empty() ? QString() : QStringLiteral("\r") + Text(job_.FailureReason)));
         }
         break;
     case WizardStep::TargetFolder: {

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Converts a generated record file of at least 1 GiB with tovrin-convert and copies the same
-# file with cp, in one run; prints the ratio of the wall times and the converter's peak
-# memory. Then times the viewing copy against iconv -f CP866 -t CP1251.
-#   bench/run.sh [SIZE_IN_MIB] [RULES]      (defaults: 1024, 2000)
+# The conversion's speed and memory, in one run:
+#   1. tovrin-convert on a large file against the I/O floor of its design (the source copied
+#      to TMP/tmp.txt, that copied to the target, the target synced) and against cp;
+#   2. tovrin-convert on a 10 KB file, start to exit;
+#   3. peak resident memory: the large file, a file whose lines all end in LF alone (one
+#      line to the reader, refused), and a file whose body is one such line (copied);
+#   4. the viewing copy against iconv -f CP866 -t UTF-8 of the same converted file.
+#   bench/run.sh [SIZE_IN_MIB] [RULES] [ROUNDS]     (defaults: 512, 2000, 5)
+# Needs g++, cmake, ninja, python3 and GNU time (/usr/bin/time); nothing is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-size_mib=${1:-1024}
+size_mib=${1:-512}
 rules=${2:-2000}
-bash scripts/install-deps.sh
-command -v hyperfine >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -q hyperfine time >/dev/null
+rounds=${3:-5}
 
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVRIN_GUI=OFF -DTOVRIN_TESTS=OFF >/dev/null
@@ -17,37 +21,55 @@ cmake --build "$build" >/dev/null
 
 work="$build/data"
 program="$work/program"
-mkdir -p "$work/out" "$program"
+mkdir -p "$work/out" "$program/TMP"
 source_file="$work/pfr$rules.00.01"
 if [ ! -f "$source_file" ] || [ "$(stat -c %s "$source_file")" -lt $((size_mib * 1024 * 1024)) ]; then
   echo "generating $size_mib MiB of $rules records..."
   "$build/bench/tovrin-generate-records" "$rules" "$size_mib" 42 "$source_file"
 fi
-echo "source: $source_file ($(stat -c %s "$source_file") bytes)"
-
-convert=("$build/program/tovrin-convert" --program-dir "$program" --inn 7701234567 --kpp 770101001 --overwrite
-         "$source_file" "$work/out")
-# The converter syncs its target before renaming it over the old one; "cp+sync" shows what
-# that sync alone costs a plain copy.
-hyperfine --warmup 1 --runs 3 --export-json "$work/convert.json" \
-  -n cp "cp $source_file $work/out/copy.bin" \
-  -n cp+sync "cp $source_file $work/out/copy.bin && sync $work/out/copy.bin" \
-  -n tovrin-convert "${convert[*]}"
-python3 - "$work/convert.json" <<'PY'
-import json, sys
-r = {x["command"]: x["median"] for x in json.load(open(sys.argv[1]))["results"]}
-print(f"conversion / cp (median wall time): {r['tovrin-convert'] / r['cp']:.2f}")
-print(f"conversion / (cp + sync of the copy) (median wall time): {r['tovrin-convert'] / r['cp+sync']:.2f}")
+small_file="$work/small$rules.00.01"
+"$build/bench/tovrin-generate-records" "$rules" 1 42 "$work/one-mib"
+python3 - "$work/one-mib" "$small_file" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read(10 * 1024)
+open(sys.argv[2], "wb").write(data[:data.rfind(b"\r\n") + 2])
 PY
-/usr/bin/time -v "${convert[@]}" 2> "$work/time.txt" >/dev/null
-grep "Maximum resident set size" "$work/time.txt"
+echo "source: $source_file ($(stat -c %s "$source_file") bytes); small: $(stat -c %s "$small_file") bytes"
 
+convert="$build/program/tovrin-convert --program-dir $program --inn 7701234567 --kpp 770101001 --overwrite"
+floor="cat $source_file > $program/TMP/floor.txt && cp $program/TMP/floor.txt $work/out/floor.bin && sync $work/out/floor.bin"
+
+echo "1. conversion of the large file (median wall time of $rounds alternating rounds, warm cache)"
+python3 bench/time_commands.py "$rounds" \
+  "floor=$floor" \
+  "cp=cp $source_file $work/out/cp.bin" \
+  "tovrin-convert=$convert $source_file $work/out" \
+  --ratio tovrin-convert/floor --ratio tovrin-convert/cp
+
+echo "2. conversion of a 10 KB file, start to exit (20 runs a round)"
+python3 bench/time_commands.py "$rounds" \
+  "20 x tovrin-convert=for i in \$(seq 20); do $convert $small_file $work/out; done"
+
+echo "3. peak resident memory"
+lf_only="$work/lf-only.00.01"
+one_line_body="$work/long-line.00.01"
+tr -d '\r' < "$source_file" > "$lf_only"
+head -n 6 "$source_file" > "$one_line_body"
+tail -n +7 "$source_file" | tr -d '\r' >> "$one_line_body"
+for file in "$source_file" "$lf_only" "$one_line_body"; do
+  /usr/bin/time -f "%M" -o "$work/rss.txt" $convert "$file" "$work/out" >"$work/convert-output.txt" || true
+  printf '  %-40s %6d KiB   %s\n' "$(basename "$file")" "$(cat "$work/rss.txt" | tail -1)" \
+    "$(head -c 100 "$work/convert-output.txt" | head -1)"
+done
+rm -f "$lf_only" "$one_line_body" "$work/out/$(basename "$one_line_body")"
+
+echo "4. viewing copy of the converted file"
 out_file="$work/out/$(basename "$source_file")"
-hyperfine --warmup 1 --runs 3 --export-json "$work/view.json" \
-  -n iconv "iconv -f CP866 -t CP1251 $out_file -o $work/iconv.txt" \
-  -n tovrin-view-copy "$build/bench/tovrin-view-copy $out_file $work/convert.txt"
-python3 - "$work/view.json" <<'PY'
-import json, sys
-r = {x["command"]: x["median"] for x in json.load(open(sys.argv[1]))["results"]}
-print(f"view copy / iconv (median wall time): {r['tovrin-view-copy'] / r['iconv']:.2f}")
-PY
+python3 bench/time_commands.py "$rounds" \
+  "iconv=iconv -f CP866 -t UTF-8 $out_file -o $work/iconv.txt" \
+  "tovrin-view-copy=$build/bench/tovrin-view-copy $out_file $work/convert.txt" \
+  --ratio tovrin-view-copy/iconv
+/usr/bin/time -f "%M" -o "$work/rss.txt" "$build/bench/tovrin-view-copy" "$out_file" "$work/convert.txt"
+echo "  tovrin-view-copy peak resident memory: $(tail -1 "$work/rss.txt") KiB"
+cmp -s "$work/iconv.txt" "$work/convert.txt" && echo "  the viewing copy equals iconv's output" \
+  || echo "  the viewing copy differs from iconv's output (bytes 0x00 and 0xFF, byte 26 and the code page 1251 tables)"

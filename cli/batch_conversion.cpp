@@ -54,7 +54,10 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
     const std::string& source = job.SourcePath;
     try {
         if (!RecognizeSource(job)) {
-            out << "Отклонён: Файл " << source << " не выбран или не является файлом ИС.\n";
+            out << "Отклонён: Файл " << source << " не выбран или не является файлом ИС.";
+            if (!job.FailureReason.empty())
+                out << " " << job.FailureReason;
+            out << "\n";
             return Outcome::Refused;
         }
     } catch (const std::exception& error) {

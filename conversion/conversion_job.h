@@ -46,6 +46,7 @@ struct ConversionJob {
     RecordFields Fields;
 
     // Why the last ConvertFile returned false: file, line, field and what was wrong (UTF-8).
+    // After RecognizeSource refused a file: what more can be said about it, if anything.
     std::string FailureReason;
 
     // A conversion with warnings fails and writes no target.

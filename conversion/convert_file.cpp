@@ -14,9 +14,9 @@
 #include "conversion/record_format.h"
 #include "conversion/text_encoding.h"
 #include "conversion/user_interface.h"
-
 #include "conversion/russian_plural.h"
 #include "conversion/temporary_file_lock.h"
+#include "conversion/line_too_long_error.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -200,17 +200,17 @@ private:
             if (record.substr(0, c.head.size()) == c.head
                 && (record.size() == c.head.size() || record[c.head.size()] == ','))
                 WarnSecondHead(number);
-            if (RewritesRecords()) {
-                if (IsIndividualRecord(record)) {
-                    RewriteRecord(record, number, rewritten);
-                    out.WriteLine(rewritten);
-                    ++records_;
-                } else {
-                    out.WriteLine(record);
-                }
+            if (RewritesRecords() && IsIndividualRecord(record)) {
+                if (in.LineContinues())
+                    throw LineTooLongError(job_.SourcePath, number, LineReader::kMaxLine);
+                RewriteRecord(record, number, rewritten);
+                out.WriteLine(rewritten);
+                ++records_;
                 WarnRecordsAfterLoneLf(record, number);
             } else {
-                out.WriteLine(record);
+                if (RewritesRecords())
+                    WarnRecordsAfterLoneLf(record, number);  // before the view moves on
+                out.WriteLineFrom(record, in);  // a line of any length, in pieces
             }
         }
         WarnDataAfterByte26(in.Offset(), lineStart + lineSize == in.Offset() ? number : number + 1);

@@ -2,6 +2,7 @@
 
 #include "conversion/io_error.h"
 #include "conversion/output_file.h"
+#include "conversion/system_calls.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -42,6 +43,11 @@ void CreateFolders(const std::string& folder)
 
 void CopyFileKeepingTime(const std::string& source, const std::string& target)
 {
+    CopyFileKeepingTime(source, target, RealSystemCalls());
+}
+
+void CopyFileKeepingTime(const std::string& source, const std::string& target, const SystemCalls& sys)
+{
     InputFd input(source);
     struct stat sourceStat {};
     if (::fstat(input.get(), &sourceStat) != 0)
@@ -56,7 +62,7 @@ void CopyFileKeepingTime(const std::string& source, const std::string& target)
         CreateFolders(std::filesystem::path(target).parent_path().string());
     }
 
-    OutputFile output(destination, true);
+    OutputFile output(destination, true, sys);
     output.AppendFrom(input.get(), 0, source);
     output.SetModificationTime(sourceStat.st_mtim.tv_sec, sourceStat.st_mtim.tv_nsec);
     output.Commit();

@@ -1,10 +1,12 @@
 #include "conversion/line_reader.h"
 
 #include "conversion/io_error.h"
+#include "conversion/line_too_long_error.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 namespace tovrin {
@@ -13,9 +15,11 @@ namespace {
 constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr char kEof = 26;
+constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 }  // namespace
 
-LineReader::LineReader(std::string path, std::size_t blockSize) : path_(std::move(path))
+LineReader::LineReader(std::string path, std::size_t blockSize, std::size_t maxLine)
+    : path_(std::move(path)), maxLine_(maxLine)
 {
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
@@ -66,54 +70,97 @@ bool LineReader::Fill()
     return end_ > 0;
 }
 
-bool LineReader::AtEnd()
+std::string_view LineReader::TakePiece(std::size_t max, bool& ended)
 {
-    return pos_ == end_ && !Fill();
-}
-
-void LineReader::ReadLine(std::string& line)
-{
-    line.clear();
-    for (;;) {
-        if (pos_ == end_ && !Fill())
-            return;  // end of input: the line so far (possibly empty)
-        const char* begin = buffer_.data() + pos_;
-        const std::size_t avail = end_ - pos_;
-        const void* cr = std::memchr(begin, kCr, avail);
-        if (!cr) {
-            line.append(begin, avail);
-            pos_ = end_;
-            continue;
-        }
-        const std::size_t len = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
-        line.append(begin, len);
-        pos_ += len + 1;
-        // The LF that directly follows the CR belongs to the line end, even across blocks.
-        if (pos_ == end_ && !Fill())
-            return;
+    if (pos_ == end_ && !Fill()) {
+        ended = true;  // end of input ends the line
+        return {};
+    }
+    const char* begin = buffer_.data() + pos_;
+    const std::size_t avail = end_ - pos_;
+    // One byte past `max`, so that a line of exactly `max` bytes is found whole.
+    const std::size_t scan = max < avail ? max + 1 : avail;
+    const void* cr = std::memchr(begin, kCr, scan);
+    if (!cr) {
+        const std::size_t len = avail < max ? avail : max;
+        pos_ += len;
+        ended = false;
+        return {begin, len};
+    }
+    const std::size_t len = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    pos_ += len + 1;
+    ended = true;
+    // The LF that directly follows the CR belongs to the line end, even across blocks.
+    if (pos_ < end_) {
         if (buffer_[pos_] == kLf)
             ++pos_;
-        return;
+    } else {
+        lfMayFollow_ = true;
     }
+    return {begin, len};
+}
+
+void LineReader::Settle()
+{
+    while (lineContinues_) {
+        bool ended = false;
+        TakePiece(kAll, ended);
+        lineContinues_ = !ended;
+    }
+    if (lfMayFollow_) {
+        lfMayFollow_ = false;
+        if ((pos_ < end_ || Fill()) && buffer_[pos_] == kLf)
+            ++pos_;
+    }
+}
+
+unsigned long long LineReader::Offset()
+{
+    Settle();
+    return blockOffset_ + pos_;
+}
+
+bool LineReader::AtEnd()
+{
+    Settle();
+    return pos_ == end_ && !Fill();
 }
 
 std::string_view LineReader::ReadLineView()
 {
-    if (pos_ < end_) {
-        const char* begin = buffer_.data() + pos_;
-        const std::size_t avail = end_ - pos_;
-        const void* cr = std::memchr(begin, kCr, avail);
-        // The common case: the whole line and the byte after its CR are in this block.
-        if (cr && static_cast<const char*>(cr) + 1 < buffer_.data() + end_) {
-            const std::size_t len = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
-            pos_ += len + 1;
-            if (buffer_[pos_] == kLf)
-                ++pos_;
-            return std::string_view(begin, len);
-        }
+    Settle();
+    ++lineNumber_;
+    bool ended = false;
+    std::string_view piece = TakePiece(maxLine_, ended);
+    if (ended)
+        return piece;  // the common case: the whole line lies in this block
+    scratch_.assign(piece);
+    while (!ended && scratch_.size() < maxLine_) {
+        piece = TakePiece(maxLine_ - scratch_.size(), ended);
+        scratch_.append(piece);
     }
-    ReadLine(scratch_);
+    if (!ended)
+        TakePiece(0, ended);  // a line of exactly the limit may end right here
+    lineContinues_ = !ended;
     return scratch_;
+}
+
+std::string_view LineReader::ReadLinePiece()
+{
+    if (!lineContinues_)
+        return {};
+    bool ended = false;
+    const std::string_view piece = TakePiece(kAll, ended);
+    lineContinues_ = !ended;
+    return piece;
+}
+
+void LineReader::ReadLine(std::string& line)
+{
+    const std::string_view view = ReadLineView();
+    if (lineContinues_)  // its rest is passed over by the next call
+        throw LineTooLongError(path_, lineNumber_, maxLine_);
+    line.assign(view);
 }
 
 std::string LineReader::ReadLine()
@@ -121,6 +168,19 @@ std::string LineReader::ReadLine()
     std::string line;
     ReadLine(line);
     return line;
+}
+
+void LineReader::ReadLinePrefix(std::string& line, std::size_t max)
+{
+    Settle();
+    ++lineNumber_;
+    line.clear();
+    bool ended = false;
+    while (!ended) {
+        const std::string_view piece = TakePiece(kAll, ended);
+        if (line.size() < max)
+            line.append(piece.substr(0, max - line.size()));
+    }
 }
 
 }  // namespace tovrin

@@ -8,47 +8,70 @@ namespace tovrin {
 
 // Reads a record file line by line. A line ends at CR (a directly following LF is eaten
 // with it); a lone LF is an ordinary byte; byte 26 ends the input and is never consumed;
-// reading past the end gives an empty line. Reads in large blocks and reuses its buffer,
-// so memory stays at one block plus the longest line.
+// reading past the end gives an empty line. Reads in large blocks and reuses its buffer.
+// Memory stays bounded whatever the file holds: a line is held whole only up to kMaxLine
+// bytes; a longer one is either refused (ReadLine), given in pieces (ReadLineView with
+// ReadLinePiece), or cut to what the caller needs (ReadLinePrefix).
 class LineReader {
 public:
     static constexpr std::size_t kDefaultBlockSize = 256 * 1024;
+    static constexpr std::size_t kMaxLine = 1024 * 1024;
 
-    // Opens for reading; throws IoError. Tests make the block small to reach its edges.
-    explicit LineReader(std::string path, std::size_t blockSize = kDefaultBlockSize);
+    // Opens for reading; throws IoError. Tests make the block and the longest line held
+    // small to reach their edges.
+    explicit LineReader(std::string path, std::size_t blockSize = kDefaultBlockSize, std::size_t maxLine = kMaxLine);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // Replaces `line` with the next line (its capacity is reused).
+    // Replaces `line` with the next line (its capacity is reused). A line longer than
+    // kMaxLine (or the limit given) throws LineTooLongError.
     void ReadLine(std::string& line);
     std::string ReadLine();
 
     // The next line without copying where it can: the view stays valid until the next
-    // call on this reader.
+    // call on this reader. A line longer than kMaxLine comes as its first kMaxLine bytes;
+    // LineContinues() is then true and ReadLinePiece() gives the rest, piece by piece.
     std::string_view ReadLineView();
+    bool LineContinues() const { return lineContinues_; }
+    std::string_view ReadLinePiece();  // empty once the line has ended
 
-    // True when no byte is left or the next byte is 26.
+    // Replaces `line` with at most `max` bytes from the start of the next line and passes
+    // over the rest of it.
+    void ReadLinePrefix(std::string& line, std::size_t max);
+
+    // True when no byte is left or the next byte is 26. The rest of a line given in pieces
+    // is passed over first.
     bool AtEnd();
 
     void Close();  // throws IoError when the system reports a failure
 
     // Offset in the file of the next byte a ReadLine would look at.
-    unsigned long long Offset() const { return blockOffset_ + pos_; }
+    unsigned long long Offset();
+
+    // Number of the line last read, from 1.
+    long long LineNumber() const { return lineNumber_; }
 
     const std::string& path() const { return path_; }
 
 private:
     bool Fill();  // reads the next block; false when the input has ended
+    // At most `max` bytes of the current line from the block; `ended` when they end it.
+    std::string_view TakePiece(std::size_t max, bool& ended);
+    void Settle();  // passes over what is left of the current line and its line end
 
     std::string path_;
+    std::size_t maxLine_;
     int fd_ = -1;
     std::vector<char> buffer_;
     std::string scratch_;  // a line that spans blocks
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     unsigned long long blockOffset_ = 0;  // file offset of buffer_[0]
-    bool inputEnded_ = false;  // physical end of file or byte 26 reached
+    bool inputEnded_ = false;   // physical end of file or byte 26 reached
+    bool lineContinues_ = false;  // the current line has bytes not yet given
+    bool lfMayFollow_ = false;  // a CR ended the last block: an LF at the next one belongs to it
+    long long lineNumber_ = 0;
 };
 
 }  // namespace tovrin

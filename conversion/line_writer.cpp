@@ -1,8 +1,9 @@
 #include "conversion/line_writer.h"
 
 #include "conversion/output_file.h"
-
 #include "conversion/io_error.h"
+#include "conversion/line_reader.h"
+#include "conversion/system_calls.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -14,8 +15,10 @@ namespace {
 constexpr std::size_t kBlockSize = 256 * 1024;
 }
 
-LineWriter::LineWriter(std::string path, Mode mode)
-    : file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe)), buffer_(kBlockSize)
+LineWriter::LineWriter(std::string path, Mode mode) : LineWriter(std::move(path), mode, RealSystemCalls()) {}
+
+LineWriter::LineWriter(std::string path, Mode mode, const SystemCalls& sys)
+    : file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe, sys)), buffer_(kBlockSize)
 {
 }
 
@@ -39,6 +42,14 @@ void LineWriter::Write(std::string_view bytes)
 void LineWriter::WriteLine(std::string_view line)
 {
     Write(line);
+    Write("\r\n");
+}
+
+void LineWriter::WriteLineFrom(std::string_view firstPiece, LineReader& in)
+{
+    Write(firstPiece);
+    while (in.LineContinues())
+        Write(in.ReadLinePiece());
     Write("\r\n");
 }
 

@@ -7,7 +7,9 @@
 
 namespace tovrin {
 
+class LineReader;
 class OutputFile;
+class SystemCalls;
 
 // Writes lines, each followed by CR LF, through a large buffer. Nothing else is added.
 class LineWriter {
@@ -18,6 +20,7 @@ public:
     };
 
     LineWriter(std::string path, Mode mode);  // throws IoError
+    LineWriter(std::string path, Mode mode, const SystemCalls& sys);
     ~LineWriter();                            // without Commit(), a Safe target stays untouched
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
@@ -25,10 +28,16 @@ public:
     void WriteLine(std::string_view line);
     void Write(std::string_view bytes);  // raw bytes, no line end
 
+    // Writes `firstPiece` (what `in` gave for its current line), the pieces of the line
+    // that `in` still holds, and the line end: a line of any length, copied unchanged in
+    // pieces.
+    void WriteLineFrom(std::string_view firstPiece, LineReader& in);
+
     // Appends the rest of the file at `path` from byte `offset` on, unchanged.
     void AppendFileFrom(const std::string& path, unsigned long long offset);
 
-    // Flushes and closes; a Safe writer then replaces the target. Throws IoError.
+    // Flushes and closes; a Safe writer then replaces the target. Throws IoError
+    // (FolderSyncError: see OutputFile::Commit).
     void Commit();
 
     const std::string& path() const;

@@ -1,16 +1,24 @@
 #include "conversion/output_file.h"
 
 #include "conversion/io_error.h"
+#include "conversion/folder_sync_error.h"
+#include "conversion/stale_temporaries.h"
+#include "conversion/system_calls.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tovrin {
 
 namespace {
+
+// A safe file is handed to the disk in slices of this size while it is written, so that
+// the sync before the rename finds little left to do.
+constexpr unsigned long long kWriteBackSlice = 32ull << 20;
 
 std::string FolderOf(const std::string& path)
 {
@@ -28,17 +36,19 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void SyncFolder(const std::string& dir)
+// False when the system reports a failure; `err` then holds its code.
+bool SyncFolder(const std::string& dir, const SystemCalls& sys, int& err)
 {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        ThrowIoError(dir, "открытие папки для синхронизации");
-    const int rc = ::fsync(fd);
-    const int err = errno;
-    ::close(fd);
-    // Some file systems cannot sync a folder; the rename itself has happened by now.
-    if (rc != 0 && err != EINVAL && err != EROFS)
-        throw IoError(err, dir, "синхронизация папки");
+    const int fd = sys.Open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    const int rc = sys.Fsync(fd);
+    err = errno;
+    sys.Close(fd);
+    // Some file systems cannot sync a folder.
+    return rc == 0 || err == EINVAL || err == EROFS;
 }
 
 }  // namespace
@@ -54,7 +64,10 @@ void RefuseReadOnlyTarget(const std::string& path)
         throw IoError(EACCES, path, "запись в файл только для чтения");
 }
 
-OutputFile::OutputFile(std::string path, bool safe) : path_(std::move(path)), dir_(FolderOf(path_)), safe_(safe)
+OutputFile::OutputFile(std::string path, bool safe) : OutputFile(std::move(path), safe, RealSystemCalls()) {}
+
+OutputFile::OutputFile(std::string path, bool safe, const SystemCalls& sys)
+    : sys_(sys), path_(std::move(path)), dir_(FolderOf(path_)), safe_(safe)
 {
     RefuseReadOnlyTarget(path_);
     if (safe_) {
@@ -62,7 +75,7 @@ OutputFile::OutputFile(std::string path, bool safe) : path_(std::move(path)), di
         return;
     }
     // Scratch files in the program folder: a symbolic link in their place is not followed.
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    fd_ = sys_.Open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd_ < 0)
         ThrowIoError(path_, "открытие файла для записи");
 }
@@ -74,26 +87,62 @@ void OutputFile::OpenSafe()
         mode_ = st.st_mode & 07777;
         keepMode_ = true;
     }
-    // An unnamed file vanishes by itself if the process dies before the rename.
-    fd_ = ::open(dir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    RemoveStaleTemporaries(dir_, sys_);
+    // An unnamed file vanishes by itself if the process dies before the rename. It is
+    // locked too, for the moment between getting its name and the rename.
+    fd_ = sys_.Open(dir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
         unnamed_ = true;
+        if (sys_.Flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            Discard();
+            throw IoError(err, path_, "блокировка временного файла");
+        }
         return;
     }
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         ThrowIoError(path_, "создание файла");
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath_ = dir_ + "/." + NameOf(path_) + ".tovrin-" + std::to_string(random());
-        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0)
+        if (OpenNamedTemporary(random()))
             return;
-        if (errno != EEXIST)
-            break;
     }
-    const std::string failed = tempPath_;
-    tempPath_.clear();
-    ThrowIoError(failed, "создание временного файла");
+    throw IoError(EEXIST, path_, "создание временного файла");
+}
+
+// True when the named temporary file is created and locked; false when the name was taken
+// (or taken away before the lock) and another should be tried.
+bool OutputFile::OpenNamedTemporary(unsigned number)
+{
+    const std::string name = TemporaryNameFor(dir_, NameOf(path_), number);
+    fd_ = sys_.Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+        if (errno == EEXIST)
+            return false;
+        ThrowIoError(name, "создание временного файла");
+    }
+    tempPath_ = name;
+    if (sys_.Flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        // Another writer's cleaning holds it; it will remove the name.
+        sys_.Close(fd_);
+        fd_ = -1;
+        tempPath_.clear();
+        if (err == EWOULDBLOCK)
+            return false;
+        throw IoError(err, name, "блокировка временного файла");
+    }
+    // Between the creation and the lock, a cleaning writer may have taken it for stale.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd_, &held) != 0 || held.st_nlink == 0 || ::lstat(name.c_str(), &named) != 0
+        || named.st_ino != held.st_ino) {
+        sys_.Close(fd_);
+        fd_ = -1;
+        tempPath_.clear();
+        return false;
+    }
+    return true;
 }
 
 OutputFile::~OutputFile()
@@ -103,13 +152,13 @@ OutputFile::~OutputFile()
 
 void OutputFile::Discard() noexcept
 {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
     if (!tempPath_.empty()) {
-        ::unlink(tempPath_.c_str());
+        sys_.Unlink(tempPath_.c_str());  // while still locked
         tempPath_.clear();
+    }
+    if (fd_ >= 0) {
+        sys_.Close(fd_);
+        fd_ = -1;
     }
 }
 
@@ -118,32 +167,42 @@ void OutputFile::Write(const char* data, std::size_t size)
     if (fd_ < 0)
         throw IoError(EBADF, path_, "запись в закрытый файл");
     while (size > 0) {
-        const ssize_t n = ::write(fd_, data, size);
+        const ssize_t n = sys_.Write(fd_, data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             ThrowIoError(path_, "запись в файл");
         }
+        if (n == 0)
+            throw IoError(ENOSPC, path_, "запись в файл");
         data += n;
         size -= static_cast<std::size_t>(n);
+        written_ += static_cast<unsigned long long>(n);
     }
+    StartWriteBack();
+}
+
+// Hands what was written since the last slice to the disk, without waiting for it.
+void OutputFile::StartWriteBack()
+{
+    if (!safe_ || written_ - handedOn_ < kWriteBackSlice)
+        return;
+    sys_.StartWriteBack(fd_, static_cast<off_t>(handedOn_), static_cast<off_t>(written_ - handedOn_));
+    handedOn_ = written_;
 }
 
 void OutputFile::AppendFrom(int fd, unsigned long long offset, const std::string& sourcePath)
 {
     if (fd_ < 0)
         throw IoError(EBADF, path_, "запись в закрытый файл");
-    auto in = static_cast<off64_t>(offset);
+    auto in = static_cast<off_t>(offset);
     bool kernelCopy = true;
     for (;;) {
         if (kernelCopy) {
-            // In slices, each handed to the disk at once, so that the sync at the end finds
-            // little left to write.
-            const off64_t at = ::lseek64(fd_, 0, SEEK_CUR);
-            const ssize_t n = ::copy_file_range(fd, &in, fd_, nullptr, 64 << 20, 0);
+            const ssize_t n = sys_.CopyFileRange(fd, &in, fd_, kWriteBackSlice);
             if (n > 0) {
-                if (safe_ && at >= 0)
-                    ::sync_file_range(fd_, at, n, SYNC_FILE_RANGE_WRITE);
+                written_ += static_cast<unsigned long long>(n);
+                StartWriteBack();
                 continue;
             }
             if (n == 0)
@@ -155,7 +214,7 @@ void OutputFile::AppendFrom(int fd, unsigned long long offset, const std::string
             kernelCopy = false;  // not between these files: copy through a buffer
         }
         char buffer[256 * 1024];
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, in);
+        const ssize_t n = sys_.Pread(fd, buffer, sizeof buffer, in);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -175,6 +234,21 @@ void OutputFile::SetModificationTime(long long seconds, long nanoseconds)
     nanoseconds_ = nanoseconds;
 }
 
+void OutputFile::NameUnnamedFile()
+{
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = TemporaryNameFor(dir_, NameOf(path_), random());
+        if (sys_.Linkat(fd_, name.c_str()) == 0) {
+            tempPath_ = name;
+            return;
+        }
+        if (errno != EEXIST)
+            ThrowIoError(path_, "создание временного файла");
+    }
+    throw IoError(EEXIST, path_, "создание временного файла");
+}
+
 void OutputFile::Commit()
 {
     if (fd_ < 0)
@@ -182,49 +256,39 @@ void OutputFile::Commit()
     try {
         if (hasTime_) {
             const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds_), nanoseconds_}};
-            if (::futimens(fd_, times) != 0)
+            if (sys_.Futimens(fd_, times) != 0)
                 ThrowIoError(path_, "установка времени изменения");
         }
         if (!safe_) {
             const int fd = fd_;
             fd_ = -1;
-            if (::close(fd) != 0)
+            if (sys_.Close(fd) != 0)
                 ThrowIoError(path_, "закрытие файла");
             return;
         }
-        if (keepMode_ && ::fchmod(fd_, mode_) != 0)
+        if (keepMode_ && sys_.Fchmod(fd_, mode_) != 0)
             ThrowIoError(path_, "установка прав доступа");
-        if (::fsync(fd_) != 0)
+        if (sys_.Fsync(fd_) != 0)
             ThrowIoError(path_, "сброс файла на диск");
         // Check again: the target may have become read-only while we wrote.
         RefuseReadOnlyTarget(path_);
-        if (unnamed_) {
-            std::random_device random;
-            for (int attempt = 0; attempt < 100; ++attempt) {
-                const std::string name = dir_ + "/." + NameOf(path_) + ".tovrin-" + std::to_string(random());
-                const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-                if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                    tempPath_ = name;
-                    break;
-                }
-                if (errno != EEXIST)
-                    ThrowIoError(path_, "создание временного файла");
-            }
-            if (tempPath_.empty())
-                throw IoError(EEXIST, path_, "создание временного файла");
-        }
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
-            ThrowIoError(path_, "закрытие файла");
-        if (::rename(tempPath_.c_str(), path_.c_str()) != 0)
+        if (unnamed_)
+            NameUnnamedFile();
+        // Renamed while still open and locked, so that no cleaning writer takes it for stale.
+        if (sys_.Rename(tempPath_.c_str(), path_.c_str()) != 0)
             ThrowIoError(path_, "замена файла");
         tempPath_.clear();
-        SyncFolder(dir_);
     } catch (...) {
         Discard();
         throw;
     }
+    // From here on the new file is in place: every failure says so.
+    const int fd = fd_;
+    fd_ = -1;
+    const bool closed = sys_.Close(fd) == 0;
+    int err = errno;
+    if (!SyncFolder(dir_, sys_, err) || !closed)
+        throw FolderSyncError(err, dir_, path_);
 }
 
 }  // namespace tovrin

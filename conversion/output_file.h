@@ -5,14 +5,19 @@
 
 namespace tovrin {
 
-// A file being written. In safe mode the bytes go to an unnamed (or hidden temporary) file
-// in the target's own folder, which replaces the target by rename only once it is complete
-// and synced: a failure or a kill at any moment leaves the old target as it was and no
-// stray file behind. An existing target without any write permission bit is refused, as
-// are folders.
+class SystemCalls;
+
+// A file being written. In safe mode the bytes go to an unnamed (or hidden, locked
+// temporary) file in the target's own folder, which replaces the target by rename only once
+// it is complete and synced: a failure or a kill at any moment leaves the old target as it
+// was. A hidden temporary file that a killed writer left behind is removed by the next
+// safe write into that folder. An existing target without any write permission bit is
+// refused, as are folders.
 class OutputFile {
 public:
-    OutputFile(std::string path, bool safe);  // throws IoError
+    // Throws IoError. `sys` must outlive the object.
+    OutputFile(std::string path, bool safe, const SystemCalls& sys);
+    OutputFile(std::string path, bool safe);  // the real system
     ~OutputFile();                            // discards an uncommitted safe file
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -22,7 +27,10 @@ public:
     // Appends the bytes of the open file `fd` from `offset` to its end, in the kernel
     // where it can. `sourcePath` names that file in errors.
     void AppendFrom(int fd, unsigned long long offset, const std::string& sourcePath);
-    void Commit();                                   // sync, close, and (safe) rename into place
+
+    // Sync, close, and (safe) rename into place. Throws IoError; FolderSyncError when the
+    // new file already stands in place and only the sync of its folder failed.
+    void Commit();
 
     // Sets the modification time the file will carry (applied before the rename).
     void SetModificationTime(long long seconds, long nanoseconds);
@@ -31,14 +39,20 @@ public:
 
 private:
     void OpenSafe();
+    bool OpenNamedTemporary(unsigned number);
+    void NameUnnamedFile();
+    void StartWriteBack();
     void Discard() noexcept;
 
+    const SystemCalls& sys_;
     std::string path_;
     std::string dir_;
-    std::string tempPath_;  // named temporary, when the unnamed kind is unavailable
+    std::string tempPath_;  // the temporary file's name, once it has one
     bool safe_;
     bool unnamed_ = false;
     int fd_ = -1;
+    unsigned long long written_ = 0;   // bytes in the file so far
+    unsigned long long handedOn_ = 0;  // of them, already handed to the disk
     unsigned mode_ = 0666;
     bool keepMode_ = false;
     bool hasTime_ = false;

@@ -4,8 +4,10 @@
 
 namespace tovrin {
 
-// Writes the viewing copy of a record file: every line translated with DosToWin and
-// written with CR LF, replacing `copyPath`. Throws IoError.
+// Writes the viewing copy of a record file for the desktop's text viewer: its text up to
+// the end of input (a byte 26 ends it, as for every line file) in UTF-8, character by
+// character as Cp866ToUtf8 gives it, line ends kept as they are. Replaces `copyPath`.
+// Throws IoError.
 void WriteViewCopy(const std::string& dataPath, const std::string& copyPath);
 
 }  // namespace tovrin

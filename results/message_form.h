@@ -15,7 +15,7 @@ namespace tovrin {
 struct ConversionJob;
 
 // The dialog shown after a successful conversion: names the written file and offers viewing
-// it in code page 1251 ("Просмотр") and running the checking program on it ("Проверка").
+// it in UTF-8 ("Просмотр") and running the checking program on it ("Проверка").
 // Created for each showing; reads job.TargetDir, job.TargetName and job.ProgramDir only.
 class TMessageForm : public ui::DesignedDialog {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include "conversion/line_reader.h"
 #include "conversion/line_writer.h"
 #include "tests/support/temp_folder.h"
+#include "conversion/line_too_long_error.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,112 @@ TEST(LineReader, AtEndIsTrueBeforeAByte26AndAfterTheLastLine)
     LineReader stopped(folder.Write("g.txt", "A\r\n\x1A"));
     EXPECT_EQ(stopped.ReadLine(), "A");
     EXPECT_TRUE(stopped.AtEnd());
+}
+
+// However long a line, the reader holds at most kMaxLine bytes of it: a longer line is
+// given in pieces, cut to a prefix, or refused where it would have to be held whole.
+TEST(LineReader, LongLinesComeInPiecesOrAreRefused)
+{
+    TempFolder folder;
+    const std::size_t max = LineReader::kMaxLine;
+    std::string longLine;
+    for (std::size_t i = 0; longLine.size() < 2 * max + 5; ++i)
+        longLine += static_cast<char>('a' + i % 26) + std::string(i % 7, '\n');
+    const std::string exact(max, 'e');
+    const std::string path = folder.Write("f.txt", "A\r\n" + longLine + "\r\n" + exact + "\r" + longLine + "\r\nZ");
+    for (const std::size_t block : {LineReader::kDefaultBlockSize, std::size_t{4096}, std::size_t{1000}}) {
+        // Pieces, copied as the conversion copies a line it does not rewrite.
+        {
+            const std::string copy = folder.Path() + "copy.txt";
+            LineReader reader(path, block);
+            LineWriter writer(copy, LineWriter::Mode::Replace);
+            while (!reader.AtEnd()) {
+                const std::string_view first = reader.ReadLineView();
+                EXPECT_LE(first.size(), max);
+                writer.WriteLineFrom(first, reader);
+            }
+            writer.Commit();
+            EXPECT_TRUE(ReadAll(copy) == "A\r\n" + longLine + "\r\n" + exact + "\r\n" + longLine + "\r\nZ\r\n")
+                << "block " << block;
+        }
+        // Whole lines: the long ones refused with their number, the rest read on.
+        {
+            LineReader reader(path, block);
+            EXPECT_EQ(reader.ReadLine(), "A");
+            try {
+                reader.ReadLine();
+                ADD_FAILURE() << "no error";
+            } catch (const LineTooLongError& error) {
+                EXPECT_NE(std::string(error.what()).find("строка 2"), std::string::npos) << error.what();
+            }
+            EXPECT_TRUE(reader.ReadLine() == exact) << "a line of exactly the limit is held";
+            EXPECT_THROW(reader.ReadLine(), LineTooLongError);
+            EXPECT_EQ(reader.ReadLine(), "Z");
+            EXPECT_TRUE(reader.AtEnd());
+        }
+        // Prefixes, and a piece left unread is passed over.
+        {
+            LineReader reader(path, block);
+            std::string line;
+            reader.ReadLinePrefix(line, 10);
+            EXPECT_EQ(line, "A");
+            reader.ReadLinePrefix(line, 10);
+            EXPECT_EQ(line, longLine.substr(0, 10));
+            EXPECT_EQ(reader.LineNumber(), 2);
+            reader.ReadLinePrefix(line, 0);
+            EXPECT_EQ(line, "");
+            EXPECT_EQ(reader.ReadLineView().size(), max);
+            EXPECT_TRUE(reader.LineContinues());
+            EXPECT_EQ(reader.ReadLineView(), "Z");
+            EXPECT_EQ(reader.LineNumber(), 5);
+        }
+    }
+}
+
+// A line of exactly the limit is held whole wherever its end falls: at the end of input,
+// or in the next block.
+TEST(LineReader, ALineOfExactlyTheLimitIsHeldWhole)
+{
+    TempFolder folder;
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;  // "!" for a line refused as too long
+    };
+    const std::vector<Case> cases = {
+        {"ABCD", {"ABCD"}},
+        {"ABCD\r\nE", {"ABCD", "E"}},
+        {"ABCD\rE", {"ABCD", "E"}},
+        {"ABCDE\r\nF", {"!", "F"}},
+        {"ABCDE", {"!"}},
+        {"ABCD\x1A" "E", {"ABCD"}},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.Write("f.txt", c.bytes);
+        for (const std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{64}}) {
+            LineReader reader(path, block, 4);
+            std::vector<std::string> lines;
+            while (!reader.AtEnd()) {
+                try {
+                    lines.push_back(reader.ReadLine());
+                } catch (const LineTooLongError&) {
+                    lines.push_back("!");
+                }
+            }
+            EXPECT_EQ(lines, c.lines) << "block " << block << ", file " << c.bytes;
+        }
+    }
+}
+
+// The offset after a line whose CR ends a block counts the LF at the start of the next.
+TEST(LineReader, OffsetAfterACrAtTheEndOfABlockPassesItsLf)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("f.txt", "ABC\r\nDE\r\n");
+    LineReader reader(path, 4);
+    EXPECT_EQ(reader.ReadLineView(), "ABC");
+    EXPECT_EQ(reader.Offset(), 5u);
+    EXPECT_EQ(reader.ReadLineView(), "DE");
+    EXPECT_EQ(reader.Offset(), 9u);
 }
 
 TEST(LineFiles, FailuresCarryTheSystemCodeAndTheFileName)

@@ -2,6 +2,7 @@
 #include "conversion/io_error.h"
 #include "conversion/recognize_source.h"
 #include "tests/support/temp_folder.h"
+#include "conversion/line_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,50 @@ INSTANTIATE_TEST_SUITE_P(Files, RecognizeSourceTest,
         RecognitionCase{"WorkRecordAfterByte26", File({kHead2000, "2", "3", "1,\"ИНДС\"", "5", "6"}) + "\x1A"
                         + File({"\"СТАЖ\""}), false, "02.00", false, ""}),
     [](const auto& testCase) { return testCase.param.name; });
+
+// A refusal that can say more than "not a record file" tells the user what to fix.
+TEST(RecognizeSource, RefusalSaysWhatIsWrongWhereItCan)
+{
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string reason;  // a part of FailureReason; empty: no explanation
+    };
+    const std::string longLine(LineReader::kMaxLine + 1, 'x');
+    const std::vector<Case> cases = {
+        {"LfOnly", File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "\"СТАЖ\""}, "\n"), "только символом LF"},
+        {"LfOnlyLargerThanAnyLine", File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "\"СТАЖ\""}, "\n") + longLine,
+         "только символом LF"},
+        {"Line5TooLongToKeep", File({kHead2000, "2", "3", "1,\"ИНДС\"", longLine, "\"СТАЖ\""}), "строка 5"},
+        {"NoWorkRecord", File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "six"}), ""},
+        {"LoneLfInsideAHeaderLine", File({kHead2000 + "\n", "2", "3", "1,\"ИНДС\"", "five", "six"}), ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        ConversionJob job;
+        job.SourceName = "pfr00.01";
+        job.SourcePath = folder.Write(job.SourceName, c.bytes);
+        job.FailureReason = "from before";
+        EXPECT_FALSE(RecognizeSource(job)) << c.name;
+        if (c.reason.empty())
+            EXPECT_EQ(job.FailureReason, "") << c.name;
+        else
+            EXPECT_NE(job.FailureReason.find(c.reason), std::string::npos) << c.name << ": " << job.FailureReason;
+    }
+}
+
+// Only what recognition tests of each line is read into memory: lines of any length.
+TEST(RecognizeSource, LongLinesAfterTheHeadDoNotMatter)
+{
+    TempFolder folder;
+    ConversionJob job;
+    job.SourceName = "pfr00.01";
+    const std::string longLine(3 * LineReader::kMaxLine, 'x');
+    job.SourcePath = folder.Write(job.SourceName, File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "6"}) + longLine
+                                  + File({"", "\"СТАЖ\""}));
+    EXPECT_TRUE(RecognizeSource(job));
+    EXPECT_EQ(job.KeptLine5, Cp866("five"));
+}
 
 TEST(RecognizeSource, NoFileChosenRefusesWithoutOpening)
 {

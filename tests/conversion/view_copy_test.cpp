@@ -12,14 +12,34 @@ using test::Cp866;
 using test::ReadAll;
 using test::TempFolder;
 
-TEST(ViewCopy, TranslatesEveryLineAndEndsEachWithCrLf)
+// The copy is for the desktop's viewer: UTF-8, with the file's own line ends, up to the end
+// of input.
+TEST(ViewCopy, TranslatesTheTextToUtf8AndKeepsLineEnds)
 {
     TempFolder folder;
-    const std::string data = folder.Write("pfr00.01", Cp866("\"ИНДС\",1\r\nёЁ\rlf\nonly\r\n") + std::string("\0\xFF", 2) + "\x1Atail");
+    const std::string data = folder.Write(
+        "pfr00.01", Cp866("\"ИНДС\",1\r\nёЁ\rlf\nonly\r\n") + std::string("\0\xFF\xB3", 3) + "\x1Atail");
     const std::string copy = folder.Write("convert.txt", "an older, longer copy that must go");
     WriteViewCopy(data, copy);
-    EXPECT_EQ(ReadAll(copy), Utf8ToCp1251("\"ИНДС\",1\r\nёЁ\r\nlf\nonly\r\n") + " \xA9\r\n");
+    EXPECT_EQ(ReadAll(copy), "\"ИНДС\",1\r\nёЁ\rlf\nonly\r\n ©і");  // 0xB3 stays 0xB3 in DosToWin, і in 1251
     EXPECT_THROW(WriteViewCopy(folder.Path() + "missing", copy), IoError);
+}
+
+// Every byte as Cp866ToUtf8 shows it, also across the copy's blocks.
+TEST(ViewCopy, EveryByteAsTheCoreShowsIt)
+{
+    TempFolder folder;
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        if (b != 26)
+            all += static_cast<char>(b);
+    }
+    std::string bytes;
+    while (bytes.size() < 600 * 1024)
+        bytes += all;
+    const std::string copy = folder.Path() + "convert.txt";
+    WriteViewCopy(folder.Write("data", bytes), copy);
+    EXPECT_TRUE(ReadAll(copy) == Cp866ToUtf8(bytes));
 }
 
 }  // namespace

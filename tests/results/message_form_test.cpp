@@ -103,17 +103,17 @@ TEST_F(MessageFormTest, NamesTheFileAboveItsThreeButtonsWithFocusOnView)
     EXPECT_EQ(chain, QStringList({QStringLiteral("Просмотр@48"), QStringLiteral("Проверка@128"), QStringLiteral("Выход@208")}));
 }
 
-TEST_F(MessageFormTest, ViewWritesAFreshCopyInCodePage1251WithCrLfAndOpensIt)
+TEST_F(MessageFormTest, ViewWritesAFreshCopyInUtf8WithTheFilesLineEndsAndOpensIt)
 {
     WriteData(Cp866("\"ИНДС\",\"ИВАНОВ\"\r\n\r\n\"СТАЖ\"\n1\r\n"));
     form->show();
     Click("BSee");
     const std::string copyPath = program.Path() + "convert.txt";
-    EXPECT_EQ(ReadAll(copyPath), Utf8ToCp1251("\"ИНДС\",\"ИВАНОВ\"\r\n\r\n\"СТАЖ\"\n1\r\n"));
+    EXPECT_EQ(ReadAll(copyPath), "\"ИНДС\",\"ИВАНОВ\"\r\n\r\n\"СТАЖ\"\n1\r\n");
 
-    WriteData(Cp866("Второй"));  // no line end on the last line
+    WriteData(Cp866("Второй"));  // no line end on the last line, nor in the copy
     Click("BSee");
-    EXPECT_EQ(ReadAll(copyPath), Utf8ToCp1251("Второй\r\n"));
+    EXPECT_EQ(ReadAll(copyPath), "Второй");
     const QUrl copyUrl = QUrl::fromLocalFile(QString::fromStdString(copyPath));
     EXPECT_EQ(opened, std::vector<QUrl>({copyUrl, copyUrl}));
     EXPECT_TRUE(form->isVisible());

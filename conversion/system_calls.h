@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+struct timespec;
+
+namespace tovrin {
+
+// The system calls that writing a file safely makes, in one place, so that a test can make
+// any of them fail (a full disk half way, an interrupted call, a file system without
+// unnamed files or without in-kernel copies). Each returns what the system call returns
+// and leaves errno as it does. The real system is the default everywhere; a test passes
+// an object of its own derived class.
+class SystemCalls {
+public:
+    virtual ~SystemCalls() = default;
+
+    virtual int Open(const char* path, int flags, mode_t mode) const;
+    virtual ssize_t Write(int fd, const void* data, size_t size) const;
+    virtual ssize_t Pread(int fd, void* data, size_t size, off_t offset) const;
+    virtual ssize_t CopyFileRange(int in, off_t* inOffset, int out, size_t size) const;
+    virtual int StartWriteBack(int fd, off_t offset, off_t size) const;  // sync_file_range, no waiting
+    virtual int Fsync(int fd) const;
+    virtual int Fchmod(int fd, mode_t mode) const;
+    virtual int Futimens(int fd, const struct timespec times[2]) const;
+    virtual int Flock(int fd, int operation) const;
+    virtual int Linkat(int fd, const char* newPath) const;  // gives the open unnamed file `fd` a name
+    virtual int Rename(const char* from, const char* to) const;
+    virtual int Unlink(const char* path) const;
+    virtual int Close(int fd) const;
+};
+
+// The real system calls; the object holds no state.
+const SystemCalls& RealSystemCalls();
+
+}  // namespace tovrin
