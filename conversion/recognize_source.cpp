@@ -4,9 +4,10 @@
 #include "conversion/conversion_job.h"
 #include "conversion/line_reader.h"
 #include "conversion/line_too_long_error.h"
+#include "conversion/record_format.h"
 #include "conversion/text_encoding.h"
 
-#include <array>
+#include <string_view>
 
 namespace tovrin {
 
@@ -14,17 +15,15 @@ namespace {
 
 // How much of each line recognition looks at: what it tests, never more, so that a file
 // without line ends costs no memory.
-constexpr std::size_t kHeaderPrefix = 4096;  // the version, and enough to see a lone LF
+constexpr std::size_t kHeaderPrefix = 4096;   // the version, and enough to see a lone LF
 constexpr std::size_t kWorkRecordPrefix = 5;  // characters 2 to 5
+
+namespace format = record_format;
 
 bool IsAcceptedKind(const std::string& kind1251)
 {
-    static const std::array<std::string, 6> kinds = {
-        Utf8ToCp1251("\"ИНДС\""), Utf8ToCp1251("\"СВОД\""), Utf8ToCp1251("\"ИН20\""),
-        Utf8ToCp1251("\"ИН30\""), Utf8ToCp1251("\"ИН41\""), Utf8ToCp1251("\"ИН42\""),
-    };
-    for (const auto& kind : kinds) {
-        if (kind1251 == kind)
+    for (const std::string_view kind : format::kAcceptedPackKinds) {
+        if (kind1251 == Utf8ToCp1251(kind))
             return true;
     }
     return false;
@@ -54,15 +53,17 @@ bool RecognizeSource(ConversionJob& job)
 
     if (!reader.AtEnd())
         reader.ReadLinePrefix(line, kHeaderPrefix);
-    job.SourceVersion = line.size() > 8 ? line.substr(8, 5) : std::string();
+    job.SourceVersion = line.size() > format::kVersionOffset
+        ? line.substr(format::kVersionOffset, format::kVersionLength)
+        : std::string();
     const bool lfInLine1 = line.find('\n') != std::string::npos;
 
     bool tooShort = false;
-    for (int n = 2; n <= 4; ++n) {
+    for (int n = format::kInsurerLine; n <= format::kPackLine; ++n) {
         if (reader.AtEnd())
             tooShort = true;
         else
-            reader.ReadLinePrefix(line, n == 4 ? LineReader::kMaxLine : 0);
+            reader.ReadLinePrefix(line, n == format::kPackLine ? LineReader::kMaxLine : 0);
     }
 
     SplitFields(line, job.Fields);
@@ -74,28 +75,28 @@ bool RecognizeSource(ConversionJob& job)
         reader.Close();
         return false;
     }
-    job.IsSummary = kind == Utf8ToCp1251("\"СВОД\"");
+    job.IsSummary = kind == Utf8ToCp1251(format::kSummaryKind);
 
     // Kept whole for the conversion, which takes fields of it; longer than any line the
     // conversion can hold, the file is refused here.
     if (!reader.AtEnd()) {
         reader.ReadLinePrefix(line, LineReader::kMaxLine + 1);
         if (line.size() > LineReader::kMaxLine) {
-            job.FailureReason = LineTooLongError(job.SourcePath, 5, LineReader::kMaxLine).what();
+            job.FailureReason = LineTooLongError(job.SourcePath, format::kHeadLines + 1, LineReader::kMaxLine).what();
             reader.Close();
             return false;
         }
     }
     job.KeptLine5 = line;
 
-    static const std::string stazh = Utf8ToCp866("СТАЖ");
+    static const std::string stazh = Utf8ToCp866(format::kWorkRecordKindUnquoted);
     bool workRecordFound = false;
     while (!workRecordFound && !reader.AtEnd()) {
         reader.ReadLinePrefix(line, kWorkRecordPrefix);
         workRecordFound = HasKindAt2(line, stazh);
     }
 
-    const bool accepted = workRecordFound || job.SourceVersion == "04.00" || job.IsSummary;
+    const bool accepted = workRecordFound || job.SourceVersion == format::kTargetVersion || job.IsSummary;
     reader.Close();
     return accepted;
 }
