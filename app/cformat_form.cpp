@@ -1,17 +1,17 @@
 #include "app/cformat_form.h"
 
 #include "app/about_box.h"
-#include "conversion/program_folder_files.h"
 #include "conversion/company_table.h"
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
-#include "widgets/message_boxes.h"
-#include "settings/path_setting.h"
+#include "conversion/program_folder_files.h"
 #include "conversion/recognize_source.h"
 #include "preview/show_inventory_report.h"
-#include "widgets/without_default_button.h"
+#include "settings/path_setting.h"
 #include "widgets/elided_lines.h"
+#include "widgets/message_boxes.h"
+#include "widgets/without_default_button.h"
 
 #include "conversion/russian_plural.h"
 
@@ -86,8 +86,8 @@ QString WarningsText(const ConversionJob& job)
             + Text(job.Warnings[i].Text);
     const long long untold = job.WarningCount - static_cast<long long>(shown);
     if (untold > 0)
-        text += QStringLiteral("\rи ещё ") + Text(CountedNoun(untold, "предупреждение", "предупреждения", "предупреждений"))
-            + QStringLiteral(".");
+        text += QStringLiteral("\rи ещё ")
+            + Text(CountedNoun(untold, "предупреждение", "предупреждения", "предупреждений")) + QStringLiteral(".");
     return text;
 }
 
@@ -102,10 +102,7 @@ QFont Arial(int pixelSize, bool bold)
 }  // namespace
 
 TCFormatForm::TCFormatForm(ConversionJob& job, WizardServices services, QWidget* parent)
-    : DesignedDialog(parent, Qt::Window),
-      job_(job),
-      services_(std::move(services)),
-      ui_(this)
+    : DesignedDialog(parent, Qt::Window), job_(job), services_(std::move(services)), ui_(this)
 {
     if (!services_.showInventoryReport)
         services_.showInventoryReport = [](ConversionJob& conversion, QWidget* owner) {
@@ -236,7 +233,9 @@ void TCFormatForm::Forward(bool& closeWhenDone)
             DirectoryEdit1->show();
         } else {
             ui::ShowPlainMessage(
-                this, QStringLiteral("Файл ") + Text(job_.SourcePath) + QStringLiteral(" не выбран или не является файлом ИС.")
+                this,
+                QStringLiteral("Файл ") + Text(job_.SourcePath)
+                    + QStringLiteral(" не выбран или не является файлом ИС.")
                     + (job_.FailureReason.empty() ? QString() : QStringLiteral("\r") + Text(job_.FailureReason)));
         }
         break;
@@ -292,7 +291,8 @@ bool TCFormatForm::CheckTarget()
     }
     const QString target = Text(job_.TargetPath());
     if (QFileInfo(target).isFile())
-        return ui::AskWarningYesNo(this, QStringLiteral("Файл ") + target + QStringLiteral(" существует. Перезаписать?"));
+        return ui::AskWarningYesNo(this,
+                                   QStringLiteral("Файл ") + target + QStringLiteral(" существует. Перезаписать?"));
     return true;
 }
 
@@ -368,25 +368,28 @@ void TCFormatForm::SetFirstPageTexts()
 {
     MainText2->setToolTip({});
     SetLabelText(MainHeader, QStringLiteral("Перевод сведений ПФР\rв формат 4.00"));
-    SetLabelText(MainText1, QStringLiteral("Программа Tovrin предназначена для перевода\r"
-                                           "индивидуальных сведений для ПФР из форматов\r"
-                                           "предыдущих лет (2000 и 2001 гг.) в формат 4.00."));
-    SetLabelText(MainText2, QStringLiteral("При операции перевода исходный файл не будет изменен.\r"
-                                           "Программа создаст новый файл. Этот файл будет иметь\r"
-                                           "то же имя. В файл будут скопированы сведения и суммы\r"
-                                           "из исходного файла, но расположены по требованиям\r"
-                                           "формата 4.00. Новыйфайл будет расположен в выбранной\r"
-                                           "вами директории.\r"
-                                           "\r"
-                                           "Процесс создания нового файла состоит из\r"
-                                           "последовательных шагов. Нажимая кнопку \"Далее\" вы\r"
-                                           "переходите на следующий шаг."));
+    SetLabelText(MainText1,
+                 QStringLiteral("Программа Tovrin предназначена для перевода\r"
+                                "индивидуальных сведений для ПФР из форматов\r"
+                                "предыдущих лет (2000 и 2001 гг.) в формат 4.00."));
+    SetLabelText(MainText2,
+                 QStringLiteral("При операции перевода исходный файл не будет изменен.\r"
+                                "Программа создаст новый файл. Этот файл будет иметь\r"
+                                "то же имя. В файл будут скопированы сведения и суммы\r"
+                                "из исходного файла, но расположены по требованиям\r"
+                                "формата 4.00. Новыйфайл будет расположен в выбранной\r"
+                                "вами директории.\r"
+                                "\r"
+                                "Процесс создания нового файла состоит из\r"
+                                "последовательных шагов. Нажимая кнопку \"Далее\" вы\r"
+                                "переходите на следующий шаг."));
 }
 
 void TCFormatForm::SetStep2Texts()
 {
     SetLabelText(LCaption, QStringLiteral("Выбор файла для перевода"));
-    SetLabelText(LText, QStringLiteral("Выбор файла с индивидуальными сведениями,\rкоторый хотите перевести в формат 4.0"));
+    SetLabelText(LText,
+                 QStringLiteral("Выбор файла с индивидуальными сведениями,\rкоторый хотите перевести в формат 4.0"));
     SetLabelText(LMessage, QStringLiteral("Перевод файла"));
 }
 
@@ -400,14 +403,15 @@ void TCFormatForm::SetStep3Texts()
 void TCFormatForm::SetStep4Texts()
 {
     SetLabelText(MainHeader, QStringLiteral("Завершение работы\rмастера перевода"));
-    SetLabelText(MainText1, QStringLiteral("Работа мастера перевода успешно\r"
-                                           "завершена. После нажатия кнопки \"Готово\"\r"
-                                           "произойдет следующее."));
+    SetLabelText(MainText1,
+                 QStringLiteral("Работа мастера перевода успешно\r"
+                                "завершена. После нажатия кнопки \"Готово\"\r"
+                                "произойдет следующее."));
     // Paths too long for the window are shortened in the middle; the tooltip has them whole.
     const QString source = Text(job_.SourcePath);
     const QString target = Text(job_.TargetDir);
     const QString text = QStringLiteral("Перевод файла\n") + source + QStringLiteral("\n")
-                         + QStringLiteral("в формат 4.0 и запись в папку") + QStringLiteral("\n") + target;
+        + QStringLiteral("в формат 4.0 и запись в папку") + QStringLiteral("\n") + target;
     const QString shown = ElideLinesInMiddle(text, MainText2->fontMetrics(), kMainTextWidth);
     MainText2->setToolTip(shown == text ? QString() : source + QLatin1Char('\n') + target);
     SetLabelText(MainText2, shown);

@@ -6,8 +6,7 @@
 
 namespace tovrin {
 
-ChooserBox::ChooserBox(QWidget* parent)
-    : QWidget(parent), box_(new QLineEdit(this)), button_(new QToolButton(this))
+ChooserBox::ChooserBox(QWidget* parent) : QWidget(parent), box_(new QLineEdit(this)), button_(new QToolButton(this))
 {
     box_->setReadOnly(true);
     box_->setObjectName(QStringLiteral("box"));

@@ -5,8 +5,7 @@
 namespace tovrin {
 
 FileChooser::FileChooser(QWidget* parent, Dialog dialog)
-    : ChooserBox(parent),
-      dialog_(dialog ? std::move(dialog) : Dialog(AskExistingFile))
+    : ChooserBox(parent), dialog_(dialog ? std::move(dialog) : Dialog(AskExistingFile))
 {
 }
 

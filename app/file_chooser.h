@@ -16,7 +16,8 @@ class FileChooser : public ChooserBox {
 public:
     // An open-file dialog for existing files: returns the chosen file's full path, or the
     // empty text when cancelled. `start` is a folder or a file to preselect.
-    using Dialog = std::function<QString(QWidget* parent, const QString& title, const QString& start, const QString& filter)>;
+    using Dialog =
+        std::function<QString(QWidget* parent, const QString& title, const QString& start, const QString& filter)>;
 
     FileChooser(QWidget* parent, Dialog dialog);
 

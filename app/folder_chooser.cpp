@@ -5,8 +5,7 @@
 namespace tovrin {
 
 FolderChooser::FolderChooser(QWidget* parent, Dialog dialog)
-    : ChooserBox(parent),
-      dialog_(dialog ? std::move(dialog) : Dialog(AskExistingFolder))
+    : ChooserBox(parent), dialog_(dialog ? std::move(dialog) : Dialog(AskExistingFolder))
 {
 }
 

@@ -1,8 +1,8 @@
 #include "app/form_rekv.h"
 
 #include "conversion/conversion_job.h"
-#include "widgets/message_boxes.h"
 #include "conversion/text_encoding.h"
+#include "widgets/message_boxes.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,9 +56,7 @@ QLineEdit* AddEdit(QWidget* parent, const char* name, int top)
 
 }  // namespace
 
-TFormRekv::TFormRekv(ConversionJob& job, QWidget* parent)
-    : DesignedDialog(parent),
-      job_(job)
+TFormRekv::TFormRekv(ConversionJob& job, QWidget* parent) : DesignedDialog(parent), job_(job)
 {
     setObjectName(QStringLiteral("FormRekv"));
     setWindowTitle(QStringLiteral("Заполните реквизиты"));

@@ -20,7 +20,6 @@ public:
     TFormRekv(ConversionJob& job, QWidget* parent);
 
 protected:
-
 private:
     void BitBtnOKClick();
 

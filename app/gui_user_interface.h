@@ -9,7 +9,7 @@ namespace tovrin {
 // What the conversion asks of the user, answered with the program's dialogs over `parent`.
 class GuiUserInterface : public UserInterface {
 public:
-    explicit GuiUserInterface(QWidget* parent) : parent_(parent) {}
+    explicit GuiUserInterface(QWidget* parent) : parent_(parent) { }
 
     void ShowMessage(const std::string& text) override;
     void AskRequisites(ConversionJob& job) override;

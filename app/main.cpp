@@ -1,8 +1,8 @@
+#include "app/application_identity.h"
 #include "app/cformat_form.h"
 #include "conversion/conversion_job.h"
-#include "widgets/message_boxes.h"
 #include "settings/program_folder.h"
-#include "app/application_identity.h"
+#include "widgets/message_boxes.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

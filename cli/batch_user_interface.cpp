@@ -1,8 +1,8 @@
 #include "cli/batch_user_interface.h"
 
-#include "conversion/program_folder_files.h"
 #include "conversion/company_table.h"
 #include "conversion/conversion_job.h"
+#include "conversion/program_folder_files.h"
 #include "conversion/text_encoding.h"
 
 #include "conversion/insurer_requisites.h"

@@ -27,7 +27,6 @@ const char* const kUsage =
     "Код завершения: 0 - все файлы переведены или скопированы; 1 - перевод хотя бы одного\n"
     "файла не удался; 3 - сбоев нет, но файл отклонён или пропущен; 2 - ошибка в командной строке.\n";
 
-
 Options ParseCommandLine(const std::vector<std::string>& arguments)
 {
     Options options;

@@ -7,12 +7,12 @@
 namespace tovrin::cli {
 
 struct Options {
-    std::string programDir;             // empty: the executable's folder
-    std::optional<std::string> inn;     // UTF-8, as typed
+    std::string programDir;          // empty: the executable's folder
+    std::optional<std::string> inn;  // UTF-8, as typed
     std::optional<std::string> kpp;
     bool overwrite = false;
     bool inventoryPdf = false;
-    bool strict = false;                // a file with warnings fails
+    bool strict = false;  // a file with warnings fails
     bool help = false;
     bool version = false;
     std::vector<std::string> sources;

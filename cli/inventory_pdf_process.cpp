@@ -1,6 +1,5 @@
 #include "cli/inventory_pdf_process.h"
 
-
 #include <QProcess>
 
 #include <stdexcept>
@@ -16,8 +15,9 @@ std::vector<std::string> WriteInventoryPdfInProcess(const std::string& toolFolde
     // own warnings (a missing XDG_RUNTIME_DIR, fonts), which go to our terminal, never into a
     // message.
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, {QString::fromStdString(programDir), QString::fromStdString(convertedFile),
-                            QString::fromStdString(pdfPath)});
+    process.start(
+        program,
+        {QString::fromStdString(programDir), QString::fromStdString(convertedFile), QString::fromStdString(pdfPath)});
     if (!process.waitForStarted(-1))
         throw std::runtime_error("не удалось запустить " + program.toStdString()
                                  + " (нет такого файла, или он не исполняемый)");

@@ -10,8 +10,8 @@ namespace tovrin {
 // An amount exactly as written: value = sign * digits * 10^exponent.
 struct DecimalAmount {
     bool negative = false;
-    std::string digits;        // without leading zeros; empty means zero
-    std::int64_t exponent = 0; // saturated for absurd exponents
+    std::string digits;         // without leading zeros; empty means zero
+    std::int64_t exponent = 0;  // saturated for absurd exponents
 };
 
 // Parses an amount: optional spaces, optional sign, digits with at most one point and at

@@ -74,7 +74,7 @@ SAFile OpenHandedOver(const char* name, const char*)
     return reinterpret_cast<SAFile>(file);
 }
 
-void IgnoreShapelibError(const char*) {}  // our own messages say what went wrong
+void IgnoreShapelibError(const char*) { }  // our own messages say what went wrong
 
 DbfPointer OpenWithShapelib(int fd, const std::string& path)
 {
@@ -122,7 +122,7 @@ LoadedTable Load(const std::string& path)
             throw CompanyTableError("Таблица " + path + " не найдена");
         throw CompanyTableError("Таблицу " + path + " не удалось открыть (код ошибки " + std::to_string(errno) + ")");
     }
-    struct stat st {};
+    struct stat st { };
     if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
         throw CompanyTableError("Таблица " + path + " не является файлом");
     const auto fileSize = static_cast<std::uint64_t>(st.st_size);
@@ -137,10 +137,10 @@ LoadedTable Load(const std::string& path)
     if (!h)
         throw CompanyTableError("Таблицу " + path + " не удалось открыть");
     // shapelib read the same header on its own; it must have seen what we checked.
-    if (DBFGetRecordCount(h) != static_cast<int>(layout.recordCount) ||
-        DBFGetFieldCount(h) != static_cast<int>(layout.fields.size()) ||
-        h->nRecordLength != static_cast<int>(layout.recordLength) ||
-        h->nHeaderLength != static_cast<int>(layout.headerLength))
+    if (DBFGetRecordCount(h) != static_cast<int>(layout.recordCount)
+        || DBFGetFieldCount(h) != static_cast<int>(layout.fields.size())
+        || h->nRecordLength != static_cast<int>(layout.recordLength)
+        || h->nHeaderLength != static_cast<int>(layout.headerLength))
         throw CompanyTableError("Таблицу " + path + " не удалось прочитать: заголовок понят неоднозначно");
 
     // The first record in file order is current, whether or not it is marked deleted: the
@@ -165,7 +165,7 @@ struct CompanyTable::State {
     std::optional<LoadedTable> table;
 };
 
-CompanyTable::CompanyTable() : state_(std::make_unique<State>()) {}
+CompanyTable::CompanyTable() : state_(std::make_unique<State>()) { }
 CompanyTable::~CompanyTable() = default;
 
 void CompanyTable::SetFolder(const std::string& folder)

@@ -8,15 +8,15 @@
 #include "conversion/insurer_requisites.h"
 #include "conversion/io_error.h"
 #include "conversion/line_reader.h"
+#include "conversion/line_too_long_error.h"
 #include "conversion/line_writer.h"
 #include "conversion/name_lookup.h"
 #include "conversion/program_folder_files.h"
 #include "conversion/record_format.h"
-#include "conversion/text_encoding.h"
-#include "conversion/user_interface.h"
 #include "conversion/russian_plural.h"
 #include "conversion/temporary_file_lock.h"
-#include "conversion/line_too_long_error.h"
+#include "conversion/text_encoding.h"
+#include "conversion/user_interface.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -109,7 +109,7 @@ bool SameExistingFile(const std::string& a, const std::string& b)
 std::string CreateTemporaryFolder(const ConversionJob& job)
 {
     const std::string folder = TemporaryFolderPath(job.ProgramDir);
-    struct stat st {};
+    struct stat st { };
     if (::stat(folder.c_str(), &st) != 0 && ::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
         ThrowIoError(folder, "создание папки для временного файла");
     return TemporaryFilePath(job.ProgramDir);
@@ -118,7 +118,7 @@ std::string CreateTemporaryFolder(const ConversionJob& job)
 // Rewrites the source into format 04.00 under the 2000, 2001 or summary rules.
 class TwoPassRewrite {
 public:
-    TwoPassRewrite(ConversionJob& job, Rules rules, UserInterface& ui) : job_(job), rules_(rules), ui_(ui) {}
+    TwoPassRewrite(ConversionJob& job, Rules rules, UserInterface& ui) : job_(job), rules_(rules), ui_(ui) { }
 
     void Run()
     {
@@ -138,9 +138,10 @@ public:
         SortWarnings();
         // Decided before the target is touched: a refused file leaves the old target as it was.
         if (job_.FailOnWarnings && job_.WarningCount > 0)
-            throw ConversionFailure("Файл " + job_.SourcePath + " не переведён: при переводе "
-                                    + CountedNoun(job_.WarningCount, "предупреждение", "предупреждения", "предупреждений")
-                                    + ", а предупреждения запрещены.");
+            throw ConversionFailure(
+                "Файл " + job_.SourcePath + " не переведён: при переводе "
+                + CountedNoun(job_.WarningCount, "предупреждение", "предупреждения", "предупреждений")
+                + ", а предупреждения запрещены.");
         WritePass2(temporary, lock);
         if (RewritesRecords())
             job_.Summary = {true, records_, FormatTotal(job_.Totals[0]), FormatTotal(job_.Totals[1])};
@@ -210,7 +211,7 @@ private:
             } else {
                 if (RewritesRecords())
                     WarnRecordsAfterLoneLf(record, number);  // before the view moves on
-                out.WriteLineFrom(record, in);  // a line of any length, in pieces
+                out.WriteLineFrom(record, in);               // a line of any length, in pieces
             }
         }
         WarnDataAfterByte26(in.Offset(), lineStart + lineSize == in.Offset() ? number : number + 1);
@@ -240,10 +241,11 @@ private:
 
     void WarnSecondHead(long long number)
     {
-        Warn(number, RewritesRecords() ? "второй заголовок «ЗГЛВ» внутри файла (два пакета в одном файле?): он записан "
-                                         "как обычная строка, а записи обоих пакетов вошли в одни итоги."
-                                       : "второй заголовок «ЗГЛВ» внутри файла (два пакета в одном файле?): он записан "
-                                         "как обычная строка.");
+        Warn(number,
+             RewritesRecords() ? "второй заголовок «ЗГЛВ» внутри файла (два пакета в одном файле?): он записан "
+                                 "как обычная строка, а записи обоих пакетов вошли в одни итоги."
+                               : "второй заголовок «ЗГЛВ» внутри файла (два пакета в одном файле?): он записан "
+                                 "как обычная строка.");
     }
 
     // A lone LF does not end a line: an individual record after one is part of the line
@@ -254,9 +256,10 @@ private:
             std::string_view rest = line.substr(lf + 1);
             rest = rest.substr(0, rest.find('\n'));
             if (IsIndividualRecord(rest)) {
-                Warn(number, "после символа перевода строки (LF) без возврата каретки (CR) начинается "
-                             "индивидуальная запись; она осталась частью этой строки, не переведена, и её суммы не "
-                             "вошли в итоги.");
+                Warn(number,
+                     "после символа перевода строки (LF) без возврата каретки (CR) начинается "
+                     "индивидуальная запись; она осталась частью этой строки, не переведена, и её суммы не "
+                     "вошли в итоги.");
                 return;
             }
         }
@@ -265,13 +268,14 @@ private:
     // The reader stops at a byte 26 without reading on; `offset` is where it stopped.
     void WarnDataAfterByte26(unsigned long long offset, long long number)
     {
-        struct stat st {};
+        struct stat st { };
         if (::stat(job_.SourcePath.c_str(), &st) != 0 || static_cast<unsigned long long>(st.st_size) <= offset + 1)
             return;
         const auto after = static_cast<unsigned long long>(st.st_size) - offset - 1;
-        Warn(number, "символ конца файла (код 26) стоит не в конце файла: "
-                         + CountedNoun(static_cast<long long>(after), "байт", "байта", "байт")
-                         + " после него не прочитаны и не переведены.");
+        Warn(number,
+             "символ конца файла (код 26) стоит не в конце файла: "
+                 + CountedNoun(static_cast<long long>(after), "байт", "байта", "байт")
+                 + " после него не прочитаны и не переведены.");
     }
 
     // The pack line states how many documents the pack holds.
@@ -290,8 +294,9 @@ private:
         const auto [end, error] = std::from_chars(stated.data(), stated.data() + stated.size(), count);
         if (stated.empty() || error != std::errc() || end != stated.data() + stated.size() || count == records_)
             return;
-        Warn(format::kPackLine, "в строке пачки указано число документов " + std::to_string(count)
-                    + ", а индивидуальных записей в файле " + std::to_string(records_) + ".");
+        Warn(format::kPackLine,
+             "в строке пачки указано число документов " + std::to_string(count) + ", а индивидуальных записей в файле "
+                 + std::to_string(records_) + ".");
     }
 
     std::string Line2For2000(const std::string& line)
@@ -387,8 +392,9 @@ private:
         if (spans_.Found() > last) {
             const std::string_view dropped = line.substr(spans_.Range(1, last).size() + 1);
             if (dropped.find_first_not_of(',') != std::string_view::npos)
-                Warn(number, "непустые поля индивидуальной записи после " + std::to_string(last) + "-го отброшены: "
-                                 + Shown(dropped) + ". Возможно, в сумме стоит запятая вместо точки.");
+                Warn(number,
+                     "непустые поля индивидуальной записи после " + std::to_string(last)
+                         + "-го отброшены: " + Shown(dropped) + ". Возможно, в сумме стоит запятая вместо точки.");
         }
         AddAmount(0, r.firstAmount, number);
         AddAmount(1, r.secondAmount, number);
@@ -405,8 +411,8 @@ private:
     Rules rules_;
     UserInterface& ui_;
     FieldSpans spans_;
-    long long records_ = 0;   // individual records rewritten
-    std::string packCount_;   // the pack line's count of documents, as written
+    long long records_ = 0;  // individual records rewritten
+    std::string packCount_;  // the pack line's count of documents, as written
 };
 
 void CopyAs0400(ConversionJob& job, UserInterface& ui)

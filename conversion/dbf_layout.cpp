@@ -37,18 +37,28 @@ std::string Hex(unsigned byte)
 bool KnownVersion(unsigned byte)
 {
     switch (byte) {
-    case 0x03: case 0x04: case 0x05: case 0x30: case 0x31: case 0x32: case 0x43: case 0x63:
-    case 0x83: case 0x8B: case 0x8E: case 0xCB: case 0xE5: case 0xF5: case 0xFB:
+    case 0x03:
+    case 0x04:
+    case 0x05:
+    case 0x30:
+    case 0x31:
+    case 0x32:
+    case 0x43:
+    case 0x63:
+    case 0x83:
+    case 0x8B:
+    case 0x8E:
+    case 0xCB:
+    case 0xE5:
+    case 0xF5:
+    case 0xFB:
         return true;
     default:
         return false;
     }
 }
 
-bool KnownFieldType(char type)
-{
-    return std::string_view("CNFDLMBGIYT@+OVQPW0").find(type) != std::string_view::npos;
-}
+bool KnownFieldType(char type) { return std::string_view("CNFDLMBGIYT@+OVQPW0").find(type) != std::string_view::npos; }
 
 DbfField ParseDescriptor(std::string_view d, std::size_t number, const std::string& path)
 {
@@ -80,7 +90,8 @@ DbfLayout ParseDbfLayout(std::string_view header, std::uint64_t fileSize, const 
     if (fileSize < kDbfFileHeaderSize || header.size() < kDbfFileHeaderSize)
         Damaged(path, "файл (" + std::to_string(fileSize) + " байт) короче заголовка таблицы");
     if (!KnownVersion(Byte(header, 0)))
-        throw CompanyTableError("Файл " + path + " не является таблицей dBASE (первый байт " + Hex(Byte(header, 0)) + ")");
+        throw CompanyTableError("Файл " + path + " не является таблицей dBASE (первый байт " + Hex(Byte(header, 0))
+                                + ")");
 
     DbfLayout layout;
     layout.recordCount = Le32(header, 4);
@@ -88,21 +99,26 @@ DbfLayout ParseDbfLayout(std::string_view header, std::uint64_t fileSize, const 
     layout.recordLength = Le16(header, 10);
 
     if (layout.headerLength < kDbfFileHeaderSize + 1 || layout.headerLength > fileSize)
-        Damaged(path, "длина заголовка (" + std::to_string(layout.headerLength) + ") не согласуется с размером файла (" +
-                          std::to_string(fileSize) + " байт)");
+        Damaged(path,
+                "длина заголовка (" + std::to_string(layout.headerLength) + ") не согласуется с размером файла ("
+                    + std::to_string(fileSize) + " байт)");
     if (header.size() < layout.headerLength)
         throw CompanyTableError("Таблицу " + path + " не удалось прочитать: заголовок прочитан не полностью");
 
     std::size_t at = kDbfFileHeaderSize;
     for (;;) {
         if (at >= layout.headerLength)
-            Damaged(path, "описания полей не завершены в пределах заголовка (" + std::to_string(layout.headerLength) + " байт)");
+            Damaged(path,
+                    "описания полей не завершены в пределах заголовка (" + std::to_string(layout.headerLength)
+                        + " байт)");
         if (Byte(header, at) == kHeaderTerminator)
             break;
         if (at + kDbfFieldDescriptorSize > layout.headerLength)
-            Damaged(path, "описание поля № " + std::to_string(layout.fields.size() + 1) + " выходит за заголовок (" +
-                              std::to_string(layout.headerLength) + " байт)");
-        layout.fields.push_back(ParseDescriptor(header.substr(at, kDbfFieldDescriptorSize), layout.fields.size() + 1, path));
+            Damaged(path,
+                    "описание поля № " + std::to_string(layout.fields.size() + 1) + " выходит за заголовок ("
+                        + std::to_string(layout.headerLength) + " байт)");
+        layout.fields.push_back(
+            ParseDescriptor(header.substr(at, kDbfFieldDescriptorSize), layout.fields.size() + 1, path));
         at += kDbfFieldDescriptorSize;
     }
     if (layout.fields.empty())
@@ -116,17 +132,20 @@ DbfLayout ParseDbfLayout(std::string_view header, std::uint64_t fileSize, const 
         widths += field.width;
     }
     if (1 + widths != layout.recordLength)
-        Damaged(path, "длины полей (" + std::to_string(widths) + ") вместе с признаком удаления не совпадают с длиной записи (" +
-                          std::to_string(layout.recordLength) + ")");
+        Damaged(path,
+                "длины полей (" + std::to_string(widths)
+                    + ") вместе с признаком удаления не совпадают с длиной записи ("
+                    + std::to_string(layout.recordLength) + ")");
 
     // The file holds the header and the records, optionally followed by the end-of-file
     // mark 0x1A that xBase writers append. A record count that disagrees with the size means
     // a truncated or half-written file; neither is trusted.
     const std::uint64_t expected = layout.headerLength + std::uint64_t{layout.recordCount} * layout.recordLength;
     if (layout.recordCount > INT_MAX || (fileSize != expected && fileSize != expected + 1))
-        Damaged(path, "по заголовку в ней " + std::to_string(layout.recordCount) + " записей по " +
-                          std::to_string(layout.recordLength) + " байт (всего " + std::to_string(expected) +
-                          " байт с заголовком), а размер файла " + std::to_string(fileSize) + " байт");
+        Damaged(path,
+                "по заголовку в ней " + std::to_string(layout.recordCount) + " записей по "
+                    + std::to_string(layout.recordLength) + " байт (всего " + std::to_string(expected)
+                    + " байт с заголовком), а размер файла " + std::to_string(fileSize) + " байт");
     return layout;
 }
 

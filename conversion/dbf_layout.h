@@ -9,7 +9,7 @@ namespace tovrin {
 
 // One field of a dBASE record as the header describes it.
 struct DbfField {
-    std::string name;     // as stored, up to the first NUL, trailing blanks removed
+    std::string name;  // as stored, up to the first NUL, trailing blanks removed
     char type = 'C';
     std::size_t offset = 0;  // from the start of the record (the deletion flag is byte 0)
     std::size_t width = 0;

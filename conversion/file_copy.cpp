@@ -49,12 +49,12 @@ void CopyFileKeepingTime(const std::string& source, const std::string& target)
 void CopyFileKeepingTime(const std::string& source, const std::string& target, const SystemCalls& sys)
 {
     InputFd input(source);
-    struct stat sourceStat {};
+    struct stat sourceStat { };
     if (::fstat(input.get(), &sourceStat) != 0)
         ThrowIoError(source, "чтение свойств файла");
 
     std::string destination = target;
-    struct stat targetStat {};
+    struct stat targetStat { };
     if (::stat(target.c_str(), &targetStat) == 0 && S_ISDIR(targetStat.st_mode)) {
         const std::string name = std::filesystem::path(source).filename().string();
         destination = (std::filesystem::path(target) / name).string();

@@ -1,10 +1,10 @@
-#include "conversion/program_folder_files.h"
 #include "conversion/insurer_requisites.h"
+#include "conversion/code_pages.h"
 #include "conversion/company_table.h"
 #include "conversion/conversion_job.h"
-#include "conversion/user_interface.h"
-#include "conversion/code_pages.h"
+#include "conversion/program_folder_files.h"
 #include "conversion/text_encoding.h"
+#include "conversion/user_interface.h"
 #include <stdexcept>
 #include <utility>
 

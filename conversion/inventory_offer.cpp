@@ -12,7 +12,7 @@ bool InventoryOffered(const ConversionJob& job)
 {
     if (job.SourceVersion == record_format::kTargetVersion || job.IsSummary)
         return false;
-    struct stat st {};
+    struct stat st { };
     return ::stat(CompanyTablePath(job.ProgramDir).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 

@@ -40,8 +40,7 @@ std::string Reason(int code)
 
 std::string Describe(int code, const std::string& path, const std::string& action)
 {
-    return "Ошибка ввода-вывода " + std::to_string(code) + " (" + Reason(code) + "): " + action + " \"" + path
-        + "\"";
+    return "Ошибка ввода-вывода " + std::to_string(code) + " (" + Reason(code) + "): " + action + " \"" + path + "\"";
 }
 
 }  // namespace
@@ -51,9 +50,6 @@ IoError::IoError(int code, std::string path, const std::string& action)
 {
 }
 
-void ThrowIoError(const std::string& path, const std::string& action)
-{
-    throw IoError(errno, path, action);
-}
+void ThrowIoError(const std::string& path, const std::string& action) { throw IoError(errno, path, action); }
 
 }  // namespace tovrin

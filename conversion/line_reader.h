@@ -68,9 +68,9 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     unsigned long long blockOffset_ = 0;  // file offset of buffer_[0]
-    bool inputEnded_ = false;   // physical end of file or byte 26 reached
-    bool lineContinues_ = false;  // the current line has bytes not yet given
-    bool lfMayFollow_ = false;  // a CR ended the last block: an LF at the next one belongs to it
+    bool inputEnded_ = false;             // physical end of file or byte 26 reached
+    bool lineContinues_ = false;          // the current line has bytes not yet given
+    bool lfMayFollow_ = false;            // a CR ended the last block: an LF at the next one belongs to it
     long long lineNumber_ = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "conversion/line_writer.h"
 
-#include "conversion/output_file.h"
 #include "conversion/io_error.h"
 #include "conversion/line_reader.h"
+#include "conversion/output_file.h"
 #include "conversion/system_calls.h"
 
 #include <cstring>
@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kBlockSize = 256 * 1024;
 }
 
-LineWriter::LineWriter(std::string path, Mode mode) : LineWriter(std::move(path), mode, RealSystemCalls()) {}
+LineWriter::LineWriter(std::string path, Mode mode) : LineWriter(std::move(path), mode, RealSystemCalls()) { }
 
 LineWriter::LineWriter(std::string path, Mode mode, const SystemCalls& sys)
     : file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe, sys)), buffer_(kBlockSize)

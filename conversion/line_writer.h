@@ -21,7 +21,7 @@ public:
 
     LineWriter(std::string path, Mode mode);  // throws IoError
     LineWriter(std::string path, Mode mode, const SystemCalls& sys);
-    ~LineWriter();                            // without Commit(), a Safe target stays untouched
+    ~LineWriter();  // without Commit(), a Safe target stays untouched
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 

@@ -10,7 +10,7 @@ namespace tovrin {
 namespace {
 bool Exists(const std::string& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::lstat(path.c_str(), &st) == 0;
 }
 }  // namespace
@@ -22,8 +22,8 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& name)
         return exact;
     const QString wanted = QString::fromStdString(name);
     const QDir dir(folder.empty() ? QStringLiteral(".") : QString::fromStdString(folder));
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Name);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
         if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
             return folder + entry.toStdString();
@@ -37,7 +37,8 @@ std::string FindPathIgnoringCase(const std::string& folder, const std::string& r
     std::size_t start = 0;
     while (start <= relativePath.size()) {
         const auto slash = relativePath.find('/', start);
-        const std::string part = relativePath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            relativePath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (slash == std::string::npos)
             return FindIgnoringCase(result, part);
         result = FindIgnoringCase(result, part) + "/";

@@ -1,7 +1,7 @@
 #include "conversion/output_file.h"
 
-#include "conversion/io_error.h"
 #include "conversion/folder_sync_error.h"
+#include "conversion/io_error.h"
 #include "conversion/stale_temporaries.h"
 #include "conversion/system_calls.h"
 
@@ -55,7 +55,7 @@ bool SyncFolder(const std::string& dir, const SystemCalls& sys, int& err)
 
 void RefuseReadOnlyTarget(const std::string& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(path.c_str(), &st) != 0)
         return;  // nothing there yet
     if (S_ISDIR(st.st_mode))
@@ -64,7 +64,7 @@ void RefuseReadOnlyTarget(const std::string& path)
         throw IoError(EACCES, path, "запись в файл только для чтения");
 }
 
-OutputFile::OutputFile(std::string path, bool safe) : OutputFile(std::move(path), safe, RealSystemCalls()) {}
+OutputFile::OutputFile(std::string path, bool safe) : OutputFile(std::move(path), safe, RealSystemCalls()) { }
 
 OutputFile::OutputFile(std::string path, bool safe, const SystemCalls& sys)
     : sys_(sys), path_(std::move(path)), dir_(FolderOf(path_)), safe_(safe)
@@ -82,7 +82,7 @@ OutputFile::OutputFile(std::string path, bool safe, const SystemCalls& sys)
 
 void OutputFile::OpenSafe()
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(path_.c_str(), &st) == 0) {
         mode_ = st.st_mode & 07777;
         keepMode_ = true;
@@ -133,8 +133,8 @@ bool OutputFile::OpenNamedTemporary(unsigned number)
         throw IoError(err, name, "блокировка временного файла");
     }
     // Between the creation and the lock, a cleaning writer may have taken it for stale.
-    struct stat held {};
-    struct stat named {};
+    struct stat held { };
+    struct stat named { };
     if (::fstat(fd_, &held) != 0 || held.st_nlink == 0 || ::lstat(name.c_str(), &named) != 0
         || named.st_ino != held.st_ino) {
         sys_.Close(fd_);
@@ -145,10 +145,7 @@ bool OutputFile::OpenNamedTemporary(unsigned number)
     return true;
 }
 
-OutputFile::~OutputFile()
-{
-    Discard();
-}
+OutputFile::~OutputFile() { Discard(); }
 
 void OutputFile::Discard() noexcept
 {

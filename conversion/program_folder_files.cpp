@@ -13,10 +13,7 @@ std::string WithTrailingSlash(std::string folder)
     return folder;
 }
 
-std::string SettingsFilePath(const std::string& programDir)
-{
-    return FindIgnoringCase(programDir, kSettingsFile);
-}
+std::string SettingsFilePath(const std::string& programDir) { return FindIgnoringCase(programDir, kSettingsFile); }
 
 std::string TemporaryFolderPath(const std::string& programDir)
 {
@@ -38,14 +35,8 @@ std::string CompanyTablePath(const std::string& programDir)
     return FindIgnoringCase(CompanyTableFolder(programDir), kCompanyTableFile);
 }
 
-std::string ViewingCopyPath(const std::string& programDir)
-{
-    return programDir + kViewingCopy;
-}
+std::string ViewingCopyPath(const std::string& programDir) { return programDir + kViewingCopy; }
 
-std::string ReportEditorPath(const std::string& programDir)
-{
-    return FindIgnoringCase(programDir, kReportEditor);
-}
+std::string ReportEditorPath(const std::string& programDir) { return FindIgnoringCase(programDir, kReportEditor); }
 
 }  // namespace tovrin

@@ -29,8 +29,8 @@ void SplitFields(std::string_view line, RecordFields& fields)
     std::size_t start = 0;
     while (k <= RecordFields::kCount) {
         const void* comma = std::memchr(line.data() + start, ',', line.size() - start);
-        const std::size_t end = comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - line.data())
-                                      : line.size();
+        const std::size_t end =
+            comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - line.data()) : line.size();
         // assign() reuses each field's capacity: no allocation once the fields have grown.
         fields.at(k).assign(line.data() + start, end - start);
         ++k;

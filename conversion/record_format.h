@@ -48,13 +48,13 @@ inline constexpr int kConvertedPackDocumentCount = 3;
 
 // What each rule set reads and writes.
 struct RuleFields {
-    std::string_view newKind;   // the individual record's new kind
-    int firstKept;              // fields firstKept..lastKept follow the new kind
+    std::string_view newKind;  // the individual record's new kind
+    int firstKept;             // fields firstKept..lastKept follow the new kind
     int lastKept;
-    int firstAmount;            // added to the first total
-    int secondAmount;           // added to the second total
-    int packDocumentCount;      // field of source line 4 holding the count of documents
-    int keptQuarter;            // fields of the kept line 5 that end the inventory line
+    int firstAmount;        // added to the first total
+    int secondAmount;       // added to the second total
+    int packDocumentCount;  // field of source line 4 holding the count of documents
+    int keptQuarter;        // fields of the kept line 5 that end the inventory line
     int keptYear;
 };
 

@@ -45,8 +45,8 @@ void RemoveStaleTemporaries(const std::string& folder, const SystemCalls& sys)
         const int fd = sys.Open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
         if (fd < 0)
             continue;
-        struct stat held {};
-        struct stat named {};
+        struct stat held { };
+        struct stat named { };
         // Locked: its writer still runs. Otherwise remove it, unless the name has meanwhile
         // gone to another file.
         if (sys.Flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode)

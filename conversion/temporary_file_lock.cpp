@@ -17,17 +17,15 @@ TemporaryFileLock::TemporaryFileLock(std::string path) : path_(std::move(path))
     if (fd_ >= 0)
         return;
     const int error = errno;
-    struct stat st {};
+    struct stat st { };
     if (::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        throw std::runtime_error("Временный файл " + path_ + " является символической ссылкой: перевод остановлен, "
-                                 "чтобы не перезаписать файл, на который она указывает. Удалите ссылку.");
+        throw std::runtime_error("Временный файл " + path_
+                                 + " является символической ссылкой: перевод остановлен, "
+                                   "чтобы не перезаписать файл, на который она указывает. Удалите ссылку.");
     throw IoError(error, path_, "открытие временного файла");
 }
 
-TemporaryFileLock::~TemporaryFileLock()
-{
-    Release();
-}
+TemporaryFileLock::~TemporaryFileLock() { Release(); }
 
 bool TemporaryFileLock::TryLock()
 {

@@ -70,14 +70,8 @@ std::string Cp1251ToUtf8(std::string_view cp1251)
     return converter.Run(cp1251, false);
 }
 
-std::string Utf8ToCp866(std::string_view utf8)
-{
-    return WinToDos(Utf8ToCp1251(utf8));
-}
+std::string Utf8ToCp866(std::string_view utf8) { return WinToDos(Utf8ToCp1251(utf8)); }
 
-std::string Cp866ToUtf8(std::string_view cp866)
-{
-    return Cp1251ToUtf8(DosToWin(cp866));
-}
+std::string Cp866ToUtf8(std::string_view cp866) { return Cp1251ToUtf8(DosToWin(cp866)); }
 
 }  // namespace tovrin

@@ -1,9 +1,9 @@
 #include "conversion/view_copy.h"
 
 #include "conversion/code_pages.h"
+#include "conversion/io_error.h"
 #include "conversion/line_reader.h"
 #include "conversion/line_writer.h"
-#include "conversion/io_error.h"
 #include "conversion/text_encoding.h"
 #include <array>
 #include <cerrno>

@@ -2,9 +2,9 @@
 // target, a failure leaves nothing in the target folder.
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
-#include "fuzz/fuzz_folder.h"
 #include "conversion/recognize_source.h"
 #include "conversion/user_interface.h"
+#include "fuzz/fuzz_folder.h"
 
 #include <filesystem>
 
@@ -12,7 +12,7 @@ namespace {
 
 class SilentUser : public tovrin::UserInterface {
 public:
-    void ShowMessage(const std::string&) override {}
+    void ShowMessage(const std::string&) override { }
     void AskRequisites(tovrin::ConversionJob& job) override
     {
         job.ManualInn = "7701234567";

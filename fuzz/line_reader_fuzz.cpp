@@ -3,11 +3,11 @@
 // the first byte 26, and the copying and the in-place reads see the same lines. With a
 // small limit on the line held whole, the pieces of each line and its prefixes give the
 // same lines, and the fields found in place are those SplitFields cuts.
-#include "fuzz/fuzz_folder.h"
 #include "conversion/field_spans.h"
 #include "conversion/line_reader.h"
 #include "conversion/line_too_long_error.h"
 #include "conversion/record_fields.h"
+#include "fuzz/fuzz_folder.h"
 
 #include <cstring>
 #include <vector>
@@ -87,12 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Tiny blocks put line ends, CR LF pairs and byte 26 on every block edge.
     const std::size_t smallBlock = size > 0 ? 1 + data[0] % 7 : 1;
     const std::vector<std::string> lines = ReadAllLines(path, false, tovrin::LineReader::kDefaultBlockSize);
-    if (lines != ReadAllLines(path, true, tovrin::LineReader::kDefaultBlockSize) ||
-        lines != ReadAllLines(path, false, smallBlock) || lines != ReadAllLines(path, true, smallBlock))
+    if (lines != ReadAllLines(path, true, tovrin::LineReader::kDefaultBlockSize)
+        || lines != ReadAllLines(path, false, smallBlock) || lines != ReadAllLines(path, true, smallBlock))
         __builtin_trap();
     const std::size_t maxLine = size > 1 ? 1 + data[1] % 13 : 1;
-    if (lines != ReadAllPieces(path, tovrin::LineReader::kDefaultBlockSize, maxLine) ||
-        lines != ReadAllPieces(path, smallBlock, maxLine))
+    if (lines != ReadAllPieces(path, tovrin::LineReader::kDefaultBlockSize, maxLine)
+        || lines != ReadAllPieces(path, smallBlock, maxLine))
         __builtin_trap();
     CheckPrefixesAndLimits(path, lines, smallBlock, size > 2 ? data[2] % 11 : 0, maxLine);
     tovrin::RecordFields fields;

@@ -1,7 +1,7 @@
 // Any bytes as the chosen record file.
 #include "conversion/conversion_job.h"
-#include "fuzz/fuzz_folder.h"
 #include "conversion/recognize_source.h"
+#include "fuzz/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -13,9 +13,7 @@
 namespace tovrin::report {
 
 FindDialog::FindDialog(QWidget* parent)
-    : QDialog(parent),
-      text_(new QLineEdit),
-      caseSensitive_(new QCheckBox(QStringLiteral("Различать &регистр"))),
+    : QDialog(parent), text_(new QLineEdit), caseSensitive_(new QCheckBox(QStringLiteral("Различать &регистр"))),
       fromStart_(new QRadioButton(QStringLiteral("С &начала")))
 {
     setWindowTitle(QStringLiteral("Поиск"));

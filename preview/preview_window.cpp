@@ -1,14 +1,14 @@
 #include "preview/preview_window.h"
 
+#include "conversion/program_folder_files.h"
 #include "preview/find_dialog.h"
 #include "preview/help_file.h"
-#include "widgets/message_boxes.h"
-#include "conversion/program_folder_files.h"
 #include "preview/page_view.h"
-#include "report/prepared_report_file.h"
 #include "preview/report_printing.h"
-#include "widgets/run_and_wait.h"
 #include "preview/zoom_menu.h"
+#include "report/prepared_report_file.h"
+#include "widgets/message_boxes.h"
+#include "widgets/run_and_wait.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -56,11 +56,8 @@ PreviewWindow::PreviewWindow(PreparedReport report, PreviewSettings& settings, Q
     : QDialog(parent,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                   | Qt::WindowCloseButtonHint),
-      report_(std::move(report)),
-      settings_(settings),
-      programDir_(std::move(programDir)),
-      helpFileAtOpening_(HelpFile()),
-      restoredScroll_(QPoint(settings.scrollX, settings.scrollY))
+      report_(std::move(report)), settings_(settings), programDir_(std::move(programDir)),
+      helpFileAtOpening_(HelpFile()), restoredScroll_(QPoint(settings.scrollX, settings.scrollY))
 {
     setObjectName(QStringLiteral("frPreviewForm"));
     setWindowTitle(QStringLiteral("Предварительный просмотр"));
@@ -118,7 +115,8 @@ QLayout* PreviewWindow::BuildPageArea()
         button->setArrowType(arrow);
         button->setFixedSize(barWidth, barWidth);
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, [this, step] { Guarded([=, this] { GoToPage(currentPage_ + step); }); });
+        connect(button, &QToolButton::clicked, this,
+                [this, step] { Guarded([=, this] { GoToPage(currentPage_ + step); }); });
         side->addWidget(button);
     };
     pageButton("PrevPageBtn", Qt::UpArrow, -1);
@@ -235,7 +233,11 @@ void PreviewWindow::BindKeys()
         {QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { verticalBar_->setValue(0); }},
         {QKeySequence(Qt::CTRL | Qt::Key_End), [this] { GoToPage(int(report_.pages.size()) - 1); }},
         {QKeySequence(Qt::Key_Space), [this] { ShowZoomMenuBelowButton(); }},
-        {QKeySequence(Qt::Key_F3), [this] { if (!searchText_.isEmpty()) FindNext(false); }},
+        {QKeySequence(Qt::Key_F3),
+         [this] {
+             if (!searchText_.isEmpty())
+                 FindNext(false);
+         }},
         {QKeySequence(Qt::CTRL | Qt::Key_F), [this] { Find(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { Print(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_O), [this] { AskOpen(); }},
@@ -341,7 +343,10 @@ void PreviewWindow::UpdatePageLabel()
     pageLabel_->setText(QStringLiteral("Стр. %1/%2").arg(currentPage_ + 1).arg(report_.pages.size()));
 }
 
-void PreviewWindow::ShowZoomMenuBelowButton() { zoomMenu_->popup(zoomButton_->mapToGlobal(QPoint(0, zoomButton_->height()))); }
+void PreviewWindow::ShowZoomMenuBelowButton()
+{
+    zoomMenu_->popup(zoomButton_->mapToGlobal(QPoint(0, zoomButton_->height())));
+}
 
 void PreviewWindow::Find()
 {
@@ -399,8 +404,8 @@ void PreviewWindow::RunEditor()
     if (report_.pages.empty())
         return;
     const std::string folder = programDir_.toStdString();
-    RunAndWait(this, QString::fromStdString(ReportEditorPath(folder)), {QString::fromLatin1(program_files::kReportEditorArgument)},
-               programDir_);
+    RunAndWait(this, QString::fromStdString(ReportEditorPath(folder)),
+               {QString::fromLatin1(program_files::kReportEditorArgument)}, programDir_);
 }
 
 void PreviewWindow::AskOpen()

@@ -3,9 +3,9 @@
 #include "report/display_list.h"
 #include "report/page_layout.h"
 #include "report/preview_settings.h"
+#include "report/report_warning.h"
 #include "report/text_measurer.h"
 #include "report/text_search.h"
-#include "report/report_warning.h"
 
 #include <QDialog>
 

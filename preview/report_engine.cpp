@@ -1,10 +1,10 @@
 #include "preview/report_engine.h"
 
-#include "widgets/message_boxes.h"
 #include "preview/preview_window.h"
 #include "report/report_builder.h"
 #include "report/text_measurer.h"
 #include "report/undefined_name_error.h"
+#include "widgets/message_boxes.h"
 
 namespace tovrin::report {
 

@@ -1,9 +1,9 @@
 #include "preview/report_printing.h"
 
 #include "report/page_painter.h"
-#include "widgets/message_boxes.h"
 #include "report/pdf_output.h"
 #include "report/report_error.h"
+#include "widgets/message_boxes.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,7 +20,8 @@ namespace {
 
 std::string PrinterName(const QPrinter& printer)
 {
-    const QString name = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+    const QString name =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
     return name.toStdString();
 }
 

@@ -1,7 +1,7 @@
 #include "report/date_in_words.h"
 
-#include "report/report_error.h"
 #include "conversion/text_encoding.h"
+#include "report/report_error.h"
 #include "report/whole_number.h"
 
 #include <array>
@@ -25,8 +25,8 @@ QString Text(std::string_view bytes) { return QString::fromStdString(Cp1251ToUtf
 QString DateInWords(std::string_view dateField)
 {
     static const std::array<QString, 12> kMonths{
-        QStringLiteral("января"),  QStringLiteral("февраля"), QStringLiteral("марта"),    QStringLiteral("апреля"),
-        QStringLiteral("мая"),     QStringLiteral("июня"),    QStringLiteral("июля"),     QStringLiteral("августа"),
+        QStringLiteral("января"),   QStringLiteral("февраля"), QStringLiteral("марта"),  QStringLiteral("апреля"),
+        QStringLiteral("мая"),      QStringLiteral("июня"),    QStringLiteral("июля"),   QStringLiteral("августа"),
         QStringLiteral("сентября"), QStringLiteral("октября"), QStringLiteral("ноября"), QStringLiteral("декабря")};
 
     const std::string_view day = Characters(dateField, 2, 2);
@@ -39,7 +39,7 @@ QString DateInWords(std::string_view dateField)
     if (*month < 1 || *month > 12)
         return {};
     return QLatin1Char('"') + Text(day) + QStringLiteral("\" ") + kMonths[std::size_t(*month - 1)] + QLatin1Char(' ')
-           + Text(year) + QStringLiteral(" года");
+        + Text(year) + QStringLiteral(" года");
 }
 
 }  // namespace tovrin::report

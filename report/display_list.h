@@ -14,9 +14,9 @@ namespace tovrin::report {
 
 // A piece of a printed line drawn at its own x; a justified line has one per word.
 struct TextSegment {
-    int start = 0;   // first character in the line's text
+    int start = 0;  // first character in the line's text
     int length = 0;
-    double x = 0;    // left edge, layout units
+    double x = 0;  // left edge, layout units
 
     friend bool operator==(const TextSegment&, const TextSegment&) = default;
 };

@@ -10,9 +10,8 @@
 
 namespace tovrin::report {
 
-PreparedReport BuildInventory(const std::string& programDir, const std::string& convertedFile,
-                              VariableStore& variables, std::vector<ReportWarning>& warnings,
-                              const PageBuilder& build)
+PreparedReport BuildInventory(const std::string& programDir, const std::string& convertedFile, VariableStore& variables,
+                              std::vector<ReportWarning>& warnings, const PageBuilder& build)
 {
     SetInventoryVariables(convertedFile, variables);
     try {

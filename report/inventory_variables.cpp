@@ -1,12 +1,12 @@
 #include "report/inventory_variables.h"
 
-#include "report/date_in_words.h"
 #include "conversion/line_reader.h"
-#include "conversion/record_format.h"
-#include "report/quarter_marks.h"
 #include "conversion/record_fields.h"
-#include "report/report_error.h"
+#include "conversion/record_format.h"
 #include "conversion/text_encoding.h"
+#include "report/date_in_words.h"
+#include "report/quarter_marks.h"
+#include "report/report_error.h"
 #include "report/whole_number.h"
 
 namespace tovrin::report {
@@ -14,10 +14,7 @@ namespace tovrin::report {
 namespace {
 
 // A field exactly as the file holds it; the engine shows text in code page 1251.
-QString Field(const RecordFields& fields, int number)
-{
-    return QString::fromStdString(Cp1251ToUtf8(fields[number]));
-}
+QString Field(const RecordFields& fields, int number) { return QString::fromStdString(Cp1251ToUtf8(fields[number])); }
 
 std::string Where(const std::string& path, int line, int field)
 {
@@ -46,7 +43,8 @@ void SetInventoryVariables(const std::string& convertedFile, VariableStore& vari
                           + Where(path, format::kInventoryLine, inventory::kQuarter));
     if (const auto marks = QuarterMarks(*quarter)) {
         for (int k = 0; k < 4; ++k)
-            variables.Set(QStringLiteral("kvart%1").arg(k + 1), (*marks)[std::size_t(k)] ? QStringLiteral("X") : QString());
+            variables.Set(QStringLiteral("kvart%1").arg(k + 1),
+                          (*marks)[std::size_t(k)] ? QStringLiteral("X") : QString());
     }
 
     variables.Set(QStringLiteral("Year"), Field(fields, inventory::kYear));

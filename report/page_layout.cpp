@@ -36,11 +36,12 @@ PageLayout LayOutPages(const std::vector<QSizeF>& pageSizes, QSize area, ZoomMod
 {
     PageLayout layout;
     layout.factor = mode == ZoomMode::Percent
-                        ? percentFactor
-                        : std::max(kSmallestFit, FittingFactor(pageSizes, area, mode, percentFactor, current));
+        ? percentFactor
+        : std::max(kSmallestFit, FittingFactor(pageSizes, area, mode, percentFactor, current));
     std::vector<QSize> sizes;
     for (const QSizeF& size : pageSizes)
-        sizes.emplace_back(int(std::lround(size.width() * layout.factor)), int(std::lround(size.height() * layout.factor)));
+        sizes.emplace_back(int(std::lround(size.width() * layout.factor)),
+                           int(std::lround(size.height() * layout.factor)));
 
     // Rows: as many pages as fit the width (at least one), or exactly one or two.
     int y = kGap;

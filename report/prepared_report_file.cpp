@@ -1,7 +1,7 @@
 #include "report/prepared_report_file.h"
 
-#include "report/report_error.h"
 #include "report/json_parse_reason.h"
+#include "report/report_error.h"
 
 #include "conversion/io_error.h"
 
@@ -44,15 +44,14 @@ QJsonObject ToJson(const DrawnText& text)
     QJsonArray segments;
     for (const TextSegment& s : text.segments)
         segments.append(QJsonArray{s.start, s.length, s.x});
-    return {{"kind", "text"},       {"text", text.text},         {"font", ToJson(text.font)},
-            {"top", text.top},      {"height", text.height},     {"baseline", text.baseline},
-            {"segments", segments}};
+    return {{"kind", "text"},        {"text", text.text},         {"font", ToJson(text.font)}, {"top", text.top},
+            {"height", text.height}, {"baseline", text.baseline}, {"segments", segments}};
 }
 
 QJsonObject ToJson(const DrawnLine& line)
 {
-    return {{"kind", "line"},          {"x1", line.line.x1()}, {"y1", line.line.y1()},
-            {"x2", line.line.x2()},    {"y2", line.line.y2()}, {"width", line.width}};
+    return {{"kind", "line"},       {"x1", line.line.x1()}, {"y1", line.line.y1()},
+            {"x2", line.line.x2()}, {"y2", line.line.y2()}, {"width", line.width}};
 }
 
 QJsonObject ToJson(const DrawnRectangle& rectangle)
@@ -104,7 +103,10 @@ double Number(const QJsonObject& object, const char* name, double low, double hi
     return Number(Member(object, name), name, low, high);
 }
 
-double Position(const QJsonObject& object, const char* name) { return Number(object, name, -kMaxPosition, kMaxPosition); }
+double Position(const QJsonObject& object, const char* name)
+{
+    return Number(object, name, -kMaxPosition, kMaxPosition);
+}
 
 bool Flag(const QJsonObject& object, const char* name)
 {
@@ -146,11 +148,12 @@ DisplayItem ItemFromJson(const QJsonObject& object)
     if (kind == QLatin1String("text"))
         return TextFromJson(object);
     if (kind == QLatin1String("line"))
-        return DrawnLine{QLineF(Position(object, "x1"), Position(object, "y1"), Position(object, "x2"),
-                                Position(object, "y2")),
-                         Number(object, "width", 0, kMaxPen)};
+        return DrawnLine{
+            QLineF(Position(object, "x1"), Position(object, "y1"), Position(object, "x2"), Position(object, "y2")),
+            Number(object, "width", 0, kMaxPen)};
     if (kind == QLatin1String("rectangle"))
-        return DrawnRectangle{QRectF(Position(object, "x"), Position(object, "y"), Number(object, "width", 0, kMaxPosition),
+        return DrawnRectangle{QRectF(Position(object, "x"), Position(object, "y"),
+                                     Number(object, "width", 0, kMaxPosition),
                                      Number(object, "height", 0, kMaxPosition)),
                               Number(object, "pen", 0, kMaxPen)};
     throw Refusal{QStringLiteral("неизвестный вид элемента \"%1\"").arg(kind)};
@@ -167,7 +170,8 @@ PreparedReport ReportFromJson(const QJsonDocument& document)
                           .arg(JsonText(version))
                           .arg(kVersion)};
     if (version.toDouble() != kVersion)
-        throw Refusal{QStringLiteral("версия %1 не поддерживается (ожидается %2)").arg(JsonText(version)).arg(kVersion)};
+        throw Refusal{
+            QStringLiteral("версия %1 не поддерживается (ожидается %2)").arg(JsonText(version)).arg(kVersion)};
     PreparedReport report;
     for (const QJsonValue& pageValue : Array(Member(root, "pages"), "pages")) {
         const QJsonObject page = Object(pageValue, "pages");
@@ -199,9 +203,8 @@ void SavePreparedReport(const PreparedReport& report, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0
         || !file.commit())
-        throw ReportError(QStringLiteral("Не удалось записать файл отчета %1: %2")
-                              .arg(path, file.errorString())
-                              .toStdString());
+        throw ReportError(
+            QStringLiteral("Не удалось записать файл отчета %1: %2").arg(path, file.errorString()).toStdString());
 }
 
 namespace {
@@ -216,7 +219,7 @@ QByteArray ReadReportFile(const QString& path)
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0)
         ThrowIoError(name, "чтение свойств файла отчета");
     if (S_ISDIR(info.st_mode))
@@ -254,7 +257,8 @@ PreparedReport LoadPreparedReport(const QString& path)
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
         if (error.error != QJsonParseError::NoError)
-            throw Refusal{QStringLiteral("это не файл подготовленного отчета: %1").arg(JsonParseReason(error, bytes.size()))};
+            throw Refusal{
+                QStringLiteral("это не файл подготовленного отчета: %1").arg(JsonParseReason(error, bytes.size()))};
         return ReportFromJson(document);
     } catch (const Refusal& refusal) {
         throw ReportError(QStringLiteral("Файл %1 не открыт: %2").arg(path, refusal.reason).toStdString());

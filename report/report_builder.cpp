@@ -42,8 +42,7 @@ PreparedReport BuildReport(const ReportTemplate& reportTemplate, const Expressio
         } else if (const auto* rectangle = std::get_if<RectangleObject>(&object)) {
             page.items.push_back(DrawnRectangle{rectangle->rect, 1});
         } else if (const auto* line = std::get_if<LineObject>(&object)) {
-            page.items.push_back(
-                DrawnLine{QLineF(line->x, line->y, line->x + line->length, line->y), line->width});
+            page.items.push_back(DrawnLine{QLineF(line->x, line->y, line->x + line->length, line->y), line->width});
         }
     }
     PreparedReport report;

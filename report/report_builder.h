@@ -3,8 +3,8 @@
 #include "report/display_list.h"
 #include "report/expression_resolver.h"
 #include "report/report_template.h"
-#include "report/text_measurer.h"
 #include "report/report_warning.h"
+#include "report/text_measurer.h"
 #include <vector>
 
 namespace tovrin::report {

@@ -21,10 +21,10 @@ struct TextObject {
     FontStyle font;
     HorizontalAlignment horizontal = HorizontalAlignment::Left;
     VerticalAlignment vertical = VerticalAlignment::Top;
-    bool framed = false;        // all four sides, 1 unit
-    QStringList lines;          // stored lines; an empty list is an object without text
-    bool autoWidth = false;     // one line per stored line, width follows the text
-    bool zeroHidden = false;    // an expression whose value is the number 0 prints nothing
+    bool framed = false;      // all four sides, 1 unit
+    QStringList lines;        // stored lines; an empty list is an object without text
+    bool autoWidth = false;   // one line per stored line, width follows the text
+    bool zeroHidden = false;  // an expression whose value is the number 0 prints nothing
 };
 
 // An outline, 1 unit wide, no fill.

@@ -96,7 +96,8 @@ SetText SetInSize(const TextObject& object, const QRectF& rect, const QStringLis
     set.font.points = points;
     set.lines = PrintedLines(object, set.font, paragraphs, rect.width() - 2 * kSideMargin, measurer);
     set.lineHeight = measurer.LineHeight(set.font);
-    const double blockHeight = set.lines.empty() ? 0 : double(set.lines.size()) * (set.lineHeight + kLineGap) - kLineGap;
+    const double blockHeight =
+        set.lines.empty() ? 0 : double(set.lines.size()) * (set.lineHeight + kLineGap) - kLineGap;
     set.top = BlockTop(object, rect, blockHeight);
     set.fits = set.top + blockHeight <= rect.bottom() + kTolerance;
     return set;
@@ -139,8 +140,8 @@ bool LayOutTextObject(const TextObject& object, const QStringList& paragraphs, T
     for (std::size_t i = 0; i < set.lines.size(); ++i) {
         const PrintedLine& line = set.lines[i];
         const double baseline = top + ascent;
-        const bool below = object.autoWidth ? baseline > rect.bottom()
-                                            : i > 0 && top + set.lineHeight > rect.bottom() + kTolerance;
+        const bool below =
+            object.autoWidth ? baseline > rect.bottom() : i > 0 && top + set.lineHeight > rect.bottom() + kTolerance;
         if (below) {
             // Only a line with something on it is lost.
             for (std::size_t k = i; k < set.lines.size(); ++k)
@@ -163,8 +164,8 @@ bool LayOutTextObject(const TextObject& object, const QStringList& paragraphs, T
                 break;
             case HorizontalAlignment::Justified:
                 drawn.segments = line.endsParagraph
-                                     ? std::vector<TextSegment>{{0, length, innerLeft}}
-                                     : JustifiedSegments(line.text, innerLeft, innerWidth, set.font, measurer);
+                    ? std::vector<TextSegment>{{0, length, innerLeft}}
+                    : JustifiedSegments(line.text, innerLeft, innerWidth, set.font, measurer);
                 break;
             }
             items.push_back(std::move(drawn));

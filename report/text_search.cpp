@@ -44,7 +44,8 @@ std::optional<TextHit> FindText(const PreparedReport& report, const QString& tex
 
 QRectF HitRectangle(const PreparedReport& report, const TextHit& hit, TextMeasurer& measurer)
 {
-    const auto& text = std::get<DrawnText>(report.pages.at(std::size_t(hit.at.page)).items.at(std::size_t(hit.at.item)));
+    const auto& text =
+        std::get<DrawnText>(report.pages.at(std::size_t(hit.at.page)).items.at(std::size_t(hit.at.item)));
     const double left = CharacterX(text, hit.at.character, measurer);
     const double right = CharacterX(text, hit.at.character + hit.length, measurer);
     return QRectF(left, text.top, right - left, text.height);

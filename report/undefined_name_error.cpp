@@ -16,9 +16,7 @@ QStringList BoxLines(const QString& reportName, const QString& objectName, const
 
 UndefinedNameError::UndefinedNameError(QString reportName, QString objectName, QStringList storedLines, QString name)
     : ReportError(BoxLines(reportName, objectName, storedLines, name).join(QLatin1Char('\n')).toStdString()),
-      reportName_(std::move(reportName)),
-      objectName_(std::move(objectName)),
-      storedLines_(std::move(storedLines)),
+      reportName_(std::move(reportName)), objectName_(std::move(objectName)), storedLines_(std::move(storedLines)),
       name_(std::move(name))
 {
 }

@@ -1,14 +1,14 @@
 #include "results/message_form.h"
 
+#include "conversion/conversion_job.h"
 #include "conversion/name_lookup.h"
 #include "conversion/program_folder_files.h"
-#include "conversion/conversion_job.h"
-#include "widgets/message_boxes.h"
-#include "settings/path_setting.h"
-#include "widgets/run_and_wait.h"
 #include "conversion/view_copy.h"
-#include "widgets/without_default_button.h"
+#include "settings/path_setting.h"
 #include "widgets/elided_lines.h"
+#include "widgets/message_boxes.h"
+#include "widgets/run_and_wait.h"
+#include "widgets/without_default_button.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -27,7 +27,7 @@ namespace {
 constexpr int kModalResultCancel = 2;
 const QSize kClientSize(325, 91);
 const QSize kOuterSize(333, 125);  // as designed, for centring before the frame is known
-constexpr int kTextMargin = 4;      // each side of the message's longest line
+constexpr int kTextMargin = 4;     // each side of the message's longest line
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -54,8 +54,7 @@ QPushButton* AddButton(QWidget* panel, const char* name, const QString& text, in
 }  // namespace
 
 TMessageForm::TMessageForm(const ConversionJob& job, QWidget* parent, UrlOpener openUrl)
-    : DesignedDialog(parent),
-      job_(job),
+    : DesignedDialog(parent), job_(job),
       openUrl_(openUrl ? std::move(openUrl) : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }))
 {
     setObjectName(QStringLiteral("MessageForm"));
@@ -120,7 +119,8 @@ void TMessageForm::BSeeClick()
         const std::string copyPath = ViewingCopyPath(job_.ProgramDir);
         WriteViewCopy(job_.TargetPath(), copyPath);
         if (!openUrl_(QUrl::fromLocalFile(Text(copyPath))))
-            ui::ShowWarning(this, QStringLiteral("Не удалось открыть файл %1 программой просмотра.").arg(Text(copyPath)));
+            ui::ShowWarning(this,
+                            QStringLiteral("Не удалось открыть файл %1 программой просмотра.").arg(Text(copyPath)));
     });
 }
 

@@ -20,14 +20,21 @@ int main(int argc, char** argv)
     }
     try {
         const tovrin::test::DbfTable table{
-            {{"REG_PF", 14}, {"INN", 12}, {"KOD_PRICH", 9},
+            {{"REG_PF", 14},
+             {"INN", 12},
+             {"KOD_PRICH", 9},
              // Wider than 255 bytes: stored the Clipper way, which the reader must honour.
              {"NAME", 300},
-             {"DOLJ", 40}, {"DOLJ_DIR", 40}, {"FIO_DIR", 40}, {"SURNAME", 30}, {"NAME2", 20}, {"PATRON", 30}},
+             {"DOLJ", 40},
+             {"DOLJ_DIR", 40},
+             {"FIO_DIR", 40},
+             {"SURNAME", 30},
+             {"NAME2", 20},
+             {"PATRON", 30}},
             {{"087-001-012345", "7712345671", "771201001",
-              Cp866("Общество с ограниченной ответственностью \"Северная звезда\""),
-              Cp866("Главный бухгалтер"), Cp866("Генеральный директор"), Cp866("Смирнов А.В."),
-              Cp866("Кузнецова"), Cp866("Елена"), Cp866("Петровна")}},
+              Cp866("Общество с ограниченной ответственностью \"Северная звезда\""), Cp866("Главный бухгалтер"),
+              Cp866("Генеральный директор"), Cp866("Смирнов А.В."), Cp866("Кузнецова"), Cp866("Елена"),
+              Cp866("Петровна")}},
             {}};
         const std::string bytes = tovrin::test::DbfBytes(table);
         std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);

@@ -1,8 +1,8 @@
 #include "settings/path_setting.h"
 
 #include "conversion/program_folder_files.h"
-#include "settings/read_setting.h"
 #include "conversion/text_encoding.h"
+#include "settings/read_setting.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

@@ -79,7 +79,8 @@ std::string ReadSetting(const std::string& filePath, const std::string& section,
             continue;
         if (line.front() == '[') {
             const auto close = line.find(']');
-            const std::string_view name = Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+            const std::string_view name =
+                Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
             inSection = EqualIgnoringCase(name, section);
             continue;
         }

@@ -5,8 +5,9 @@
 namespace tovrin::ui {
 
 DesignedDialog::DesignedDialog(QWidget* parent, Qt::WindowType kind)
-    : QDialog(parent, kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
 }
 

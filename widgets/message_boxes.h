@@ -14,10 +14,10 @@ QString ApplicationTitle();
 // The program's four kinds of message box, all modal. "\r" or "\n" in a text starts a new line.
 // "Перевод ИС", no icon, OK; non-empty `details` are offered behind the box's details button.
 void ShowPlainMessage(QWidget* parent, const QString& text, const QString& details = {});
-void ShowWarning(QWidget* parent, const QString& text);              // "Предупреждение", warning icon, OK
-bool AskWarningYesNo(QWidget* parent, const QString& text);          // "Предупреждение", warning icon, &Да/&Нет
-bool AskConfirmation(QWidget* parent, const QString& text);          // "Подтверждение", question icon, &Да/&Нет
-void ShowError(QWidget* parent, const QString& text);                // "Ошибка", error icon, OK
+void ShowWarning(QWidget* parent, const QString& text);      // "Предупреждение", warning icon, OK
+bool AskWarningYesNo(QWidget* parent, const QString& text);  // "Предупреждение", warning icon, &Да/&Нет
+bool AskConfirmation(QWidget* parent, const QString& text);  // "Подтверждение", question icon, &Да/&Нет
+void ShowError(QWidget* parent, const QString& text);        // "Ошибка", error icon, OK
 
 // The general error report: error icon, caption "Перевод ИС", the error's text with a full
 // stop added when its last character sorts after the full stop.
@@ -26,8 +26,7 @@ QString WithFullStop(const QString& text);
 
 // Runs an event handler's body; any exception ends it and is shown by the general error
 // report, so none escapes into Qt's event loop.
-template <class Body>
-void RunGuarded(QWidget* parent, Body&& body)
+template <class Body> void RunGuarded(QWidget* parent, Body&& body)
 {
     try {
         std::forward<Body>(body)();

@@ -1,7 +1,7 @@
 #include "app/file_chooser.h"
+#include "app/file_dialogs.h"
 #include "app/folder_chooser.h"
 #include "tests/support/modal_answerer.h"
-#include "app/file_dialogs.h"
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
@@ -56,11 +56,13 @@ TEST_F(ChooserTest, AFileChoiceIsShownQuotedWhenItHoldsABlankAndCancellingKeepsI
 
     const QString title = QStringLiteral("Выбор файла");
     const QString filter = QStringLiteral("Файлы ИС (*00.0*)");
-    EXPECT_EQ(calls, std::vector<QStringList>({{title, QStringLiteral("/srv/data"), filter},
-                                               {title, QStringLiteral("/srv/data"), filter},
-                                               {title, QStringLiteral("/srv/my data/pfr00.01"), filter}}));
-    EXPECT_EQ(afterDialog, QStringList({QString(), QStringLiteral("/srv/my data/pfr00.01"),
-                                        QStringLiteral("/srv/my data/pfr00.01")}));
+    EXPECT_EQ(calls,
+              std::vector<QStringList>({{title, QStringLiteral("/srv/data"), filter},
+                                        {title, QStringLiteral("/srv/data"), filter},
+                                        {title, QStringLiteral("/srv/my data/pfr00.01"), filter}}));
+    EXPECT_EQ(
+        afterDialog,
+        QStringList({QString(), QStringLiteral("/srv/my data/pfr00.01"), QStringLiteral("/srv/my data/pfr00.01")}));
 }
 
 TEST_F(ChooserTest, TheBrowseButtonAndAltDownOpenTheDialogButTypingDoesNot)
@@ -115,7 +117,8 @@ void ExpectReadableColumns(const std::function<void()>& open, const std::string&
         QCoreApplication::processEvents();
         const QHeaderView* header = view->header();
         for (int column = 1; column < header->count(); ++column) {
-            EXPECT_GE(header->sectionSize(column), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column)) << "column " << column;
+            EXPECT_GE(header->sectionSize(column), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column))
+                << "column " << column;
             EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
                       view->viewport()->width() + 1)
                 << "column " << column;
@@ -133,8 +136,9 @@ TEST(FileDialogs, OpenAtASizeAtWhichTheirDetailColumnsCanBeRead)
     folder.Write("Отчеты/pfr00.01", std::string(931, 'x'));
     folder.Write("Отчеты/Архив за 2001 год/pfr00.02", "x");
     const QString shown = QString::fromStdString(folder.Path() + "Отчеты");
-    ExpectReadableColumns([&] { AskExistingFile(nullptr, QStringLiteral("Выбор файла"), shown, QStringLiteral("Файлы ИС (*00.0*)")); },
-                          folder.Path());
+    ExpectReadableColumns(
+        [&] { AskExistingFile(nullptr, QStringLiteral("Выбор файла"), shown, QStringLiteral("Файлы ИС (*00.0*)")); },
+        folder.Path());
     ExpectReadableColumns([&] { AskExistingFolder(nullptr, QStringLiteral("Выбор папки"), shown); }, folder.Path());
 }
 

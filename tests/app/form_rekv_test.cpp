@@ -1,7 +1,7 @@
-#include "conversion/conversion_job.h"
 #include "app/form_rekv.h"
-#include "tests/support/modal_answerer.h"
+#include "conversion/conversion_job.h"
 #include "conversion/text_encoding.h"
+#include "tests/support/modal_answerer.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -55,7 +55,7 @@ struct TypedCase {
     std::string storedKpp;
 };
 
-class TypedRequisitesTest : public FormRekvTest, public testing::WithParamInterface<TypedCase> {};
+class TypedRequisitesTest : public FormRekvTest, public testing::WithParamInterface<TypedCase> { };
 
 TEST_P(TypedRequisitesTest, OkStoresThemAsTypedInCodePage1251CutTo255Bytes)
 {
@@ -68,12 +68,13 @@ TEST_P(TypedRequisitesTest, OkStoresThemAsTypedInCodePage1251CutTo255Bytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypedRequisitesTest,
-    testing::Values(TypedCase{"Digits", "7701234567", "770101001", "7701234567", "770101001"},
-                    TypedCase{"BlanksAndLettersKept", " 77 ab ", "", " 77 ab ", ""},
-                    TypedCase{"Cyrillic", "ИНН", "кпп", Utf8ToCp1251("ИНН"), Utf8ToCp1251("кпп")},
-                    TypedCase{"LongCut", QString(300, QLatin1Char('7')), QString(256, QChar(0x0416)),
-                              std::string(255, '7'), Utf8ToCp1251(QString(255, QChar(0x0416)).toStdString())}),
-    [](const auto& testCase) { return testCase.param.name; });
+                         testing::Values(TypedCase{"Digits", "7701234567", "770101001", "7701234567", "770101001"},
+                                         TypedCase{"BlanksAndLettersKept", " 77 ab ", "", " 77 ab ", ""},
+                                         TypedCase{"Cyrillic", "ИНН", "кпп", Utf8ToCp1251("ИНН"), Utf8ToCp1251("кпп")},
+                                         TypedCase{"LongCut", QString(300, QLatin1Char('7')),
+                                                   QString(256, QChar(0x0416)), std::string(255, '7'),
+                                                   Utf8ToCp1251(QString(255, QChar(0x0416)).toStdString())}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(FormRekvTest, TheCloseBoxKeepsTheOldValuesAndEscDoesNothing)
 {

@@ -16,7 +16,7 @@ struct LongPathCase {
     bool elided;
 };
 
-class LongPathTest : public WizardTest, public testing::WithParamInterface<LongPathCase> {};
+class LongPathTest : public WizardTest, public testing::WithParamInterface<LongPathCase> { };
 
 TEST_P(LongPathTest, Step4KeepsTheWindowAndShowsWholePathsAsTooltip)
 {
@@ -56,10 +56,12 @@ TEST_P(LongPathTest, Step4KeepsTheWindowAndShowsWholePathsAsTooltip)
     EXPECT_EQ(wizard->size(), QSize(546, 322));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, LongPathTest,
+INSTANTIATE_TEST_SUITE_P(
+    Paths, LongPathTest,
     testing::Values(LongPathCase{"Short", "in", "out", false},
                     LongPathCase{"Long", "in/" + std::string(150, 's'), "out/" + std::string(150, 't'), true},
-                    LongPathCase{"LongCyrillicWithBlanks", "Документы/Пенсионный фонд/Сведения за 2001 год/Первый квартал",
+                    LongPathCase{"LongCyrillicWithBlanks",
+                                 "Документы/Пенсионный фонд/Сведения за 2001 год/Первый квартал",
                                  "Документы/Пенсионный фонд/Переведенные сведения/Отчеты для управления", true}),
     [](const auto& testCase) { return testCase.param.name; });
 

@@ -14,7 +14,7 @@ struct StartCase {
     std::string folder;
 };
 
-class StartUpTest : public WizardTest, public testing::WithParamInterface<StartCase> {};
+class StartUpTest : public WizardTest, public testing::WithParamInterface<StartCase> { };
 
 TEST_P(StartUpTest, BothChoosersShowTheInitialFolderAndStep1Opens)
 {
@@ -36,12 +36,13 @@ TEST_P(StartUpTest, BothChoosersShowTheInitialFolderAndStep1Opens)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, StartUpTest,
-    testing::Values(StartCase{"NoSettingsFile", "", "/"},
-                    StartCase{"WindowsFolder", "[Main]\r\nsPathGNI=D:\\Data\r\n", "D:/Data"},
-                    StartCase{"EmptyValue", "[Main]\r\nsPathGNI=\r\n", ""},
-                    StartCase{"Cp1251Folder", "[MAIN]\r\nSPATHGNI=\"" + Utf8ToCp1251("/srv/Отчеты") + "\"\r\n",
-                              "/srv/Отчеты"}),
-    [](const auto& testCase) { return testCase.param.name; });
+                         testing::Values(StartCase{"NoSettingsFile", "", "/"},
+                                         StartCase{"WindowsFolder", "[Main]\r\nsPathGNI=D:\\Data\r\n", "D:/Data"},
+                                         StartCase{"EmptyValue", "[Main]\r\nsPathGNI=\r\n", ""},
+                                         StartCase{"Cp1251Folder",
+                                                   "[MAIN]\r\nSPATHGNI=\"" + Utf8ToCp1251("/srv/Отчеты") + "\"\r\n",
+                                                   "/srv/Отчеты"}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WizardTest, TheWindowIsFixedWithFocusOnForwardAndItsTabOrder)
 {
@@ -63,7 +64,8 @@ TEST_F(WizardTest, TheWindowIsFixedWithFocusOnForwardAndItsTabOrder)
     QWidget* w = start;
     do {
         if (w->focusPolicy() & Qt::TabFocus) {
-            QWidget* named = w->objectName().isEmpty() || w->objectName() == QLatin1String("box") ? w->parentWidget() : w;
+            QWidget* named =
+                w->objectName().isEmpty() || w->objectName() == QLatin1String("box") ? w->parentWidget() : w;
             chain << named->objectName();
         }
         w = w->nextInFocusChain();

@@ -111,8 +111,8 @@ TEST_F(WizardSteps, GoesForwardAndBackThroughEveryStepKeepingTheChoices)
     ChooseFolder(folder);
     Click("BForward");
     ExpectStep(4);
-    EXPECT_EQ(Text("MainText2"), QString::fromStdString("Перевод файла\n" + source + "\nв формат 4.0 и запись в папку\n"
-                                                         + folder + "/"));
+    EXPECT_EQ(Text("MainText2"),
+              QString::fromStdString("Перевод файла\n" + source + "\nв формат 4.0 и запись в папку\n" + folder + "/"));
     EXPECT_EQ(job.TargetDir, folder + "/");
     EXPECT_EQ(job.TargetName, "pfr00.01");
 
@@ -140,7 +140,7 @@ struct RefusedCase {
     std::string content;  // empty: no file chosen
 };
 
-class RefusedSourceTest : public WizardTest, public testing::WithParamInterface<RefusedCase> {};
+class RefusedSourceTest : public WizardTest, public testing::WithParamInterface<RefusedCase> { };
 
 TEST_P(RefusedSourceTest, SaysSoAndStaysInStep2)
 {
@@ -164,8 +164,9 @@ TEST_P(RefusedSourceTest, SaysSoAndStaysInStep2)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedSourceTest,
-    testing::Values(RefusedCase{"NoFileChosen", ""}, RefusedCase{"NotARecordFile", "просто текст\r\n"}),
-    [](const auto& testCase) { return testCase.param.name; });
+                         testing::Values(RefusedCase{"NoFileChosen", ""},
+                                         RefusedCase{"NotARecordFile", "просто текст\r\n"}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WizardTest, AnUnreadableSourceIsAnErrorReportAndStep2Stays)
 {
@@ -189,7 +190,7 @@ struct TargetFolderCase {
     std::string targetDir;
 };
 
-class TargetFolderTest : public WizardTest, public testing::WithParamInterface<TargetFolderCase> {};
+class TargetFolderTest : public WizardTest, public testing::WithParamInterface<TargetFolderCase> { };
 
 TEST_P(TargetFolderTest, EndsTheFolderInASlash)
 {
@@ -205,9 +206,10 @@ TEST_P(TargetFolderTest, EndsTheFolderInASlash)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TargetFolderTest,
-    testing::Values(TargetFolderCase{"Root", "/", "/"}, TargetFolderCase{"WithoutSlash", "{data}out", "{data}out/"},
-                    TargetFolderCase{"WithSlash", "{data}out/", "{data}out/"}),
-    [](const auto& testCase) { return testCase.param.name; });
+                         testing::Values(TargetFolderCase{"Root", "/", "/"},
+                                         TargetFolderCase{"WithoutSlash", "{data}out", "{data}out/"},
+                                         TargetFolderCase{"WithSlash", "{data}out/", "{data}out/"}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WizardTest, AnEmptyFolderIsNotChosen)
 {
@@ -226,7 +228,7 @@ TEST_F(WizardTest, AnEmptyFolderIsNotChosen)
     EXPECT_EQ(answers.Seen()[0].caption, kTitle);
 }
 
-class OverwriteTest : public WizardTest, public testing::WithParamInterface<bool> {};
+class OverwriteTest : public WizardTest, public testing::WithParamInterface<bool> { };
 
 TEST_P(OverwriteTest, AsksBeforeAnExistingFileIsOverwritten)
 {
@@ -317,7 +319,7 @@ struct ReportQuestionCase {
     bool asked;
 };
 
-class ReportQuestionTest : public WizardTest, public testing::WithParamInterface<ReportQuestionCase> {};
+class ReportQuestionTest : public WizardTest, public testing::WithParamInterface<ReportQuestionCase> { };
 
 TEST_P(ReportQuestionTest, IsAskedOnlyForIndividualRecordsWithACompanyTable)
 {
@@ -347,7 +349,8 @@ TEST_P(ReportQuestionTest, IsAskedOnlyForIndividualRecordsWithACompanyTable)
     EXPECT_EQ(wizard->result(), TCFormatForm::kModalResultOk);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReportQuestionTest,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportQuestionTest,
     testing::Values(ReportQuestionCase{"Individual2001", File2001(), "TABL/FIRMA.DBF", false, true},
                     ReportQuestionCase{"TableNamedInAnotherCase", File2001(), "tabl/Firma.dbf", false, true},
                     ReportQuestionCase{"NoCompanyTable", File2001(), "", false, false},
@@ -415,7 +418,8 @@ TEST_F(WizardTest, TypedRequisitesAreWrittenInCodePage866AndACommaIsRefused)
         Click("BForward");
         ASSERT_EQ(answers.Seen().size(), 2u);
         EXPECT_EQ(answers.Seen()[1].text, QStringLiteral("Сбой при попытке перевода."));
-        EXPECT_TRUE(answers.Seen()[1].details.contains(QStringLiteral("ИНН «77,11» из окна «Заполните реквизиты» содержит запятую")))
+        EXPECT_TRUE(answers.Seen()[1].details.contains(
+            QStringLiteral("ИНН «77,11» из окна «Заполните реквизиты» содержит запятую")))
             << answers.Seen()[1].details.toStdString();
         EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/pfr00.01"));
     }
@@ -423,7 +427,8 @@ TEST_F(WizardTest, TypedRequisitesAreWrittenInCodePage866AndACommaIsRefused)
     answers.Then(typing(QStringLiteral("ИНН 77"))).Then(Press(QStringLiteral("Выход")));
     Click("BForward");
     ASSERT_EQ(answers.Seen().size(), 2u);
-    EXPECT_NE(ReadAll(data.Path() + "out/pfr00.01").find(Cp866("\"ООО ТЕСТ\",ИНН 77,КПП,\"ЮЛ\"\r\n")), std::string::npos);
+    EXPECT_NE(ReadAll(data.Path() + "out/pfr00.01").find(Cp866("\"ООО ТЕСТ\",ИНН 77,КПП,\"ЮЛ\"\r\n")),
+              std::string::npos);
 }
 
 // The wizard does not wait for another conversion in its program folder: it says why it failed.
@@ -453,7 +458,7 @@ struct CancelCase {
     bool closeBox;
 };
 
-class CancelTest : public WizardTest, public testing::WithParamInterface<CancelCase> {};
+class CancelTest : public WizardTest, public testing::WithParamInterface<CancelCase> { };
 
 TEST_P(CancelTest, ClosesTheWizardWithoutConverting)
 {
@@ -472,9 +477,10 @@ TEST_P(CancelTest, ClosesTheWizardWithoutConverting)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CancelTest,
-    testing::Values(CancelCase{"ButtonInStep1", false, false}, CancelCase{"ButtonInStep4", true, false},
-                    CancelCase{"CloseBoxInStep1", false, true}),
-    [](const auto& testCase) { return testCase.param.name; });
+                         testing::Values(CancelCase{"ButtonInStep1", false, false},
+                                         CancelCase{"ButtonInStep4", true, false},
+                                         CancelCase{"CloseBoxInStep1", false, true}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WizardTest, EscDoesNothing)
 {
@@ -511,8 +517,10 @@ TEST_F(WizardTest, AClickOnThePictureShowsTheAboutBox)
     answers.Then(Press(kOk));
     QWidget* picture = Widget("Reclama");
     const QPointF at(10, 10);
-    QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(picture, &press);
     QApplication::sendEvent(picture, &release);
     ASSERT_EQ(answers.Seen().size(), 1u);
@@ -521,10 +529,10 @@ TEST_F(WizardTest, AClickOnThePictureShowsTheAboutBox)
     const QStringList lines = answers.Seen()[0].text.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 8);
     EXPECT_EQ(lines[0], QStringLiteral("TOVRIN версия 1.02"));
-    EXPECT_EQ(lines.mid(4), QStringList({QStringLiteral("Программа для перевода"),
-                                         QStringLiteral("индивидуальных сведений для ПФР"),
-                                         QStringLiteral("из форматов предыдущих лет (2000 и 2001 гг.)"),
-                                         QStringLiteral("в формат 2002 г. (4.0)")}));
+    EXPECT_EQ(lines.mid(4),
+              QStringList({QStringLiteral("Программа для перевода"), QStringLiteral("индивидуальных сведений для ПФР"),
+                           QStringLiteral("из форматов предыдущих лет (2000 и 2001 гг.)"),
+                           QStringLiteral("в формат 2002 г. (4.0)")}));
 }
 
 struct FileChoiceCase {
@@ -533,7 +541,7 @@ struct FileChoiceCase {
     bool chosenAtEnd;
 };
 
-class FileChoiceTest : public WizardTest, public testing::WithParamInterface<FileChoiceCase> {};
+class FileChoiceTest : public WizardTest, public testing::WithParamInterface<FileChoiceCase> { };
 
 TEST_P(FileChoiceTest, ACancelledDialogKeepsTheEarlierChoice)
 {
@@ -547,9 +555,9 @@ TEST_P(FileChoiceTest, ACancelledDialogKeepsTheEarlierChoice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileChoiceTest,
-    testing::Values(FileChoiceCase{"CancelledBeforeAnyChoice", {false}, false},
-                    FileChoiceCase{"ChosenThenCancelled", {true, false}, true}),
-    [](const auto& testCase) { return testCase.param.name; });
+                         testing::Values(FileChoiceCase{"CancelledBeforeAnyChoice", {false}, false},
+                                         FileChoiceCase{"ChosenThenCancelled", {true, false}, true}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace tovrin::test

@@ -34,21 +34,23 @@ std::string Record2000(const std::string& amount)
     return line;
 }
 
-const std::string kGood2000 = Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("1"), "\"СТАЖ\""});
-const std::string kBad2000 = Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("one"), "\"СТАЖ\""});
+const std::string kGood2000 =
+    Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("1"), "\"СТАЖ\""});
+const std::string kBad2000 =
+    Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("one"), "\"СТАЖ\""});
 const std::string k0400 = Lines({"\"ЗГЛВ\",\"04.00\"", "a", "b", "h,\"ИНДС\",i"});
 const std::string kRefused = Lines({"not", "a", "record", "file"});
 
 struct BatchCase {
     std::string name;
     std::vector<std::pair<std::string, std::string>> sources;  // name, bytes
-    std::vector<std::string> options;                         // before the files
-    bool targetExists;                                        // out/<first source> exists beforehand
+    std::vector<std::string> options;                          // before the files
+    bool targetExists;                                         // out/<first source> exists beforehand
     int status;
     std::vector<std::string> outputParts;
 };
 
-class BatchConversionTest : public testing::TestWithParam<BatchCase> {};
+class BatchConversionTest : public testing::TestWithParam<BatchCase> { };
 
 TEST_P(BatchConversionTest, ReportsEachFileAndTheOverallStatus)
 {
@@ -67,27 +69,52 @@ TEST_P(BatchConversionTest, ReportsEachFileAndTheOverallStatus)
     EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), c.status);
     const std::string text = out.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(std::max<std::size_t>(c.sources.size(), 1)))
-        << "one line per file\n" << text;
+        << "one line per file\n"
+        << text;
     for (const auto& part : c.outputParts)
         EXPECT_NE(text.find(part), std::string::npos) << "missing «" << part << "» in\n" << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Batches, BatchConversionTest,
-    testing::Values(
-        BatchCase{"AllConverted", {{"a00.01", kGood2000}, {"b00.01", k0400}}, {"--inn", "7701", "--kpp", "0101"}, false,
-                  kAllDone, {"Переведён: ", "Скопирован (данные в формате 04.00): "}},
-        BatchCase{"Refused", {{"a00.01", kGood2000}, {"c00.01", kRefused}}, {"--inn", "1", "--kpp", "2"}, false,
-                  kSomeRefusedOrSkipped, {"не выбран или не является файлом ИС."}},
-        BatchCase{"ExistingTargetSkipped", {{"a00.01", kGood2000}}, {"--inn", "1", "--kpp", "2"}, true,
-                  kSomeRefusedOrSkipped, {"Пропущен: ", "--overwrite"}},
-        BatchCase{"ExistingTargetOverwritten", {{"a00.01", kGood2000}}, {"--overwrite", "--inn", "1", "--kpp", "2"}, true,
-                  kAllDone, {"Переведён: "}},
-        BatchCase{"FailureWinsOverRefusal", {{"c00.01", kRefused}, {"d00.01", kBad2000}}, {"--inn", "1", "--kpp", "2"},
-                  false, kSomeFailed, {"Сбой при попытке перевода.", "поле 17"}},
-        BatchCase{"NoRequisitesAndNoTable", {{"a00.01", kGood2000}}, {}, false, kSomeFailed, {"--inn"}},
-        BatchCase{"EmptyRequisitesAllowed", {{"a00.01", kGood2000}}, {"--inn", "", "--kpp", ""}, false, kAllDone,
-                  {"Переведён: "}},
-        BatchCase{"MissingSource", {}, {"/nonexistent/zz00.01"}, false, kSomeFailed, {"zz00.01"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Batches, BatchConversionTest,
+    testing::Values(BatchCase{"AllConverted",
+                              {{"a00.01", kGood2000}, {"b00.01", k0400}},
+                              {"--inn", "7701", "--kpp", "0101"},
+                              false,
+                              kAllDone,
+                              {"Переведён: ", "Скопирован (данные в формате 04.00): "}},
+                    BatchCase{"Refused",
+                              {{"a00.01", kGood2000}, {"c00.01", kRefused}},
+                              {"--inn", "1", "--kpp", "2"},
+                              false,
+                              kSomeRefusedOrSkipped,
+                              {"не выбран или не является файлом ИС."}},
+                    BatchCase{"ExistingTargetSkipped",
+                              {{"a00.01", kGood2000}},
+                              {"--inn", "1", "--kpp", "2"},
+                              true,
+                              kSomeRefusedOrSkipped,
+                              {"Пропущен: ", "--overwrite"}},
+                    BatchCase{"ExistingTargetOverwritten",
+                              {{"a00.01", kGood2000}},
+                              {"--overwrite", "--inn", "1", "--kpp", "2"},
+                              true,
+                              kAllDone,
+                              {"Переведён: "}},
+                    BatchCase{"FailureWinsOverRefusal",
+                              {{"c00.01", kRefused}, {"d00.01", kBad2000}},
+                              {"--inn", "1", "--kpp", "2"},
+                              false,
+                              kSomeFailed,
+                              {"Сбой при попытке перевода.", "поле 17"}},
+                    BatchCase{"NoRequisitesAndNoTable", {{"a00.01", kGood2000}}, {}, false, kSomeFailed, {"--inn"}},
+                    BatchCase{"EmptyRequisitesAllowed",
+                              {{"a00.01", kGood2000}},
+                              {"--inn", "", "--kpp", ""},
+                              false,
+                              kAllDone,
+                              {"Переведён: "}},
+                    BatchCase{"MissingSource", {}, {"/nonexistent/zz00.01"}, false, kSomeFailed, {"zz00.01"}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(BatchConversion, TypedRequisitesGoIntoLineTwoInCodePage866)
@@ -96,8 +123,8 @@ TEST(BatchConversion, TypedRequisitesGoIntoLineTwoInCodePage866)
     const std::string source = data.Write("a00.01", kGood2000);
     data.Write("out/.keep", "");
     std::ostringstream out;
-    ASSERT_EQ(ConvertBatch(ParseCommandLine({"--inn", "ИНН 77", "--kpp", "", source, data.Path() + "out"}), program.Path(),
-                           out),
+    ASSERT_EQ(ConvertBatch(ParseCommandLine({"--inn", "ИНН 77", "--kpp", "", source, data.Path() + "out"}),
+                           program.Path(), out),
               kAllDone)
         << out.str();
     EXPECT_NE(ReadAll(data.Path() + "out/a00.01").find("\r\na,b,c,\x88\x8D\x8D 77,,d\r\n"), std::string::npos);
@@ -108,15 +135,17 @@ TEST(BatchConversion, ATargetIsWrittenOnlyOnceInARun)
 {
     TempFolder program, data;
     const std::string first = data.Write("d1/a00.01", kGood2000);
-    const std::string second = data.Write("d2/a00.01", Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5",
-                                                               Record2000("7"), "\"СТАЖ\""}));
+    const std::string second =
+        data.Write("d2/a00.01",
+                   Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("7"), "\"СТАЖ\""}));
     data.Write("out/.keep", "");
     std::ostringstream out;
-    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "1", "--kpp", "2", first, second, data.Path() + "out"}),
-                           program.Path(), out),
-              kSomeRefusedOrSkipped);
-    EXPECT_NE(out.str().find("Пропущен: " + second + ": файл " + data.Path() + "out/a00.01 уже записан в этом запуске из "
-                             + first),
+    EXPECT_EQ(
+        ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "1", "--kpp", "2", first, second, data.Path() + "out"}),
+                     program.Path(), out),
+        kSomeRefusedOrSkipped);
+    EXPECT_NE(out.str().find("Пропущен: " + second + ": файл " + data.Path()
+                             + "out/a00.01 уже записан в этом запуске из " + first),
               std::string::npos)
         << out.str();
     EXPECT_NE(ReadAll(data.Path() + "out/a00.01").find(",1.00,1.00,"), std::string::npos);
@@ -132,16 +161,19 @@ TEST(BatchConversion, TheFileLineSaysWhatWasConverted)
     const std::string source = data.Write("a00.01", Lines(lines));
     data.Write("out/.keep", "");
     std::ostringstream out;
-    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "out"}), program.Path(), out),
-              kAllDone);
-    EXPECT_EQ(out.str(), "Переведён: " + source + " -> " + data.Path() + "out/a00.01 (21 запись, начислено 10.50, уплачено 10.50)\n");
+    EXPECT_EQ(
+        ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "out"}), program.Path(), out),
+        kAllDone);
+    EXPECT_EQ(out.str(),
+              "Переведён: " + source + " -> " + data.Path()
+                  + "out/a00.01 (21 запись, начислено 10.50, уплачено 10.50)\n");
 }
 
 // Warnings follow the file's line; --strict makes them a failure that writes nothing.
 TEST(BatchConversion, WarningsArePrintedAndFailOnlyWhenStrict)
 {
-    const std::string dropping = Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5",
-                                        Record2000("1") + ",extra", "\"СТАЖ\""});
+    const std::string dropping =
+        Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1") + ",extra", "\"СТАЖ\""});
     for (const bool strict : {false, true}) {
         SCOPED_TRACE(strict ? "strict" : "lenient");
         TempFolder program, data;
@@ -205,7 +237,12 @@ TEST(BatchConversion, WaitsForABusyProgramFolder)
 TEST(CommandLine, UsageErrors)
 {
     const std::vector<std::vector<std::string>> bad = {
-        {}, {"only-target"}, {"--inn", "1", "a", "b"}, {"--kpp", "1", "a", "b"}, {"--bogus", "a", "b"}, {"a", "--inn"},
+        {},
+        {"only-target"},
+        {"--inn", "1", "a", "b"},
+        {"--kpp", "1", "a", "b"},
+        {"--bogus", "a", "b"},
+        {"a", "--inn"},
         {"--overwrite", "a", ""},  // an empty target folder would be the working folder
     };
     for (const auto& arguments : bad)
@@ -226,8 +263,8 @@ TEST(BatchConversion, RequisitesThatWouldReshapeTheRecordAreRefused)
         TempFolder program, data;
         data.Write("out/.keep", "");
         const std::string source = data.Write("a00.01", kGood2000);
-        std::vector<std::string> arguments = {"--inn", "1", "--kpp", "2", source, data.Write("b00.01", k0400),
-                                              data.Path() + "out"};
+        std::vector<std::string> arguments = {
+            "--inn", "1", "--kpp", "2", source, data.Write("b00.01", k0400), data.Path() + "out"};
         arguments[option == "--inn" ? 1 : 3] = value;
         std::ostringstream out;
         EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), kSomeFailed);
@@ -264,8 +301,9 @@ TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
             pdfs.push_back(pdf);
             return std::vector<std::string>{"Предупреждение: объект Memo398: не поместился"};
         };
-        Options options = ParseCommandLine({"--inventory-pdf", "--inn", "1", "--kpp", "2", data.Write("a00.01", kGood2000),
-                                            data.Write("b00.01", k0400), data.Write("c00.01", summary), data.Path() + "out"});
+        Options options =
+            ParseCommandLine({"--inventory-pdf", "--inn", "1", "--kpp", "2", data.Write("a00.01", kGood2000),
+                              data.Write("b00.01", k0400), data.Write("c00.01", summary), data.Path() + "out"});
         std::ostringstream out;
         EXPECT_EQ(ConvertBatch(options, program.Path(), out, writer), kAllDone) << out.str();
         const std::vector<std::string> expected =

@@ -14,11 +14,12 @@ namespace {
 TEST(InventoryPdfProcess, AFailureIsReportedInTheToolsWordsWithoutQtsWarnings)
 {
     test::TempFolder tools;
-    const std::string tool = tools.Write("tovrin-inventory-pdf",
-                                         "#!/bin/sh\n"
-                                         "echo \"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime'\" >&2\n"
-                                         "echo 'Таблица TABL/FIRMA.DBF не прочитана'\n"
-                                         "exit 1\n");
+    const std::string tool =
+        tools.Write("tovrin-inventory-pdf",
+                    "#!/bin/sh\n"
+                    "echo \"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime'\" >&2\n"
+                    "echo 'Таблица TABL/FIRMA.DBF не прочитана'\n"
+                    "exit 1\n");
     std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
     try {
         (void)WriteInventoryPdfInProcess(tools.Path(), tools.Path(), tools.Path() + "a00.01", tools.Path() + "out.pdf");

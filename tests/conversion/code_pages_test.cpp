@@ -76,8 +76,10 @@ TEST(CodePages, StringFormsTranslateEveryByteAndKeepLength)
     ASSERT_EQ(dos.size(), 256u);
     ASSERT_EQ(win.size(), 256u);
     for (int b = 0; b < 256; ++b) {
-        EXPECT_EQ(static_cast<unsigned char>(dos[static_cast<std::size_t>(b)]), WinToDosByte(static_cast<unsigned char>(b)));
-        EXPECT_EQ(static_cast<unsigned char>(win[static_cast<std::size_t>(b)]), DosToWinByte(static_cast<unsigned char>(b)));
+        EXPECT_EQ(static_cast<unsigned char>(dos[static_cast<std::size_t>(b)]),
+                  WinToDosByte(static_cast<unsigned char>(b)));
+        EXPECT_EQ(static_cast<unsigned char>(win[static_cast<std::size_t>(b)]),
+                  DosToWinByte(static_cast<unsigned char>(b)));
     }
     EXPECT_EQ(WinToDos(Utf8ToCp1251("ИНДС")), std::string("\x88\x8D\x84\x91"));
     EXPECT_EQ(Cp1251ToUtf8(DosToWin("\x88\x8D\x84\x91")), "ИНДС");
@@ -87,9 +89,13 @@ TEST(CodePages, StringFormsTranslateEveryByteAndKeepLength)
 TEST(TextEncoding, CharactersOutsideCodePage1251BecomeQuestionMarks)
 {
     EXPECT_EQ(Utf8ToCp1251("ИНН 7701"), std::string("\xC8\xCD\xCD 7701"));
-    EXPECT_EQ(Utf8ToCp1251("a€b"), std::string("a\x88" "b"));
+    EXPECT_EQ(Utf8ToCp1251("a€b"),
+              std::string("a\x88"
+                          "b"));
     EXPECT_EQ(Utf8ToCp1251("a中b"), "a?b");
-    EXPECT_EQ(Utf8ToCp1251("a\xFF" "b"), "a?b");
+    EXPECT_EQ(Utf8ToCp1251("a\xFF"
+                           "b"),
+              "a?b");
     EXPECT_EQ(Cp1251ToUtf8("\xC0\xE1\xE2"), "Абв");
 }
 

@@ -1,8 +1,8 @@
-#include "conversion/program_folder_files.h"
 #include "conversion/company_table.h"
+#include "conversion/program_folder_files.h"
+#include "conversion/text_encoding.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/temp_folder.h"
-#include "conversion/text_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -169,8 +169,9 @@ TEST(CompanyTable, ClipperWideCharacterFieldsKeepTheirWidthAndTheFieldsAfterThem
         SCOPED_TRACE(width);
         const std::string wide = "  " + std::string(static_cast<std::size_t>(width) - 3, 'w') + "!";
         TempFolder folder;
-        folder.Write("FIRMA.DBF", DbfBytes({{{"INN", 10}, {"NAME", width}, {"KOD_PRICH", 9}},
-                                             {{"123", wide, "456"}, {"x", "y", "z"}}, {}}));
+        folder.Write(
+            "FIRMA.DBF",
+            DbfBytes({{{"INN", 10}, {"NAME", width}, {"KOD_PRICH", 9}}, {{"123", wide, "456"}, {"x", "y", "z"}}, {}}));
         CompanyTable table;
         table.SetFolder(folder.Path());
         table.Open();

@@ -1,8 +1,8 @@
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
 #include "conversion/recognize_source.h"
-#include "tests/support/temp_folder.h"
 #include "conversion/user_interface.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -83,16 +83,18 @@ const std::string kLine5 = "\"ПАЧК\",1,2,3,4,5,6,7,8,9,10";
 
 std::vector<std::string> File2000(const std::vector<std::string>& records)
 {
-    std::vector<std::string> lines = {"\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"", "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",\"Москва\",extra",
-                                      "\"ОП\",\"15\",\"31.03.2000\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"dropped\"", kLine5};
+    std::vector<std::string> lines = {
+        "\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"", "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",\"Москва\",extra",
+        "\"ОП\",\"15\",\"31.03.2000\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"dropped\"", kLine5};
     lines.insert(lines.end(), records.begin(), records.end());
     return lines;
 }
 
 std::vector<std::string> File2001(const std::vector<std::string>& records)
 {
-    std::vector<std::string> lines = {"\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"2.50\"", "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
-                                      "\"ОП\",\"16\",\"ОПИСЬ\",\"30.06.2001\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"4\"", kLine5};
+    std::vector<std::string> lines = {
+        "\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"2.50\"", "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
+        "\"ОП\",\"16\",\"ОПИСЬ\",\"30.06.2001\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"4\"", kLine5};
     lines.insert(lines.end(), records.begin(), records.end());
     return lines;
 }
@@ -126,20 +128,19 @@ protected:
 
 TEST_F(ConvertFileTest, Rules2000RewriteHeadRecordsAndTotals)
 {
-    ASSERT_TRUE(Convert(Lines(File2000({Record2000("100.10", "5"), "\"СТАЖ\",1,2", "", "ИНДС,not,a,record",
-                                        Record2000(" 0.005 ", "-1e1")}))))
+    ASSERT_TRUE(Convert(Lines(
+        File2000({Record2000("100.10", "5"), "\"СТАЖ\",1,2", "", "ИНДС,not,a,record", Record2000(" 0.005 ", "-1e1")}))))
         << job.FailureReason;
     std::string record1 = "\"ИН20\"", record2 = "\"ИН20\"";
     for (int k = 2; k <= 21; ++k) {
         record1 += "," + (k == 17 ? std::string("100.10") : k == 18 ? std::string("5") : "f" + std::to_string(k));
         record2 += "," + (k == 17 ? std::string(" 0.005 ") : k == 18 ? std::string("-1e1") : "f" + std::to_string(k));
     }
-    EXPECT_EQ(Target(), Lines({kHeader0400,
-                               "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",7701234567,770101001,\"Москва\"",
-                               "\"ОП\",\"15\",\"ОПИСЬ\",\"ОП61\",\"31.03.2000\",1,0,\"\",\"\",\"\",\"\",\"\",7,8,"
-                               "100.10,-5.00,0.00,0.00,0.00,0,0",
-                               "\"ТИП\",\"ИН20\",\"3\"", kLine5, record1, "\"СТАЖ\",1,2", "", "ИНДС,not,a,record",
-                               record2}));
+    EXPECT_EQ(Target(),
+              Lines({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",7701234567,770101001,\"Москва\"",
+                     "\"ОП\",\"15\",\"ОПИСЬ\",\"ОП61\",\"31.03.2000\",1,0,\"\",\"\",\"\",\"\",\"\",7,8,"
+                     "100.10,-5.00,0.00,0.00,0.00,0,0",
+                     "\"ТИП\",\"ИН20\",\"3\"", kLine5, record1, "\"СТАЖ\",1,2", "", "ИНДС,not,a,record", record2}));
     EXPECT_EQ(user.requisiteQuestions, 1);
     EXPECT_TRUE(user.messages.empty());
 }
@@ -154,22 +155,29 @@ TEST_F(ConvertFileTest, Rules2001DropField2AndKeepTwentyTwoFields)
     std::string record2 = "\"ИН30\"";
     for (int k = 3; k <= 23; ++k)
         record2 += "," + (k == 19 ? std::string("0.105") : k == 20 ? std::string("0") : "g" + std::to_string(k));
-    EXPECT_EQ(Target(), Lines({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
-                               "\"ОП\",\"16\",\"ОПИСЬ\",\"ОП61\",\"30.06.2001\",1,0,\"\",\"\",\"\",\"\",\"\",8,9,"
-                               "1.60,2.25,0.00,0.00,0.00,0,0",
-                               "\"ТИП\",\"ИН30\",\"4\"", kLine5, record, record2, "\"СТАЖ\""}));
+    EXPECT_EQ(Target(),
+              Lines({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
+                     "\"ОП\",\"16\",\"ОПИСЬ\",\"ОП61\",\"30.06.2001\",1,0,\"\",\"\",\"\",\"\",\"\",8,9,"
+                     "1.60,2.25,0.00,0.00,0.00,0,0",
+                     "\"ТИП\",\"ИН30\",\"4\"", kLine5, record, record2, "\"СТАЖ\""}));
     EXPECT_EQ(user.requisiteQuestions, 0);
 }
 
 TEST_F(ConvertFileTest, SummaryRulesRewriteOnlyTheHead)
 {
-    const std::vector<std::string> lines = {"\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"2.50\"", "\"ОРГ\",1,2", "\"ОП\",\"17\",\"ВИД\",\"01.01.2002\",x",
-                                            "\"ТИП\",\"СВОД\",\"3\",\"4\"", "five", Record2000("abc", "not a number"), ""};
+    const std::vector<std::string> lines = {"\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"2.50\"",
+                                            "\"ОРГ\",1,2",
+                                            "\"ОП\",\"17\",\"ВИД\",\"01.01.2002\",x",
+                                            "\"ТИП\",\"СВОД\",\"3\",\"4\"",
+                                            "five",
+                                            Record2000("abc", "not a number"),
+                                            ""};
     ASSERT_TRUE(Convert(Lines(lines))) << job.FailureReason;
-    EXPECT_EQ(Target(), Lines({kHeader0400, "\"ОРГ\",1,2",
-                               "\"ОП\",\"17\",\"ВИД\",\"ОП61\",\"01.01.2002\",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,0.00,0.00,"
-                               "0.00,0.00,0.00,0,0",
-                               "\"ТИП\",\"СВОД\",\"4\"", "five", Record2000("abc", "not a number"), ""}));
+    EXPECT_EQ(Target(),
+              Lines({kHeader0400, "\"ОРГ\",1,2",
+                     "\"ОП\",\"17\",\"ВИД\",\"ОП61\",\"01.01.2002\",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,0.00,0.00,"
+                     "0.00,0.00,0.00,0,0",
+                     "\"ТИП\",\"СВОД\",\"4\"", "five", Record2000("abc", "not a number"), ""}));
     EXPECT_TRUE(user.messages.empty()) << "a 04.00 summary file is rewritten, not copied";
 }
 
@@ -184,9 +192,10 @@ TEST_F(ConvertFileTest, FourLine2000FileGetsZeroTotals)
     job.TargetDir = data.Path() + "out/";
     job.TargetName = "pfr00.01";
     ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
-    EXPECT_EQ(Target(), Lines({kHeader0400, "a,b,c,7701234567,770101001,d",
-                               "x,y,\"ОПИСЬ\",\"ОП61\",z,1,0,\"\",\"\",\"\",\"\",\"\",,,0.00,0.00,0.00,0.00,0.00,0,0",
-                               "1,\"ИН20\",3"}));
+    EXPECT_EQ(Target(),
+              Lines({kHeader0400, "a,b,c,7701234567,770101001,d",
+                     "x,y,\"ОПИСЬ\",\"ОП61\",z,1,0,\"\",\"\",\"\",\"\",\"\",,,0.00,0.00,0.00,0.00,0.00,0,0",
+                     "1,\"ИН20\",3"}));
 }
 
 TEST_F(ConvertFileTest, ShortAndLongRecords)
@@ -195,7 +204,8 @@ TEST_F(ConvertFileTest, ShortAndLongRecords)
     ASSERT_TRUE(Convert(Lines(File2000({Record2000("1", "2", 18), Record2000("1", "2", 30), "\"СТАЖ\""}))))
         << job.FailureReason;
     const std::string output = Target();
-    EXPECT_NE(output.find(Cp866("\"ИН20\",f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,,,\r\n")), std::string::npos);
+    EXPECT_NE(output.find(Cp866("\"ИН20\",f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,,,\r\n")),
+              std::string::npos);
     EXPECT_NE(output.find(Cp866("\"ИН20\",f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,f19,f20,f21\r\n")),
               std::string::npos);
     EXPECT_NE(output.find(",2.00,4.00,0.00,0.00,0.00,0,0\r\n"), std::string::npos);
@@ -216,7 +226,7 @@ struct FailureCase {
     std::string reasonPart;  // UTF-8
 };
 
-class ConvertFileFailureTest : public ConvertFileTest, public testing::WithParamInterface<FailureCase> {};
+class ConvertFileFailureTest : public ConvertFileTest, public testing::WithParamInterface<FailureCase> { };
 
 TEST_P(ConvertFileFailureTest, FailsWithAReasonAndLeavesTheOldTarget)
 {
@@ -227,13 +237,14 @@ TEST_P(ConvertFileFailureTest, FailsWithAReasonAndLeavesTheOldTarget)
     EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, ConvertFileFailureTest,
-    testing::Values(
-        FailureCase{"QuotedAmount", {Record2000("\"5.00\"", "1"), "\"СТАЖ\""}, "строка 6, поле 17"},
-        FailureCase{"EmptyAmount", {"\"СТАЖ\"", Record2000("1", "2", 17)}, "строка 7, поле 18"},
-        FailureCase{"WordAmount", {Record2000("1", "abc"), "\"СТАЖ\""}, "«abc»"},
-        FailureCase{"Overflow", {Record2000("900000000000000", "0"), Record2000("900000000000000", "0"), "\"СТАЖ\""},
-                    "строка 7, поле 17"}),
+INSTANTIATE_TEST_SUITE_P(
+    Records, ConvertFileFailureTest,
+    testing::Values(FailureCase{"QuotedAmount", {Record2000("\"5.00\"", "1"), "\"СТАЖ\""}, "строка 6, поле 17"},
+                    FailureCase{"EmptyAmount", {"\"СТАЖ\"", Record2000("1", "2", 17)}, "строка 7, поле 18"},
+                    FailureCase{"WordAmount", {Record2000("1", "abc"), "\"СТАЖ\""}, "«abc»"},
+                    FailureCase{"Overflow",
+                                {Record2000("900000000000000", "0"), Record2000("900000000000000", "0"), "\"СТАЖ\""},
+                                "строка 7, поле 17"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(ConvertFileTest, UnsupportedVersionCreatesNothing)
@@ -316,7 +327,13 @@ TEST_F(ConvertFileTest, FailureDuringTheSecondPassKeepsTheOldTarget)
 TEST_F(ConvertFileTest, RequisitesThatWouldBreakTheFileAreRefused)
 {
     const std::string old = data.Write("out/pfr00.01", "old target\r\n");
-    for (const std::string& inn : std::vector<std::string>{"77\r01", "77\x1A" "01", "77\n01", "77,01", std::string("77\0" "01", 5)}) {
+    for (const std::string& inn : std::vector<std::string>{"77\r01",
+                                                           "77\x1A"
+                                                           "01",
+                                                           "77\n01", "77,01",
+                                                           std::string("77\0"
+                                                                       "01",
+                                                                       5)}) {
         user.inn = inn;
         EXPECT_FALSE(Convert(Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
         EXPECT_NE(job.FailureReason.find("ИНН «77"), std::string::npos) << job.FailureReason;
@@ -424,8 +441,8 @@ TEST_F(ConvertFileTest, ASymbolicLinkInPlaceOfTheTemporaryFileIsNotFollowed)
 
 TEST_F(ConvertFileTest, SummaryCountsIndividualRecordsAndTheTotalsAsWritten)
 {
-    ASSERT_TRUE(Convert(Lines(File2000({Record2000("100.10", "5"), "\"СТАЖ\"", Record2000("0.005", "-1e1"),
-                                        Record2000("1", "0")}))))
+    ASSERT_TRUE(Convert(
+        Lines(File2000({Record2000("100.10", "5"), "\"СТАЖ\"", Record2000("0.005", "-1e1"), Record2000("1", "0")}))))
         << job.FailureReason;
     EXPECT_TRUE(job.Summary.HasTotals);
     EXPECT_EQ(job.Summary.IndividualRecords, 3);
@@ -446,11 +463,11 @@ std::vector<std::string> Head2000(const std::string& count)
 
 struct WarningCase {
     std::string name;
-    std::string bytes;  // the source
+    std::string bytes;                                        // the source
     std::vector<std::pair<long long, std::string>> warnings;  // line and part of the text (UTF-8)
 };
 
-class ConversionWarningTest : public ConvertFileTest, public testing::WithParamInterface<WarningCase> {};
+class ConversionWarningTest : public ConvertFileTest, public testing::WithParamInterface<WarningCase> { };
 
 // What the format makes the conversion drop is reported, and the file is converted as ever.
 TEST_P(ConversionWarningTest, ReportsWhatTheFormatDropped)
@@ -467,29 +484,36 @@ TEST_P(ConversionWarningTest, ReportsWhatTheFormatDropped)
     EXPECT_EQ(job.WarningCount, static_cast<long long>(seen.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, ConversionWarningTest,
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ConversionWarningTest,
     testing::Values(
-        WarningCase{"None", Lines(Head2000("2")) + Lines({Record2000("1", "2"), Record2000("1", "2") + ",,,", "\"СТАЖ\""}), {}},
+        WarningCase{
+            "None", Lines(Head2000("2")) + Lines({Record2000("1", "2"), Record2000("1", "2") + ",,,", "\"СТАЖ\""}), {}},
         WarningCase{"RecordAfterALoneLf",
                     Lines(Head2000("1")) + Lines({Record2000("1", "2"), "\"СТАЖ\",1\n" + Record2000("5", "5")}),
                     {{7, "(LF)"}}},
-        WarningCase{"DecimalComma", Lines(Head2000("1")) + Lines({"\"СТАЖ\"", Record2000("12,50", "3")}),
+        WarningCase{"DecimalComma",
+                    Lines(Head2000("1")) + Lines({"\"СТАЖ\"", Record2000("12,50", "3")}),
                     {{7, "после 21-го отброшены: «f21»"}}},
         WarningCase{"Byte26InTheMiddle",
-                    Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A" + Lines({Record2000("5", "5")}),
+                    Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A"
+                        + Lines({Record2000("5", "5")}),
                     {{8, "код 26"}}},
-        WarningCase{"Byte26InsideALine", Lines(Head2000("1")) + Cp866(Record2000("1", "1") + "\r\n\"СТАЖ\"\x1A,x\r\n"),
+        WarningCase{"Byte26InsideALine",
+                    Lines(Head2000("1")) + Cp866(Record2000("1", "1") + "\r\n\"СТАЖ\"\x1A,x\r\n"),
                     {{7, "код 26"}}},
         WarningCase{"Byte26AtTheEnd", Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A", {}},
         WarningCase{"SecondHead",
-                    Lines(Head2000("2")) + Lines({Record2000("1", "1"), "\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"",
-                                                  Record2000("1", "1"), "\"СТАЖ\""}),
+                    Lines(Head2000("2"))
+                        + Lines({Record2000("1", "1"), "\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"", Record2000("1", "1"),
+                                 "\"СТАЖ\""}),
                     {{7, "второй заголовок"}}},
-        WarningCase{"PackCount", Lines(Head2000("\"3\"")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}),
+        WarningCase{"PackCount",
+                    Lines(Head2000("\"3\"")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}),
                     {{4, "указано число документов 3, а индивидуальных записей в файле 1"}}},
         WarningCase{"Rules2001ExtraField",
-                    Lines(File2001({Record2001("1", "2"), Record2001("1", "2", 24), Record2001("1", "2"), Record2001("1", "2"),
-                                    "\"СТАЖ\""})),
+                    Lines(File2001({Record2001("1", "2"), Record2001("1", "2", 24), Record2001("1", "2"),
+                                    Record2001("1", "2"), "\"СТАЖ\""})),
                     {{7, "после 23-го отброшены: «g24»"}}},
         WarningCase{"InLineOrder",
                     Lines(Head2000("5")) + Lines({Record2000("1,0", "2"), "\"СТАЖ\"\n" + Record2000("1", "2")}),
@@ -497,7 +521,8 @@ INSTANTIATE_TEST_SUITE_P(Sources, ConversionWarningTest,
         WarningCase{"RecordJoinedToARecord",
                     Lines(Head2000("1")) + Lines({Record2000("1", "2") + "\n" + Record2000("5", "5"), "\"СТАЖ\""}),
                     {{6, "отброшены: «f2,f3,"}, {6, "(LF)"}}},
-        WarningCase{"ControlBytesNamed", Lines(Head2000("1")) + Lines({Record2000("1", "2") + ",x\ny\x01", "\"СТАЖ\""}),
+        WarningCase{"ControlBytesNamed",
+                    Lines(Head2000("1")) + Lines({Record2000("1", "2") + ",x\ny\x01", "\"СТАЖ\""}),
                     {{6, "«x[LF]y[1]»"}}}),
     [](const auto& testCase) { return testCase.param.name; });
 

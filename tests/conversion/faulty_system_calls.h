@@ -13,13 +13,13 @@ namespace tovrin::test {
 // system without unnamed files or in-kernel copies would do.
 class FaultySystemCalls : public SystemCalls {
 public:
-    int tmpfileError = 0;             // opening an unnamed file fails with this
-    bool interrupt = false;           // every other write and copy is interrupted (EINTR)
-    std::size_t mostPerWrite = 0;     // writes take at most this many bytes (0: all)
-    long long spaceLeft = -1;         // bytes the disk still takes (-1: no limit)
-    int copyError = 0;                // copy_file_range fails with this
-    int fileSyncError = 0;            // fsync of a file fails with this
-    int folderSyncError = 0;          // fsync of a folder fails with this
+    int tmpfileError = 0;          // opening an unnamed file fails with this
+    bool interrupt = false;        // every other write and copy is interrupted (EINTR)
+    std::size_t mostPerWrite = 0;  // writes take at most this many bytes (0: all)
+    long long spaceLeft = -1;      // bytes the disk still takes (-1: no limit)
+    int copyError = 0;             // copy_file_range fails with this
+    int fileSyncError = 0;         // fsync of a file fails with this
+    int folderSyncError = 0;       // fsync of a folder fails with this
     int renameError = 0;
 
     mutable std::atomic<long long> copies{0};  // copy_file_range calls that copied something
@@ -65,7 +65,7 @@ public:
 
     int Fsync(int fd) const override
     {
-        struct stat st {};
+        struct stat st { };
         const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
         const int error = folder ? folderSyncError : fileSyncError;
         return error != 0 ? Fail(error) : SystemCalls::Fsync(fd);

@@ -1,8 +1,8 @@
 #include "conversion/conversion_job.h"
-#include "tests/support/dbf_fixture.h"
 #include "conversion/insurer_requisites.h"
-#include "tests/support/temp_folder.h"
 #include "conversion/user_interface.h"
+#include "tests/support/dbf_fixture.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ using test::TempFolder;
 // The requisites dialog: OK with the given texts, or closed without OK when there are none.
 class FakeUi : public UserInterface {
 public:
-    explicit FakeUi(std::optional<std::pair<std::string, std::string>> typed) : typed_(std::move(typed)) {}
+    explicit FakeUi(std::optional<std::pair<std::string, std::string>> typed) : typed_(std::move(typed)) { }
 
     void ShowMessage(const std::string& text) override { ADD_FAILURE() << "unexpected message: " << text; }
 
@@ -71,14 +71,14 @@ TEST(GetInsurerRequisites, FromTheTableOrElseFromTheUser)
         {"only INN blank", firma, DbfBytes(Firma({{"", "", "770101001", ""}})), typed, "0,770101001,", 0},
         {"lower-case names", "tabl/firma.dbf", DbfBytes(Firma({{"", "7701", "7702", ""}})), typed, "7701,7702,", 0},
         {"no table, typed", "", "", typed, "  12 ab,KPP x,", 1},
-        {"table in the wrong folder", "FIRMA.DBF", DbfBytes(Firma({{"", "7701", "7702", ""}})), typed,
-         "  12 ab,KPP x,", 1},
+        {"table in the wrong folder", "FIRMA.DBF", DbfBytes(Firma({{"", "7701", "7702", ""}})), typed, "  12 ab,KPP x,",
+         1},
         {"no table, closed", "", "", std::nullopt, ",,", 1},
         {"no KOD_PRICH, typed: the INN read is not used", firma,
          DbfBytes({{{"INN", 12}, {"NAME", 10}}, {{"7701234567", "n"}}, {}}), typed, "  12 ab,KPP x,", 1},
         {"no KOD_PRICH, closed", firma, DbfBytes({{{"INN", 12}}, {{"7701234567"}}, {}}), std::nullopt, ",,", 1},
-        {"damaged table", firma, DbfBytes(Firma({{"", "7701", "7702", ""}})).substr(0, 150), typed,
-         "  12 ab,KPP x,", 1},
+        {"damaged table", firma, DbfBytes(Firma({{"", "7701", "7702", ""}})).substr(0, 150), typed, "  12 ab,KPP x,",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,8 +127,16 @@ TEST(GetInsurerRequisites, TypedTextGoesIntoTheFileInCodePage866)
 TEST(GetInsurerRequisites, BytesThatWouldReshapeTheRecordAreRefused)
 {
     const std::vector<std::pair<std::string, std::string>> bad = {
-        {"77,11", "запятую"},           {"77\n11", "(LF)"}, {"77\r11", "(CR)"},
-        {"77\x1a" "11", "код 26"},     {std::string("77\0" "11", 5), "нулевой байт"},
+        {"77,11", "запятую"},
+        {"77\n11", "(LF)"},
+        {"77\r11", "(CR)"},
+        {"77\x1a"
+         "11",
+         "код 26"},
+        {std::string("77\0"
+                     "11",
+                     5),
+         "нулевой байт"},
     };
     for (const auto& [value, flaw] : bad) {
         SCOPED_TRACE(testing::PrintToString(value));

@@ -1,23 +1,23 @@
 #include "conversion/io_error.h"
 #include "conversion/line_reader.h"
+#include "conversion/line_too_long_error.h"
 #include "conversion/line_writer.h"
 #include "tests/support/temp_folder.h"
-#include "conversion/line_too_long_error.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <vector>
 
 namespace tovrin {
 namespace {
 
-using test::ReadAll;
 using test::FolderEntries;
+using test::ReadAll;
 using test::TempFolder;
 
 struct ReadCase {
@@ -40,7 +40,7 @@ std::vector<std::string> ReadUntilEnd(const std::string& path, std::size_t block
     return lines;
 }
 
-class LineReaderTest : public testing::TestWithParam<ReadCase> {};
+class LineReaderTest : public testing::TestWithParam<ReadCase> { };
 
 TEST_P(LineReaderTest, ReadsLinesByTheLineEndRules)
 {
@@ -55,21 +55,30 @@ TEST_P(LineReaderTest, ReadsLinesByTheLineEndRules)
 
 const std::size_t kBlock = 256 * 1024;
 
-INSTANTIATE_TEST_SUITE_P(Files, LineReaderTest,
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineReaderTest,
     testing::Values(
-        ReadCase{"Empty", "", {}},
-        ReadCase{"CrLfAndCr", "A\r\nB\rC", {"A", "B", "C"}},
-        ReadCase{"LoneLfIsOrdinary", "A\nB\r\n", {"A\nB"}},
-        ReadCase{"CrCrGivesEmptyLine", "A\r\r\nB", {"A", "", "B"}},
+        ReadCase{"Empty", "", {}}, ReadCase{"CrLfAndCr", "A\r\nB\rC", {"A", "B", "C"}},
+        ReadCase{"LoneLfIsOrdinary", "A\nB\r\n", {"A\nB"}}, ReadCase{"CrCrGivesEmptyLine", "A\r\r\nB", {"A", "", "B"}},
         ReadCase{"LfCrIsNotALineEnd", "A\n\rB", {"A\n", "B"}},
-        ReadCase{"Byte26EndsInput", "A\r\n\x1A" "B\r\n", {"A"}},
-        ReadCase{"Byte26InsideALine", "AB\x1A" "CD\r\n", {"AB"}},
-        ReadCase{"Byte26First", "\x1A" "A\r\n", {}},
+        ReadCase{"Byte26EndsInput",
+                 "A\r\n\x1A"
+                 "B\r\n",
+                 {"A"}},
+        ReadCase{"Byte26InsideALine",
+                 "AB\x1A"
+                 "CD\r\n",
+                 {"AB"}},
+        ReadCase{"Byte26First",
+                 "\x1A"
+                 "A\r\n",
+                 {}},
         ReadCase{"FinalCrOnly", "A\r", {"A"}},
         ReadCase{"NulBytesKept", std::string("A\0B\r\n", 5), {std::string("A\0B", 3)}},
         ReadCase{"CrLfSplitAcrossBlocks", std::string(kBlock - 1, 'x') + "\r\nY", {std::string(kBlock - 1, 'x'), "Y"}},
         ReadCase{"CrAtBlockEndThenByte26", std::string(kBlock - 1, 'x') + "\r\x1A\n", {std::string(kBlock - 1, 'x')}},
-        ReadCase{"LineLongerThanManyBlocks", std::string(3 * kBlock + 7, 'z') + "\r\n", {std::string(3 * kBlock + 7, 'z')}}),
+        ReadCase{
+            "LineLongerThanManyBlocks", std::string(3 * kBlock + 7, 'z') + "\r\n", {std::string(3 * kBlock + 7, 'z')}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(LineReader, AtEndIsTrueBeforeAByte26AndAfterTheLastLine)
@@ -162,11 +171,14 @@ TEST(LineReader, ALineOfExactlyTheLimitIsHeldWhole)
         {"ABCD\rE", {"ABCD", "E"}},
         {"ABCDE\r\nF", {"!", "F"}},
         {"ABCDE", {"!"}},
-        {"ABCD\x1A" "E", {"ABCD"}},
+        {"ABCD\x1A"
+         "E",
+         {"ABCD"}},
     };
     for (const auto& c : cases) {
         const std::string path = folder.Write("f.txt", c.bytes);
-        for (const std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{64}}) {
+        for (const std::size_t block :
+             {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{64}}) {
             LineReader reader(path, block, 4);
             std::vector<std::string> lines;
             while (!reader.AtEnd()) {
@@ -206,14 +218,21 @@ TEST(LineFiles, FailuresCarryTheSystemCodeAndTheFileName)
     const std::string dir = folder.Path();
     const std::vector<Case> cases = {
         {"open missing", [&] { LineReader reader(missing); }, ENOENT, missing},
-        {"read a folder", [&] { LineReader reader(dir); reader.ReadLine(); }, EISDIR, dir},
+        {"read a folder",
+         [&] {
+             LineReader reader(dir);
+             reader.ReadLine();
+         },
+         EISDIR, dir},
         {"write into missing folder", [&] { LineWriter w(dir + "no/such.txt", LineWriter::Mode::Replace); }, ENOENT,
          dir + "no/such.txt"},
-        {"disk full", [&] {
+        {"disk full",
+         [&] {
              LineWriter w("/dev/full", LineWriter::Mode::Replace);
              w.WriteLine("x");
              w.Commit();
-         }, ENOSPC, "/dev/full"},
+         },
+         ENOSPC, "/dev/full"},
     };
     for (const auto& c : cases) {
         try {
@@ -260,7 +279,7 @@ TEST(LineWriter, SafeWriterTouchesNothingUntilCommitAndLeavesNoStrayFile)
     writer.WriteLine("new");
     writer.Commit();
     EXPECT_EQ(ReadAll(path), "new\r\n");
-    struct stat st {};
+    struct stat st { };
     stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0640u) << "the replaced file keeps its permissions";
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"target.txt"});

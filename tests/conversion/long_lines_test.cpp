@@ -17,8 +17,8 @@ using test::TempFolder;
 
 class NoUser : public UserInterface {
 public:
-    void ShowMessage(const std::string&) override {}
-    void AskRequisites(ConversionJob&) override {}
+    void ShowMessage(const std::string&) override { }
+    void AskRequisites(ConversionJob&) override { }
 };
 
 std::string Record2001(const std::string& extra)
@@ -54,7 +54,7 @@ Converted Convert(const std::string& bytes)
     job.SourceName = "pfr00.01";
     job.SourcePath = data.Write("pfr00.01", bytes);
     EXPECT_TRUE(RecognizeSource(job)) << job.FailureReason;
-    job.TargetDir = data.Write("out/keep", "") .substr(0, data.Path().size() + 4);
+    job.TargetDir = data.Write("out/keep", "").substr(0, data.Path().size() + 4);
     job.TargetName = job.SourceName;
     NoUser user;
     const bool ok = ConvertFile(job, user);

@@ -35,11 +35,11 @@ std::string Content()
 struct WriteCase {
     std::string name;
     std::function<void(FaultySystemCalls&)> fault;
-    int error;  // 0: the write succeeds despite the fault
+    int error;              // 0: the write succeeds despite the fault
     bool copyOnly = false;  // a fault of the in-kernel copy, which writing by lines never meets
 };
 
-class SafeWriteTest : public testing::TestWithParam<WriteCase> {};
+class SafeWriteTest : public testing::TestWithParam<WriteCase> { };
 
 // The target either gets the whole new content, or keeps the old one and the folder holds
 // nothing else: by lines (LineWriter) and by copy (the 04.00 copy).
@@ -71,40 +71,51 @@ TEST_P(SafeWriteTest, WholeNewFileOrOldFileAndNoStrayFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SafeWriteTest,
-    testing::Values(
-        WriteCase{"None", [](FaultySystemCalls&) {}, 0},
-        WriteCase{"InterruptedCalls", [](FaultySystemCalls& s) { s.interrupt = true; }, 0},
-        WriteCase{"ShortWrites", [](FaultySystemCalls& s) { s.mostPerWrite = 1000; }, 0},
-        WriteCase{"NoUnnamedFiles", [](FaultySystemCalls& s) { s.tmpfileError = EOPNOTSUPP; }, 0},
-        WriteCase{"NoUnnamedFilesAndInterrupted", [](FaultySystemCalls& s) {
-            s.tmpfileError = EISDIR;
-            s.interrupt = true;
-        }, 0},
-        WriteCase{"CopyBetweenFileSystems", [](FaultySystemCalls& s) { s.copyError = EXDEV; }, 0},
-        WriteCase{"CopyUnknownToTheKernel", [](FaultySystemCalls& s) { s.copyError = ENOSYS; }, 0},
-        WriteCase{"CopyNotSupported", [](FaultySystemCalls& s) {
-            s.copyError = EOPNOTSUPP;
-            s.tmpfileError = EOPNOTSUPP;
-        }, 0},
-        WriteCase{"DiskFullHalfWay", [](FaultySystemCalls& s) {
-            s.copyError = EXDEV;
-            s.spaceLeft = 300 * 1024;
-        }, ENOSPC},
-        WriteCase{"DiskFullHalfWayWithoutUnnamedFiles", [](FaultySystemCalls& s) {
-            s.copyError = EXDEV;
-            s.tmpfileError = EOPNOTSUPP;
-            s.spaceLeft = 300 * 1024;
-        }, ENOSPC},
-        WriteCase{"UnnamedFilesRefusedForAnotherReason", [](FaultySystemCalls& s) { s.tmpfileError = EACCES; }, EACCES},
-        WriteCase{"CopyFails", [](FaultySystemCalls& s) { s.copyError = EIO; }, EIO, true},
-        WriteCase{"FileSyncFails", [](FaultySystemCalls& s) { s.fileSyncError = EIO; }, EIO},
-        WriteCase{"RenameFails", [](FaultySystemCalls& s) { s.renameError = EBUSY; }, EBUSY},
-        WriteCase{"RenameFailsWithoutUnnamedFiles", [](FaultySystemCalls& s) {
-            s.renameError = EBUSY;
-            s.tmpfileError = EOPNOTSUPP;
-        }, EBUSY}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SafeWriteTest,
+    testing::Values(WriteCase{"None", [](FaultySystemCalls&) {}, 0},
+                    WriteCase{"InterruptedCalls", [](FaultySystemCalls& s) { s.interrupt = true; }, 0},
+                    WriteCase{"ShortWrites", [](FaultySystemCalls& s) { s.mostPerWrite = 1000; }, 0},
+                    WriteCase{"NoUnnamedFiles", [](FaultySystemCalls& s) { s.tmpfileError = EOPNOTSUPP; }, 0},
+                    WriteCase{"NoUnnamedFilesAndInterrupted",
+                              [](FaultySystemCalls& s) {
+                                  s.tmpfileError = EISDIR;
+                                  s.interrupt = true;
+                              },
+                              0},
+                    WriteCase{"CopyBetweenFileSystems", [](FaultySystemCalls& s) { s.copyError = EXDEV; }, 0},
+                    WriteCase{"CopyUnknownToTheKernel", [](FaultySystemCalls& s) { s.copyError = ENOSYS; }, 0},
+                    WriteCase{"CopyNotSupported",
+                              [](FaultySystemCalls& s) {
+                                  s.copyError = EOPNOTSUPP;
+                                  s.tmpfileError = EOPNOTSUPP;
+                              },
+                              0},
+                    WriteCase{"DiskFullHalfWay",
+                              [](FaultySystemCalls& s) {
+                                  s.copyError = EXDEV;
+                                  s.spaceLeft = 300 * 1024;
+                              },
+                              ENOSPC},
+                    WriteCase{"DiskFullHalfWayWithoutUnnamedFiles",
+                              [](FaultySystemCalls& s) {
+                                  s.copyError = EXDEV;
+                                  s.tmpfileError = EOPNOTSUPP;
+                                  s.spaceLeft = 300 * 1024;
+                              },
+                              ENOSPC},
+                    WriteCase{"UnnamedFilesRefusedForAnotherReason",
+                              [](FaultySystemCalls& s) { s.tmpfileError = EACCES; }, EACCES},
+                    WriteCase{"CopyFails", [](FaultySystemCalls& s) { s.copyError = EIO; }, EIO, true},
+                    WriteCase{"FileSyncFails", [](FaultySystemCalls& s) { s.fileSyncError = EIO; }, EIO},
+                    WriteCase{"RenameFails", [](FaultySystemCalls& s) { s.renameError = EBUSY; }, EBUSY},
+                    WriteCase{"RenameFailsWithoutUnnamedFiles",
+                              [](FaultySystemCalls& s) {
+                                  s.renameError = EBUSY;
+                                  s.tmpfileError = EOPNOTSUPP;
+                              },
+                              EBUSY}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(SafeWrite, TheCopyIsMadeInTheKernelWhereItCan)
 {
@@ -157,8 +168,9 @@ TEST(SafeWrite, StaleTemporaryFilesGoLockedOnesStay)
         writer.WriteLine("new");
         writer.Commit();
     }
-    EXPECT_EQ(FolderEntries(folder.Path()),
-              (std::vector<std::string>{".other.dat.tovrin-99", ".target.txt.tovrin-x", "plain.tovrin-1", "target.txt"}));
+    EXPECT_EQ(
+        FolderEntries(folder.Path()),
+        (std::vector<std::string>{".other.dat.tovrin-99", ".target.txt.tovrin-x", "plain.tovrin-1", "target.txt"}));
     ::close(busyFd);
 }
 

@@ -1,8 +1,8 @@
 #include "conversion/conversion_job.h"
 #include "conversion/io_error.h"
+#include "conversion/line_reader.h"
 #include "conversion/recognize_source.h"
 #include "tests/support/temp_folder.h"
-#include "conversion/line_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ struct RecognitionCase {
     std::string keptLine5;  // UTF-8, compared after Cp866()
 };
 
-class RecognizeSourceTest : public testing::TestWithParam<RecognitionCase> {};
+class RecognizeSourceTest : public testing::TestWithParam<RecognitionCase> { };
 
 TEST_P(RecognizeSourceTest, AcceptsByKindWorkRecordVersionOrSummary)
 {
@@ -55,11 +55,13 @@ TEST_P(RecognizeSourceTest, AcceptsByKindWorkRecordVersionOrSummary)
     EXPECT_EQ(unlink(job.SourcePath.c_str()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RecognizeSourceTest,
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecognizeSourceTest,
     testing::Values(
         RecognitionCase{"Empty", "", false, "", false, ""},
         RecognitionCase{"ThreeLines", File({kHead0400, "2", "3"}), false, "04.00", false, ""},
-        RecognitionCase{"ThreeLinesWithKindOnLastLine", File({kHead0400, "2", "1,\"ИНДС\""}), false, "04.00", false, ""},
+        RecognitionCase{"ThreeLinesWithKindOnLastLine", File({kHead0400, "2", "1,\"ИНДС\""}), false, "04.00", false,
+                        ""},
         RecognitionCase{"FourLinesOldVersion", File({kHead2000, "2", "3", "1,\"ИНДС\""}), false, "02.00", false, ""},
         RecognitionCase{"FourLines0400", File({kHead0400, "2", "3", "1,\"ИНДС\""}), true, "04.00", false, "1,\"ИНДС\""},
         RecognitionCase{"WorkRecordFromLine6", File({kHead2000, "2", "3", "1,\"ИНДС\",x", "five", "6", "\"СТАЖ\",1"}),
@@ -72,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Files, RecognizeSourceTest,
                         true, "five"},
         RecognitionCase{"In20Version0400", File({kHead0400, "2", "3", "1,\"ИН20\"", "five"}), true, "04.00", false,
                         "five"},
-        RecognitionCase{"In20Version0401", File({kHead0401, "2", "3", "1,\"ИН20\"", "five"}), false, "04.01", false, ""},
-        RecognitionCase{"OtherKinds", File({kHead0400, "2", "3", "1,\"ИН30\""}) , true, "04.00", false, "1,\"ИН30\""},
+        RecognitionCase{"In20Version0401", File({kHead0401, "2", "3", "1,\"ИН20\"", "five"}), false, "04.01", false,
+                        ""},
+        RecognitionCase{"OtherKinds", File({kHead0400, "2", "3", "1,\"ИН30\""}), true, "04.00", false, "1,\"ИН30\""},
         RecognitionCase{"KindIn41", File({kHead0400, "2", "3", "1,\"ИН41\""}), true, "04.00", false, "1,\"ИН41\""},
         RecognitionCase{"KindIn42", File({kHead0400, "2", "3", "1,\"ИН42\""}), true, "04.00", false, "1,\"ИН42\""},
         RecognitionCase{"KindWithBlank", File({kHead0400, "2", "3", "1, \"ИНДС\""}), false, "04.00", false, ""},
@@ -81,12 +84,12 @@ INSTANTIATE_TEST_SUITE_P(Files, RecognizeSourceTest,
         RecognitionCase{"KindWithoutQuotes", File({kHead0400, "2", "3", "1,ИНДС"}), false, "04.00", false, ""},
         RecognitionCase{"LfOnlyIsOneLine", File({kHead0400, "2", "3", "1,\"ИНДС\"", "\"СТАЖ\""}, "\n"), false, "04.00",
                         false, ""},
-        RecognitionCase{"ShortHeader", File({"\"ЗГЛВ\",\"0", "2", "3", "1,\"СВОД\""}), true, "0", true,
-                        "1,\"СВОД\""},
+        RecognitionCase{"ShortHeader", File({"\"ЗГЛВ\",\"0", "2", "3", "1,\"СВОД\""}), true, "0", true, "1,\"СВОД\""},
         RecognitionCase{"Byte26CutsTheFile", File({kHead0400, "2", "3"}) + "\x1A" + File({"1,\"ИНДС\""}), false,
                         "04.00", false, ""},
-        RecognitionCase{"WorkRecordAfterByte26", File({kHead2000, "2", "3", "1,\"ИНДС\"", "5", "6"}) + "\x1A"
-                        + File({"\"СТАЖ\""}), false, "02.00", false, ""}),
+        RecognitionCase{"WorkRecordAfterByte26",
+                        File({kHead2000, "2", "3", "1,\"ИНДС\"", "5", "6"}) + "\x1A" + File({"\"СТАЖ\""}), false,
+                        "02.00", false, ""}),
     [](const auto& testCase) { return testCase.param.name; });
 
 // A refusal that can say more than "not a record file" tells the user what to fix.
@@ -127,8 +130,8 @@ TEST(RecognizeSource, LongLinesAfterTheHeadDoNotMatter)
     ConversionJob job;
     job.SourceName = "pfr00.01";
     const std::string longLine(3 * LineReader::kMaxLine, 'x');
-    job.SourcePath = folder.Write(job.SourceName, File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "6"}) + longLine
-                                  + File({"", "\"СТАЖ\""}));
+    job.SourcePath = folder.Write(
+        job.SourceName, File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "6"}) + longLine + File({"", "\"СТАЖ\""}));
     EXPECT_TRUE(RecognizeSource(job));
     EXPECT_EQ(job.KeptLine5, Cp866("five"));
 }

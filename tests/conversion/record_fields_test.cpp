@@ -12,7 +12,7 @@ struct SplitCase {
     std::vector<std::string> fields;  // fields 1..n; all later ones must be empty
 };
 
-class SplitFieldsTest : public testing::TestWithParam<SplitCase> {};
+class SplitFieldsTest : public testing::TestWithParam<SplitCase> { };
 
 TEST_P(SplitFieldsTest, CutsAtEveryCommaAndClearsTheRest)
 {
@@ -25,20 +25,18 @@ TEST_P(SplitFieldsTest, CutsAtEveryCommaAndClearsTheRest)
     SplitFields(GetParam().line, fields);
     const auto& expected = GetParam().fields;
     for (int k = 1; k <= 100; ++k) {
-        const std::string want = k <= static_cast<int>(expected.size()) ? expected[static_cast<std::size_t>(k - 1)] : "";
+        const std::string want =
+            k <= static_cast<int>(expected.size()) ? expected[static_cast<std::size_t>(k - 1)] : "";
         EXPECT_EQ(fields[k], want) << "field " << k;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, SplitFieldsTest,
-    testing::Values(
-        SplitCase{"", {""}},
-        SplitCase{"whole line", {"whole line"}},
-        SplitCase{"a,", {"a", ""}},
-        SplitCase{",", {"", ""}},
-        SplitCase{"\"a,b\",c", {"\"a", "b\"", "c"}},
-        SplitCase{" x , y ", {" x ", " y "}},
-        SplitCase{std::string("\0,\r\n", 4), {std::string(1, '\0'), "\r\n"}}));
+                         testing::Values(SplitCase{"", {""}}, SplitCase{"whole line", {"whole line"}},
+                                         SplitCase{"a,", {"a", ""}}, SplitCase{",", {"", ""}},
+                                         SplitCase{"\"a,b\",c", {"\"a", "b\"", "c"}},
+                                         SplitCase{" x , y ", {" x ", " y "}},
+                                         SplitCase{std::string("\0,\r\n", 4), {std::string(1, '\0'), "\r\n"}}));
 
 TEST(SplitFields, ShorterLineAfterLongerOneLeavesNoOldFields)
 {

@@ -1,7 +1,7 @@
 #include "conversion/io_error.h"
-#include "tests/support/temp_folder.h"
 #include "conversion/text_encoding.h"
 #include "conversion/view_copy.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ using test::TempFolder;
 TEST(ViewCopy, TranslatesTheTextToUtf8AndKeepsLineEnds)
 {
     TempFolder folder;
-    const std::string data = folder.Write(
-        "pfr00.01", Cp866("\"ИНДС\",1\r\nёЁ\rlf\nonly\r\n") + std::string("\0\xFF\xB3", 3) + "\x1Atail");
+    const std::string data =
+        folder.Write("pfr00.01", Cp866("\"ИНДС\",1\r\nёЁ\rlf\nonly\r\n") + std::string("\0\xFF\xB3", 3) + "\x1Atail");
     const std::string copy = folder.Write("convert.txt", "an older, longer copy that must go");
     WriteViewCopy(data, copy);
     EXPECT_EQ(ReadAll(copy), "\"ИНДС\",1\r\nёЁ\rlf\nonly\r\n ©і");  // 0xB3 stays 0xB3 in DosToWin, і in 1251

@@ -1,10 +1,10 @@
 // The preview window: paging, zoom, keys, mouse, search, the editor button, activation.
 #include "preview/help_file.h"
-#include "tests/support/modal_answerer.h"
 #include "preview/page_view.h"
 #include "preview/preview_window.h"
 #include "preview/report_printing.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/modal_answerer.h"
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
@@ -43,8 +43,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         return *window_;
     }
-    template <class T>
-    T* Child(const char* name) const
+    template <class T> T* Child(const char* name) const
     {
         T* child = window_->findChild<T*>(QLatin1String(name));
         EXPECT_NE(child, nullptr) << name;
@@ -69,7 +68,10 @@ protected:
         }
         return {};
     }
-    QPoint Scroll() const { return {Child<QScrollBar>("HScrollBar")->value(), Child<QScrollBar>("VScrollBar")->value()}; }
+    QPoint Scroll() const
+    {
+        return {Child<QScrollBar>("HScrollBar")->value(), Child<QScrollBar>("VScrollBar")->value()};
+    }
     void ScrollTo(QPoint at)
     {
         Child<QScrollBar>("HScrollBar")->setValue(at.x());
@@ -218,7 +220,8 @@ TEST_F(PreviewTest, ZoomModesFitThePageAndKeepTheCaption)
     EXPECT_NEAR(window_->Layout().factor, (Area().height() - 20) / page.height(), 1e-9);
     EXPECT_FALSE(Child<QScrollBar>("HScrollBar")->isEnabled());
     EXPECT_TRUE(Child<QScrollBar>("VScrollBar")->isEnabled());
-    EXPECT_EQ(Child<QScrollBar>("VScrollBar")->maximum(), window_->Layout().pages.back().bottom() + 1 - Area().height() + 10);
+    EXPECT_EQ(Child<QScrollBar>("VScrollBar")->maximum(),
+              window_->Layout().pages.back().bottom() + 1 - Area().height() + 10);
 }
 
 TEST_F(PreviewTest, ZoomMenuOpensFromTheButtonSpaceAndRightButton)
@@ -253,10 +256,11 @@ TEST_F(PreviewTest, KeysScrollAndOnlyTheListedOnesAct)
         Qt::KeyboardModifiers modifiers;
         QPoint to;
     } cases[] = {
-        {Qt::Key_Down, {}, {100, 610}},  {Qt::Key_Up, {}, {100, 600}},     {Qt::Key_PageDown, {}, {100, 800}},
-        {Qt::Key_PageUp, {}, {100, 600}}, {Qt::Key_Right, {}, {110, 600}}, {Qt::Key_Left, {}, {100, 600}},
-        {Qt::Key_Home, {}, {100, 600}},  {Qt::Key_End, {}, {100, 600}},    {Qt::Key_A, {}, {100, 600}},
-        {Qt::Key_Home, Qt::ControlModifier, {100, 0}},
+        {Qt::Key_Down, {}, {100, 610}},     {Qt::Key_Up, {}, {100, 600}},
+        {Qt::Key_PageDown, {}, {100, 800}}, {Qt::Key_PageUp, {}, {100, 600}},
+        {Qt::Key_Right, {}, {110, 600}},    {Qt::Key_Left, {}, {100, 600}},
+        {Qt::Key_Home, {}, {100, 600}},     {Qt::Key_End, {}, {100, 600}},
+        {Qt::Key_A, {}, {100, 600}},        {Qt::Key_Home, Qt::ControlModifier, {100, 0}},
     };
     for (const auto& c : cases) {
         Key(c.key, c.modifiers);
@@ -295,7 +299,8 @@ TEST_F(PreviewTest, FindsTextWithOrWithoutCaseAndGoesOnWithF3)
         if (!window.LastHit())
             return "none";
         const TextHit hit = *window.LastHit();
-        const auto& text = std::get<DrawnText>(window.Report().pages[std::size_t(hit.at.page)].items[std::size_t(hit.at.item)]);
+        const auto& text =
+            std::get<DrawnText>(window.Report().pages[std::size_t(hit.at.page)].items[std::size_t(hit.at.item)]);
         return QString("%1:%2").arg(hit.at.page + 1).arg(text.text.mid(hit.at.character, hit.length));
     };
 
@@ -344,7 +349,9 @@ TEST_F(PreviewTest, FoundTextIsInvertedExactlyOverItsLetters)
         const struct {
             const char* text;
             bool endsLine;  // else it starts one
-        } hits[] = {{"Всего", false}, {"стипендии", true}, {"Наименование организации", false},
+        } hits[] = {{"Всего", false},
+                    {"стипендии", true},
+                    {"Наименование организации", false},
                     {"(итого по пачке документов)", true}};
         for (const auto& hit : hits) {
             SCOPED_TRACE(std::string(zoom) + " " + hit.text);

@@ -1,8 +1,8 @@
 // Printing: the PDF offered on a machine without a printer, and a printer that refuses.
-#include "tests/support/modal_answerer.h"
-#include "report/report_error.h"
 #include "preview/report_printing.h"
+#include "report/report_error.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/modal_answerer.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDir>

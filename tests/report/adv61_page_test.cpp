@@ -1,21 +1,21 @@
 // The whole АДВ-6-1 page: its frames and texts where the template puts them, on an image
 // and in a PDF, and the wizard's entry points end to end.
-#include "report/adv61_template.h"
 #include "conversion/conversion_job.h"
-#include "tests/support/dbf_fixture.h"
-#include "report/layout_units.h"
-#include "tests/support/modal_answerer.h"
-#include "report/page_painter.h"
 #include "preview/preview_window.h"
-#include "report/report_error.h"
-#include "tests/report/report_test_support.h"
-#include "report/report_session.h"
 #include "preview/show_inventory_report.h"
-#include "tests/support/temp_folder.h"
-#include "report/write_inventory_pdf.h"
+#include "report/adv61_template.h"
 #include "report/expression_resolver.h"
+#include "report/layout_units.h"
+#include "report/page_painter.h"
 #include "report/report_builder.h"
+#include "report/report_error.h"
+#include "report/report_session.h"
 #include "report/text_measurer.h"
+#include "report/write_inventory_pdf.h"
+#include "tests/report/report_test_support.h"
+#include "tests/support/dbf_fixture.h"
+#include "tests/support/modal_answerer.h"
+#include "tests/support/temp_folder.h"
 
 #include <QFile>
 #include <QImage>
@@ -136,9 +136,11 @@ public:
     explicit InventoryFolder(const std::string& quarter = "3", bool withTable = true,
                              const std::map<QString, QString>& changed = {})
     {
-        folder_.Write("out/PFR01.001", test::ConvertedFile({{2, "123"}, {5, "\"31.12.2001\""}, {13, quarter},
-                                                            {14, "2001"}, {15, "123456.78"}, {16, "1234.50"}},
-                                                           "42"));
+        folder_.Write(
+            "out/PFR01.001",
+            test::ConvertedFile(
+                {{2, "123"}, {5, "\"31.12.2001\""}, {13, quarter}, {14, "2001"}, {15, "123456.78"}, {16, "1234.50"}},
+                "42"));
         if (withTable) {
             test::DbfTable table;
             std::vector<std::string> record;
@@ -179,12 +181,23 @@ TEST(Adv61PageTest, PdfHoldsTheFilledTextsInTheirObjects)
         const char* word;  // first word printed by the object
         bool leftAligned;
     } cases[] = {
-        {"Memo30", "Форма", true},        {"Memo33", "Опись", true},      {"Memo367", "передаваемых", false},
-        {"Memo246", "087-001-012345", true}, {"Memo264", "ООО", true},    {"Memo401", "42", false},
-        {"Memo400", "123", true},         {"Memo3", "X", false},          {"Memo9", "2001", true},
-        {"Memo396", "123456.78", false},  {"Memo397", "1234.50", false},  {"Memo398", "Иванов", true},
-        {"Memo350", "Петров", true},      {"Memo399", "\"31\"", true},    {"Memo351", "Дата", true},
-        {"Memo267", "Примечания:", true}, {"Memo352", "М.П.", true},
+        {"Memo30", "Форма", true},
+        {"Memo33", "Опись", true},
+        {"Memo367", "передаваемых", false},
+        {"Memo246", "087-001-012345", true},
+        {"Memo264", "ООО", true},
+        {"Memo401", "42", false},
+        {"Memo400", "123", true},
+        {"Memo3", "X", false},
+        {"Memo9", "2001", true},
+        {"Memo396", "123456.78", false},
+        {"Memo397", "1234.50", false},
+        {"Memo398", "Иванов", true},
+        {"Memo350", "Петров", true},
+        {"Memo399", "\"31\"", true},
+        {"Memo351", "Дата", true},
+        {"Memo267", "Примечания:", true},
+        {"Memo352", "М.П.", true},
     };
     for (const auto& c : cases) {
         const QRectF box = InPoints(Object(c.object).rect).adjusted(-0.5, -0.5, 0.5, 0.5);
@@ -253,7 +266,8 @@ TEST(Adv61PageTest, LongValuesPrintWholeInASmallerSizeOrAreReported)
     company["NAME2"] = name;
     company["PATRON"] = patronymic;
     company["NAME"] = longName;
-    const FieldReader fields = [&company](const QString& component, const QString& field) -> std::optional<ReportValue> {
+    const FieldReader fields = [&company](const QString& component,
+                                          const QString& field) -> std::optional<ReportValue> {
         if (component.compare("AdsFirma", Qt::CaseInsensitive) != 0)
             return std::nullopt;
         return ReportValue{company.at(field.toUpper()), std::nullopt};
@@ -340,7 +354,8 @@ TEST(ShowInventoryReportTest, ACutValueIsReportedByThePdfAndThePreview)
 {
     const QString surname = QString("Константинопольский ").repeated(8).trimmed();
     InventoryFolder folder("3", true, {{"SURNAME", surname}});
-    const std::vector<std::string> warnings = WriteInventoryPdf(folder.job.ProgramDir, folder.job.TargetPath(), folder.Path("form.pdf"));
+    const std::vector<std::string> warnings =
+        WriteInventoryPdf(folder.job.ProgramDir, folder.job.TargetPath(), folder.Path("form.pdf"));
     ASSERT_EQ(warnings.size(), 1u);
     const QString warning = QString::fromStdString(warnings[0]);
     EXPECT_TRUE(warning.contains("Memo398")) << warnings[0];

@@ -38,10 +38,9 @@ TEST(CompanyTableFields, NumericFieldsCarryTheirNumber)
 TEST(CompanyTableFields, NumericFieldsPrintAsNumbersTextFieldsAsStored)
 {
     test::TempFolder folder;
-    std::string bytes = test::DbfBytes(
-        {{{"INN", 15}, {"REG_PF", 14}, {"KOEF", 10}, {"NAME", 12}, {"DOLJ", 12}},
-         {{"     7701234567", "  087001012345", "      1.50", "  OOO Alfa", "   7"}},
-         {}});
+    std::string bytes = test::DbfBytes({{{"INN", 15}, {"REG_PF", 14}, {"KOEF", 10}, {"NAME", 12}, {"DOLJ", 12}},
+                                        {{"     7701234567", "  087001012345", "      1.50", "  OOO Alfa", "   7"}},
+                                        {}});
     bytes[32 + 11] = 'N';           // INN
     bytes[32 + 32 + 11] = 'N';      // REG_PF
     bytes[32 + 2 * 32 + 11] = 'F';  // KOEF
@@ -56,11 +55,8 @@ TEST(CompanyTableFields, NumericFieldsPrintAsNumbersTextFieldsAsStored)
         QString printed;
         std::optional<double> number;
     } cases[] = {
-        {"INN", "7701234567", 7701234567.0},
-        {"REG_PF", "87001012345", 87001012345.0},
-        {"KOEF", "1.5", 1.5},
-        {"NAME", "  OOO Alfa", std::nullopt},
-        {"DOLJ", "   7", std::nullopt},
+        {"INN", "7701234567", 7701234567.0},  {"REG_PF", "87001012345", 87001012345.0}, {"KOEF", "1.5", 1.5},
+        {"NAME", "  OOO Alfa", std::nullopt}, {"DOLJ", "   7", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto value = read("AdsFirma", c.field);

@@ -1,12 +1,12 @@
 // The form's variables from the converted file: quarter marks, the date in words, errors.
 #include "conversion/conversion_job.h"
+#include "conversion/io_error.h"
 #include "report/date_in_words.h"
 #include "report/inventory_variables.h"
-#include "conversion/io_error.h"
 #include "report/report_error.h"
+#include "report/whole_number.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/temp_folder.h"
-#include "report/whole_number.h"
 
 #include <QDate>
 #include <QLocale>
@@ -40,9 +40,8 @@ TEST_F(InventoryDataTest, QuarterCodeSetsTheFourMarks)
         const char* code;
         const char* marks;  // kvart1..4: X, '-' for empty, '?' for unset
     } cases[] = {
-        {"0", "XXXX"}, {"1", "XXX-"}, {"2", "XX--"}, {"3", "-XX-"}, {"4", "--XX"}, {"5", "X---"},
-        {"6", "-X--"}, {"7", "--X-"}, {"8", "---X"}, {"9", "-XXX"}, {"10", "????"}, {"-1", "????"},
-        {"+5", "X---"},
+        {"0", "XXXX"}, {"1", "XXX-"}, {"2", "XX--"}, {"3", "-XX-"},  {"4", "--XX"},  {"5", "X---"},  {"6", "-X--"},
+        {"7", "--X-"}, {"8", "---X"}, {"9", "-XXX"}, {"10", "????"}, {"-1", "????"}, {"+5", "X---"},
     };
     for (const auto& c : cases) {
         variables_ = VariableStore();
@@ -129,9 +128,18 @@ TEST(WholeNumberTest, SignAndDigitsOnly)
         const char* text;
         std::optional<std::int64_t> value;
     } cases[] = {
-        {"0", 0},          {"09", 9},         {"-1", -1},          {"+12", 12},
-        {"", std::nullopt}, {"+", std::nullopt}, {"-", std::nullopt}, {" 1", std::nullopt},
-        {"1 ", std::nullopt}, {"\"1\"", std::nullopt}, {"1.", std::nullopt}, {"+-1", std::nullopt},
+        {"0", 0},
+        {"09", 9},
+        {"-1", -1},
+        {"+12", 12},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"\"1\"", std::nullopt},
+        {"1.", std::nullopt},
+        {"+-1", std::nullopt},
         {"99999999999999999999", std::nullopt},
     };
     for (const auto& c : cases)

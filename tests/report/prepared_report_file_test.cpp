@@ -1,10 +1,10 @@
 // Prepared-report files: a saved report opens as it was; anything else is refused and
 // changes nothing shown.
-#include "tests/support/modal_answerer.h"
-#include "report/prepared_report_file.h"
 #include "preview/preview_window.h"
+#include "report/prepared_report_file.h"
 #include "report/report_error.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/modal_answerer.h"
 #include "tests/support/temp_folder.h"
 
 #include <QFileDialog>
@@ -74,7 +74,8 @@ TEST(PreparedReportFileTest, RefusesWhatIsNotAPreparedReport)
         {"another version", edited([](QJsonObject& r) { r["version"] = 2; }), "версия 2 не поддерживается"},
         {"version as text", edited([](QJsonObject& r) { r["version"] = "1"; }),
          "номер версии записан не числом: \"1\" (ожидается число 1)"},
-        {"version as a flag", edited([](QJsonObject& r) { r["version"] = true; }), "номер версии записан не числом: true"},
+        {"version as a flag", edited([](QJsonObject& r) { r["version"] = true; }),
+         "номер версии записан не числом: true"},
         {"fractional version", edited([](QJsonObject& r) { r["version"] = 1.5; }), "версия 1.5 не поддерживается"},
         // The parser's reasons, in Russian, with the place where it stopped.
         {"empty, said so", "", "это не файл подготовленного отчета: файл пуст"},
@@ -87,17 +88,20 @@ TEST(PreparedReportFileTest, RefusesWhatIsNotAPreparedReport)
         {"garbage after the end", "{} x", "после конца данных есть лишний текст"},
         {"bare word", "{\"format\": tovrin}", "недопустимое значение (байт"},
         {"no pages", edited([](QJsonObject& r) { r["pages"] = QJsonArray(); }), "нет страниц"},
-        {"page without size", edited([](QJsonObject& r) { r["pages"] = QJsonArray{QJsonObject{{"items", QJsonArray()}}}; }),
+        {"page without size", edited([](QJsonObject& r) {
+             r["pages"] = QJsonArray{QJsonObject{{"items", QJsonArray()}}};
+         }),
          "нет элемента \"width\""},
-        {"unknown item",
-         edited([&](QJsonObject& r) { firstText(r, [](QJsonObject& t) { t["kind"] = "picture"; }); }),
+        {"unknown item", edited([&](QJsonObject& r) { firstText(r, [](QJsonObject& t) { t["kind"] = "picture"; }); }),
          "неизвестный вид элемента"},
-        {"segment past the text",
-         edited([&](QJsonObject& r) { firstText(r, [](QJsonObject& t) { t["segments"] = QJsonArray{QJsonArray{0, 999, 5}}; }); }),
+        {"segment past the text", edited([&](QJsonObject& r) {
+             firstText(r, [](QJsonObject& t) { t["segments"] = QJsonArray{QJsonArray{0, 999, 5}}; });
+         }),
          "segments"},
-        {"font size as text",
-         edited([&](QJsonObject& r) {
-             firstText(r, [](QJsonObject& t) { t["font"] = QJsonObject{{"points", "10"}, {"bold", false}, {"underline", false}}; });
+        {"font size as text", edited([&](QJsonObject& r) {
+             firstText(r, [](QJsonObject& t) {
+                 t["font"] = QJsonObject{{"points", "10"}, {"bold", false}, {"underline", false}};
+             });
          }),
          "points"},
     };

@@ -1,10 +1,10 @@
 // Building pages from small templates: expressions, zero hiding, wrapping, alignment.
-#include "tests/support/modal_answerer.h"
-#include "report/report_builder.h"
 #include "preview/report_engine.h"
-#include "tests/report/report_test_support.h"
+#include "report/report_builder.h"
 #include "report/text_measurer.h"
 #include "report/undefined_name_error.h"
+#include "tests/report/report_test_support.h"
+#include "tests/support/modal_answerer.h"
 
 #include <gtest/gtest.h>
 
@@ -89,11 +89,8 @@ TEST_F(ReportBuilderTest, ZeroHiddenDropsOnlyNumericZero)
         ReportValue value;
         QString printed;
     } cases[] = {
-        {true, {"0", 0.0}, ""},
-        {true, {"0.00", 0.0}, ""},
-        {true, {"0", std::nullopt}, "0"},  // text, not a number
-        {true, {"5", 5.0}, "5"},
-        {false, {"0", 0.0}, "0"},
+        {true, {"0", 0.0}, ""},  {true, {"0.00", 0.0}, ""}, {true, {"0", std::nullopt}, "0"},  // text, not a number
+        {true, {"5", 5.0}, "5"}, {false, {"0", 0.0}, "0"},
     };
     for (const auto& c : cases) {
         fields_ = [&c](const QString&, const QString&) -> std::optional<ReportValue> { return c.value; };
@@ -111,8 +108,9 @@ TEST_F(ReportBuilderTest, UndefinedNameStopsTheBuildWithTheEngineMessage)
         Build(box);
         FAIL() << "no error";
     } catch (const UndefinedNameError& error) {
-        EXPECT_EQ(error.BoxText(), "Возникла ошибка при обработке выражения\r[kvart2]\rи [kvart1]\r\r"
-                                   "Документ: frTest\rОбъект: Memo7\r\rПеременная не определена: \"kvart1\"");
+        EXPECT_EQ(error.BoxText(),
+                  "Возникла ошибка при обработке выражения\r[kvart2]\rи [kvart1]\r\r"
+                  "Документ: frTest\rОбъект: Memo7\r\rПеременная не определена: \"kvart1\"");
     }
 
     // The engine reports it in its error box and gives no pages.

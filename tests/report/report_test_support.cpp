@@ -16,15 +16,9 @@ using namespace report;
 const std::map<QString, QString>& SampleCompany()
 {
     static const std::map<QString, QString> company{
-        {"REG_PF", "087-001-012345"},
-        {"INN", "7701234567"},
-        {"KOD_PRICH", "770101001"},
-        {"NAME", "ООО \"Ромашка\""},
-        {"DOLJ", "Главный бухгалтер"},
-        {"DOLJ_DIR", "Генеральный директор"},
-        {"FIO_DIR", "Петров П. П."},
-        {"SURNAME", "Иванов"},
-        {"NAME2", "Иван"},
+        {"REG_PF", "087-001-012345"}, {"INN", "7701234567"},         {"KOD_PRICH", "770101001"},
+        {"NAME", "ООО \"Ромашка\""},  {"DOLJ", "Главный бухгалтер"}, {"DOLJ_DIR", "Генеральный директор"},
+        {"FIO_DIR", "Петров П. П."},  {"SURNAME", "Иванов"},         {"NAME2", "Иван"},
         {"PATRON", "Иванович"},
     };
     return company;
@@ -43,9 +37,9 @@ VariableStore SampleVariables()
 {
     VariableStore variables;
     const std::pair<const char*, const char*> values[] = {
-        {"NomPach", "123"},        {"kvart1", ""},          {"kvart2", "X"},
-        {"kvart3", "X"},           {"kvart4", ""},          {"Year", "2001"},
-        {"SumAll", "123456.78"},   {"SumBol", "1234.50"},   {"DateSost", "\"31\" декабря 2001 года"},
+        {"NomPach", "123"},      {"kvart1", ""},        {"kvart2", "X"},
+        {"kvart3", "X"},         {"kvart4", ""},        {"Year", "2001"},
+        {"SumAll", "123456.78"}, {"SumBol", "1234.50"}, {"DateSost", "\"31\" декабря 2001 года"},
         {"KolDoc", "42"},
     };
     for (const auto& [name, value] : values)
@@ -58,7 +52,8 @@ PreparedReport SampleAdv61()
     const VariableStore variables = SampleVariables();
     TextMeasurer measurer;
     std::vector<ReportWarning> warnings;
-    PreparedReport report = BuildReport(Adv61Template(), ExpressionResolver(variables, SampleFields()), measurer, warnings);
+    PreparedReport report =
+        BuildReport(Adv61Template(), ExpressionResolver(variables, SampleFields()), measurer, warnings);
     EXPECT_TRUE(warnings.empty());
     return report;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "report/display_list.h"
+#include "report/field_reader.h"
 #include "report/report_template.h"
 #include "report/variable_store.h"
-#include "report/field_reader.h"
 
 #include <QString>
 #include <QWidget>

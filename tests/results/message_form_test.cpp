@@ -1,8 +1,8 @@
 #include "conversion/conversion_job.h"
+#include "conversion/text_encoding.h"
 #include "results/message_form.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/temp_folder.h"
-#include "conversion/text_encoding.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -100,7 +100,9 @@ TEST_F(MessageFormTest, NamesTheFileAboveItsThreeButtonsWithFocusOnView)
             chain << button->text() + QLatin1Char('@') + QString::number(button->x());
         w = w->nextInFocusChain();
     } while (w != start);
-    EXPECT_EQ(chain, QStringList({QStringLiteral("Просмотр@48"), QStringLiteral("Проверка@128"), QStringLiteral("Выход@208")}));
+    EXPECT_EQ(
+        chain,
+        QStringList({QStringLiteral("Просмотр@48"), QStringLiteral("Проверка@128"), QStringLiteral("Выход@208")}));
 }
 
 TEST_F(MessageFormTest, ViewWritesAFreshCopyInUtf8WithTheFilesLineEndsAndOpensIt)
@@ -150,7 +152,7 @@ struct CheckWarningCase {
     std::string warning;
 };
 
-class CheckWarningTest : public MessageFormTest, public testing::WithParamInterface<CheckWarningCase> {};
+class CheckWarningTest : public MessageFormTest, public testing::WithParamInterface<CheckWarningCase> { };
 
 TEST_P(CheckWarningTest, WarnsAndStartsNothing)
 {
@@ -170,16 +172,17 @@ TEST_P(CheckWarningTest, WarnsAndStartsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckWarningTest,
-    testing::Values(
-        // Only Latin a-z are raised in the path.
-        // The path starts a line of its own, so the box never breaks inside it.
-        CheckWarningCase{"DataFileMissing", "/nonexistent/Отчеты/", "",
-                         " НЕ найден файл с данными\n/NONEXISTENT/Отчеты/PFR00.01"},
-        CheckWarningCase{"DefaultCheckerMissing", "{program}out/", "",
-                         " НЕ найдена проверочная программа\n{program}CHECKPSN/checkpsn.exe"},
-        CheckWarningCase{"SettingWithBackslashes", "{program}out/", "sPathCheckPSN=C:\\Tools\\check.exe",
-                         " НЕ найдена проверочная программа\nC:/Tools/check.exe"}),
-    [](const auto& testCase) { return testCase.param.name; });
+                         testing::Values(
+                             // Only Latin a-z are raised in the path.
+                             // The path starts a line of its own, so the box never breaks inside it.
+                             CheckWarningCase{"DataFileMissing", "/nonexistent/Отчеты/", "",
+                                              " НЕ найден файл с данными\n/NONEXISTENT/Отчеты/PFR00.01"},
+                             CheckWarningCase{"DefaultCheckerMissing", "{program}out/", "",
+                                              " НЕ найдена проверочная программа\n{program}CHECKPSN/checkpsn.exe"},
+                             CheckWarningCase{"SettingWithBackslashes", "{program}out/",
+                                              "sPathCheckPSN=C:\\Tools\\check.exe",
+                                              " НЕ найдена проверочная программа\nC:/Tools/check.exe"}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 struct CheckerStartCase {
     std::string name;
@@ -189,7 +192,7 @@ struct CheckerStartCase {
     std::string folder;        // where it must run, under the program folder
 };
 
-class CheckerStartTest : public MessageFormTest, public testing::WithParamInterface<CheckerStartCase> {};
+class CheckerStartTest : public MessageFormTest, public testing::WithParamInterface<CheckerStartCase> { };
 
 TEST_P(CheckerStartTest, RunsTheCheckerInItsFolderWithTheDataPathAndTheFixedArgument)
 {
@@ -202,16 +205,17 @@ TEST_P(CheckerStartTest, RunsTheCheckerInItsFolderWithTheDataPathAndTheFixedArgu
     EXPECT_EQ(CheckerRecord(), std::vector<std::string>({program.Path() + c.folder, DataPath(), "R5TE#QON"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CheckerStartTest,
-    testing::Values(
-        CheckerStartCase{"Default", "", "", "CHECKPSN/checkpsn.exe", "CHECKPSN"},
-        CheckerStartCase{"DefaultFoundIgnoringCase", "", "", "checkpsn/CheckPsn.EXE", "checkpsn"},
-        CheckerStartCase{"FromTheSetting", "VELTA.INI", "sPathCheckPSN={program}Tools/check.exe", "Tools/check.exe", "Tools"},
-        CheckerStartCase{"SettingsFileFoundIgnoringCase", "velta.ini", "SPATHCHECKPSN=\"{program}Tools/check.exe\"",
-                         "Tools/check.exe", "Tools"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckerStartTest,
+    testing::Values(CheckerStartCase{"Default", "", "", "CHECKPSN/checkpsn.exe", "CHECKPSN"},
+                    CheckerStartCase{"DefaultFoundIgnoringCase", "", "", "checkpsn/CheckPsn.EXE", "checkpsn"},
+                    CheckerStartCase{"FromTheSetting", "VELTA.INI", "sPathCheckPSN={program}Tools/check.exe",
+                                     "Tools/check.exe", "Tools"},
+                    CheckerStartCase{"SettingsFileFoundIgnoringCase", "velta.ini",
+                                     "SPATHCHECKPSN=\"{program}Tools/check.exe\"", "Tools/check.exe", "Tools"}),
     [](const auto& testCase) { return testCase.param.name; });
 
-class DataPathArgumentTest : public MessageFormTest, public testing::WithParamInterface<std::string> {};
+class DataPathArgumentTest : public MessageFormTest, public testing::WithParamInterface<std::string> { };
 
 TEST_P(DataPathArgumentTest, ReachesTheCheckerIntactAsOneArgument)
 {
@@ -224,7 +228,8 @@ TEST_P(DataPathArgumentTest, ReachesTheCheckerIntactAsOneArgument)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, DataPathArgumentTest,
-    testing::Values("with blanks", "quote\"d", "semi;colon", "$(touch injected)", "`touch injected`"));
+                         testing::Values("with blanks", "quote\"d", "semi;colon", "$(touch injected)",
+                                         "`touch injected`"));
 
 struct LongPathCase {
     std::string name;
@@ -232,7 +237,7 @@ struct LongPathCase {
     bool elided;
 };
 
-class LongPathTest : public MessageFormTest, public testing::WithParamInterface<LongPathCase> {};
+class LongPathTest : public MessageFormTest, public testing::WithParamInterface<LongPathCase> { };
 
 TEST_P(LongPathTest, KeepsTheDialogsSizeAndPlaceAndShowsTheWholePathAsTooltip)
 {
@@ -267,7 +272,8 @@ TEST_P(LongPathTest, KeepsTheDialogsSizeAndPlaceAndShowsTheWholePathAsTooltip)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, LongPathTest,
+INSTANTIATE_TEST_SUITE_P(
+    Paths, LongPathTest,
     testing::Values(LongPathCase{"Short", "/data/", false},
                     LongPathCase{"ShortWithBlank", "/home/user/My Files/", false},
                     LongPathCase{"Long", "/home/accountant/" + std::string(120, 'x') + "/archive/", true},
@@ -289,9 +295,10 @@ TEST_F(MessageFormTest, ClicksAndKeysGivenWhileTheCheckerRunsAreDroppedNotReplay
     const QPointF inside(10, 10);
     for (int i = 0; i < 3; ++i) {
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            impatience.emplace_back(check, new QMouseEvent(type, inside, check->mapToGlobal(inside), Qt::LeftButton,
-                                                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                           Qt::NoModifier));
+            impatience.emplace_back(check,
+                                    new QMouseEvent(type, inside, check->mapToGlobal(inside), Qt::LeftButton,
+                                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                    Qt::NoModifier));
     }
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
         impatience.emplace_back(check, new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));

@@ -1,6 +1,6 @@
+#include "conversion/text_encoding.h"
 #include "settings/path_setting.h"
 #include "tests/support/temp_folder.h"
-#include "conversion/text_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ struct PathSettingCase {
     std::string expected;
 };
 
-class PathSettingTest : public testing::TestWithParam<PathSettingCase> {};
+class PathSettingTest : public testing::TestWithParam<PathSettingCase> { };
 
 TEST_P(PathSettingTest, ReadsAPathOfThisPlatform)
 {
@@ -25,16 +25,17 @@ TEST_P(PathSettingTest, ReadsAPathOfThisPlatform)
     EXPECT_EQ(ReadPathSetting(program.Path(), "sPathGNI", "/"), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PathSettingTest,
-    testing::Values(
-        PathSettingCase{"NoFile", "", "", "/"},
-        PathSettingCase{"NoKey", "VELTA.INI", "[Main]\r\nsOther=x\r\n", "/"},
-        PathSettingCase{"EmptyValue", "VELTA.INI", "[Main]\r\nsPathGNI=\r\n", ""},
-        PathSettingCase{"BackslashesBecomeSlashes", "VELTA.INI", "[Main]\r\nsPathGNI=D:\\Data\\\r\n", "D:/Data/"},
-        PathSettingCase{"Utf8Kept", "VELTA.INI", "[Main]\r\nsPathGNI=/home/Отчеты\r\n", "/home/Отчеты"},
-        PathSettingCase{"Cp1251Decoded", "VELTA.INI", "[Main]\r\nsPathGNI=" + Utf8ToCp1251("/home/Отчеты") + "\r\n",
-                        "/home/Отчеты"},
-        PathSettingCase{"FileNameIgnoringCase", "velta.ini", "[MAIN]\r\nSPATHGNI=/data\r\n", "/data"}),
+INSTANTIATE_TEST_SUITE_P(
+    Values, PathSettingTest,
+    testing::Values(PathSettingCase{"NoFile", "", "", "/"},
+                    PathSettingCase{"NoKey", "VELTA.INI", "[Main]\r\nsOther=x\r\n", "/"},
+                    PathSettingCase{"EmptyValue", "VELTA.INI", "[Main]\r\nsPathGNI=\r\n", ""},
+                    PathSettingCase{"BackslashesBecomeSlashes", "VELTA.INI", "[Main]\r\nsPathGNI=D:\\Data\\\r\n",
+                                    "D:/Data/"},
+                    PathSettingCase{"Utf8Kept", "VELTA.INI", "[Main]\r\nsPathGNI=/home/Отчеты\r\n", "/home/Отчеты"},
+                    PathSettingCase{"Cp1251Decoded", "VELTA.INI",
+                                    "[Main]\r\nsPathGNI=" + Utf8ToCp1251("/home/Отчеты") + "\r\n", "/home/Отчеты"},
+                    PathSettingCase{"FileNameIgnoringCase", "velta.ini", "[MAIN]\r\nSPATHGNI=/data\r\n", "/data"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace

@@ -17,7 +17,7 @@ struct SettingCase {
     std::string expected;  // for Main/sPathGNI with default "DEFAULT"
 };
 
-class ReadSettingTest : public testing::TestWithParam<SettingCase> {};
+class ReadSettingTest : public testing::TestWithParam<SettingCase> { };
 
 TEST_P(ReadSettingTest, ReadsLikeTheWindowsProfileReader)
 {
@@ -26,7 +26,8 @@ TEST_P(ReadSettingTest, ReadsLikeTheWindowsProfileReader)
     EXPECT_EQ(ReadSetting(path, "Main", "sPathGNI", "DEFAULT"), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadSettingTest,
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadSettingTest,
     testing::Values(
         SettingCase{"Plain", "[Main]\r\nsPathGNI=/data\r\n", "/data"},
         SettingCase{"CapitalLetters", "[MAIN]\nSPATHGNI=/data\n", "/data"},
@@ -58,7 +59,7 @@ TEST(ProgramFolder, IsTheExecutablesFolderWithASlash)
     const std::string folder = ProgramFolder();
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(folder.back(), '/');
-    struct stat st {};
+    struct stat st { };
     EXPECT_EQ(stat((folder + "settings_tests").c_str(), &st), 0) << folder;
     EXPECT_EQ(WithTrailingSlash("/a"), "/a/");
     EXPECT_EQ(WithTrailingSlash("/a/"), "/a/");

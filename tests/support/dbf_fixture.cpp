@@ -48,8 +48,9 @@ std::string DbfBytes(const DbfTable& table)
     if (!h)
         throw std::runtime_error("DBFCreate failed");
     for (std::size_t i = 0; i < chunks.size(); ++i) {
-        const std::string name = i > 0 && chunks[i - 1].column == chunks[i].column ? "_PART" + std::to_string(i)
-                                                                                   : table.columns[chunks[i].column].name;
+        const std::string name = i > 0 && chunks[i - 1].column == chunks[i].column
+            ? "_PART" + std::to_string(i)
+            : table.columns[chunks[i].column].name;
         if (DBFAddField(h, name.c_str(), FTString, chunks[i].width, 0) < 0)
             throw std::runtime_error("DBFAddField failed for " + name);
     }
@@ -64,7 +65,8 @@ std::string DbfBytes(const DbfTable& table)
             const std::string& value = values[chunks[i].column];
             if (value.size() > static_cast<std::size_t>(table.columns[chunks[i].column].width))
                 throw std::runtime_error("value wider than its column: " + value);
-            const std::string part = start < value.size() ? value.substr(start, static_cast<std::size_t>(chunks[i].width)) : "";
+            const std::string part =
+                start < value.size() ? value.substr(start, static_cast<std::size_t>(chunks[i].width)) : "";
             if (!DBFWriteStringAttribute(h, static_cast<int>(r), static_cast<int>(i), part.c_str()))
                 throw std::runtime_error("DBFWriteStringAttribute failed");
             start += static_cast<std::size_t>(chunks[i].width);

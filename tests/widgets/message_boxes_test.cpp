@@ -1,5 +1,5 @@
-#include "widgets/message_boxes.h"
 #include "tests/support/modal_answerer.h"
+#include "widgets/message_boxes.h"
 
 #include <QAbstractButton>
 
@@ -44,12 +44,15 @@ const QString kText = QStringLiteral("один\rдва");
 const QStringList kOk{QStringLiteral("OK")};
 const QStringList kYesNo{QStringLiteral("&Да"), QStringLiteral("&Нет")};
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MessageBoxKindTest,
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MessageBoxKindTest,
     testing::Values(
         BoxCase{"Plain", [] { ui::ShowPlainMessage(nullptr, kText); }, "Перевод ИС", QMessageBox::NoIcon, kOk},
         BoxCase{"Warning", [] { ui::ShowWarning(nullptr, kText); }, "Предупреждение", QMessageBox::Warning, kOk},
-        BoxCase{"WarningQuestion", [] { ui::AskWarningYesNo(nullptr, kText); }, "Предупреждение", QMessageBox::Warning, kYesNo},
-        BoxCase{"Confirmation", [] { ui::AskConfirmation(nullptr, kText); }, "Подтверждение", QMessageBox::Question, kYesNo},
+        BoxCase{"WarningQuestion", [] { ui::AskWarningYesNo(nullptr, kText); }, "Предупреждение", QMessageBox::Warning,
+                kYesNo},
+        BoxCase{"Confirmation", [] { ui::AskConfirmation(nullptr, kText); }, "Подтверждение", QMessageBox::Question,
+                kYesNo},
         BoxCase{"Error", [] { ui::ShowError(nullptr, kText); }, "Ошибка", QMessageBox::Critical, kOk},
         BoxCase{"GeneralError", [] { ui::RunGuarded(nullptr, [] { throw std::runtime_error("один\rдва"); }); },
                 "Перевод ИС", QMessageBox::Critical, kOk, QStringLiteral("один\nдва.")}),
@@ -74,16 +77,20 @@ TEST_P(YesNoAnswerTest, OnlyYesSaysYes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, YesNoAnswerTest,
-    testing::Values(AnswerCase{"Yes", Press(QStringLiteral("&Да")), true},
-                    AnswerCase{"No", Press(QStringLiteral("&Нет")), false},
-                    AnswerCase{"CloseBox", test::CloseBox(), false}),
-    [](const auto& testCase) { return testCase.param.name; });
+                         testing::Values(AnswerCase{"Yes", Press(QStringLiteral("&Да")), true},
+                                         AnswerCase{"No", Press(QStringLiteral("&Нет")), false},
+                                         AnswerCase{"CloseBox", test::CloseBox(), false}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST(GeneralErrorText, GetsAFullStopWhenItsLastCharacterSortsAfterIt)
 {
     const std::vector<std::pair<QString, QString>> cases = {
-        {"Файл не найден", "Файл не найден."}, {"Готово.", "Готово."}, {"Что?", "Что?."},
-        {"код 5", "код 5."},                   {"(скобка)", "(скобка)"}, {"", ""},
+        {"Файл не найден", "Файл не найден."},
+        {"Готово.", "Готово."},
+        {"Что?", "Что?."},
+        {"код 5", "код 5."},
+        {"(скобка)", "(скобка)"},
+        {"", ""},
         {"конец -", "конец -"},
     };
     for (const auto& [text, shown] : cases)
