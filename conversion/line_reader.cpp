@@ -170,6 +170,16 @@ std::string LineReader::ReadLine()
     return line;
 }
 
+std::string_view LineReader::ReadBytes()
+{
+    Settle();
+    if (pos_ == end_ && !Fill())
+        return {};
+    const std::string_view bytes(buffer_.data() + pos_, end_ - pos_);
+    pos_ = end_;
+    return bytes;
+}
+
 void LineReader::ReadLinePrefix(std::string& line, std::size_t max)
 {
     Settle();

@@ -40,6 +40,11 @@ public:
     // over the rest of it.
     void ReadLinePrefix(std::string& line, std::size_t max);
 
+    // The rest of the input exactly as the file holds it, line ends included, a block at a
+    // time up to the first byte 26; empty at the end. The view stays valid until the next
+    // call on this reader.
+    std::string_view ReadBytes();
+
     // True when no byte is left or the next byte is 26. The rest of a line given in pieces
     // is passed over first.
     bool AtEnd();

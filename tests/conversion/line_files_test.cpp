@@ -96,6 +96,24 @@ TEST(LineReader, AtEndIsTrueBeforeAByte26AndAfterTheLastLine)
     EXPECT_TRUE(stopped.AtEnd());
 }
 
+// Raw reading keeps every line end (a lone LF, CR LF split across blocks) and still ends at
+// a byte 26, after the lines already read.
+TEST(LineReader, ReadBytesKeepsLineEndsAndStopsAtByte26)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("f.txt", "A\r\nB\rC\nD\r\n\x1Atail");
+    for (const std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, LineReader::kDefaultBlockSize}) {
+        SCOPED_TRACE(block);
+        LineReader reader(path, block);
+        EXPECT_EQ(reader.ReadLine(), "A");
+        std::string rest;
+        for (std::string_view bytes = reader.ReadBytes(); !bytes.empty(); bytes = reader.ReadBytes())
+            rest += bytes;
+        EXPECT_EQ(rest, "B\rC\nD\r\n");
+        EXPECT_TRUE(reader.AtEnd());
+    }
+}
+
 // However long a line, the reader holds at most kMaxLine bytes of it: a longer line is
 // given in pieces, cut to a prefix, or refused where it would have to be held whole.
 TEST(LineReader, LongLinesComeInPiecesOrAreRefused)
