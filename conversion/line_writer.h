@@ -15,7 +15,7 @@ class SystemCalls;
 class LineWriter {
 public:
     enum class Mode {
-        Replace,  // create or empty the file in place (scratch files: TMP/tmp.txt, convert.txt)
+        Replace,  // create or write over the file in place, cut to length on Commit (scratch files)
         Safe,     // write beside the target, rename over it on Commit(); see OutputFile
     };
 

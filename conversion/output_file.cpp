@@ -75,9 +75,15 @@ OutputFile::OutputFile(std::string path, bool safe, const SystemCalls& sys)
         return;
     }
     // Scratch files in the program folder: a symbolic link in their place is not followed.
-    fd_ = sys_.Open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // The old content is written over rather than emptied first: the scratch file of a
+    // conversion is about as long as the last one, and emptying it would free all its
+    // cached pages and disk blocks (waiting for the disk) only to take them again. The
+    // file is cut to what was written when it is closed.
+    fd_ = sys_.Open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd_ < 0)
         ThrowIoError(path_, "открытие файла для записи");
+    struct stat st { };
+    cutToLength_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void OutputFile::OpenSafe()
@@ -149,6 +155,8 @@ OutputFile::~OutputFile() { Discard(); }
 
 void OutputFile::Discard() noexcept
 {
+    if (cutToLength_ && fd_ >= 0)
+        sys_.Ftruncate(fd_, static_cast<off_t>(written_));  // no old bytes after the new ones
     if (!tempPath_.empty()) {
         sys_.Unlink(tempPath_.c_str());  // while still locked
         tempPath_.clear();
@@ -251,6 +259,9 @@ void OutputFile::Commit()
     if (fd_ < 0)
         throw IoError(EBADF, path_, "завершение записи закрытого файла");
     try {
+        if (cutToLength_ && sys_.Ftruncate(fd_, static_cast<off_t>(written_)) != 0)
+            ThrowIoError(path_, "усечение файла до записанной длины");
+        cutToLength_ = false;
         if (hasTime_) {
             const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds_), nanoseconds_}};
             if (sys_.Futimens(fd_, times) != 0)

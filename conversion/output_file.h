@@ -12,7 +12,9 @@ class SystemCalls;
 // it is complete and synced: a failure or a kill at any moment leaves the old target as it
 // was. A hidden temporary file that a killed writer left behind is removed by the next
 // safe write into that folder. An existing target without any write permission bit is
-// refused, as are folders.
+// refused, as are folders. Otherwise (scratch files) the bytes are written over the old
+// content in place, and the file is cut to what was written when it is committed or
+// dropped.
 class OutputFile {
 public:
     // Throws IoError. `sys` must outlive the object.
@@ -50,6 +52,7 @@ private:
     std::string tempPath_;  // the temporary file's name, once it has one
     bool safe_;
     bool unnamed_ = false;
+    bool cutToLength_ = false;  // a scratch file written over its old content
     int fd_ = -1;
     unsigned long long written_ = 0;   // bytes in the file so far
     unsigned long long handedOn_ = 0;  // of them, already handed to the disk

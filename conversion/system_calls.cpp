@@ -27,6 +27,8 @@ int SystemCalls::StartWriteBack(int fd, off_t offset, off_t size) const
     return ::sync_file_range(fd, offset, size, SYNC_FILE_RANGE_WRITE);
 }
 
+int SystemCalls::Ftruncate(int fd, off_t size) const { return ::ftruncate(fd, size); }
+
 int SystemCalls::Fsync(int fd) const { return ::fsync(fd); }
 
 int SystemCalls::Fchmod(int fd, mode_t mode) const { return ::fchmod(fd, mode); }

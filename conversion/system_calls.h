@@ -6,7 +6,7 @@ struct timespec;
 
 namespace tovrin {
 
-// The system calls that writing a file safely makes, in one place, so that a test can make
+// The system calls that writing a file makes, in one place, so that a test can make
 // any of them fail (a full disk half way, an interrupted call, a file system without
 // unnamed files or without in-kernel copies). Each returns what the system call returns
 // and leaves errno as it does. The real system is the default everywhere; a test passes
@@ -20,6 +20,7 @@ public:
     virtual ssize_t Pread(int fd, void* data, size_t size, off_t offset) const;
     virtual ssize_t CopyFileRange(int in, off_t* inOffset, int out, size_t size) const;
     virtual int StartWriteBack(int fd, off_t offset, off_t size) const;  // sync_file_range, no waiting
+    virtual int Ftruncate(int fd, off_t size) const;
     virtual int Fsync(int fd) const;
     virtual int Fchmod(int fd, mode_t mode) const;
     virtual int Futimens(int fd, const struct timespec times[2]) const;

@@ -163,6 +163,23 @@ TEST_F(ConvertFileTest, Rules2001DropField2AndKeepTwentyTwoFields)
     EXPECT_EQ(user.requisiteQuestions, 0);
 }
 
+// The temporary file is written over in place: a longer one left by an earlier conversion
+// adds nothing to the next one's target.
+TEST_F(ConvertFileTest, ALongerTemporaryFileFromAnEarlierConversionAddsNothing)
+{
+    const std::string source = Lines(File2001({Record2001("1.5", "2.25"), "\"СТАЖ\""}));
+    ASSERT_TRUE(Convert(source)) << job.FailureReason;
+    const std::string alone = Target();
+    const std::string temporary = ReadAll(program.Path() + "TMP/tmp.txt");
+    std::string earlier;
+    while (earlier.size() < 2 * 1024 * 1024)
+        earlier += "an earlier, longer conversion\r\n";
+    program.Write("TMP/tmp.txt", earlier);
+    ASSERT_TRUE(Convert(source)) << job.FailureReason;
+    EXPECT_EQ(Target(), alone);
+    EXPECT_EQ(ReadAll(program.Path() + "TMP/tmp.txt"), temporary);
+}
+
 TEST_F(ConvertFileTest, SummaryRulesRewriteOnlyTheHead)
 {
     const std::vector<std::string> lines = {"\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"2.50\"",

@@ -21,6 +21,7 @@ public:
     int fileSyncError = 0;         // fsync of a file fails with this
     int folderSyncError = 0;       // fsync of a folder fails with this
     int renameError = 0;
+    int truncateError = 0;  // ftruncate fails with this
 
     mutable std::atomic<long long> copies{0};  // copy_file_range calls that copied something
     mutable std::atomic<int> interruptions{0};
@@ -69,6 +70,11 @@ public:
         const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
         const int error = folder ? folderSyncError : fileSyncError;
         return error != 0 ? Fail(error) : SystemCalls::Fsync(fd);
+    }
+
+    int Ftruncate(int fd, off_t size) const override
+    {
+        return truncateError != 0 ? Fail(truncateError) : SystemCalls::Ftruncate(fd, size);
     }
 
     int Rename(const char* from, const char* to) const override

@@ -190,6 +190,50 @@ TEST(SafeWrite, AWriterInProgressKeepsItsTemporaryFile)
     EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
 }
 
+// A scratch file is written over in place: whatever it held before, it ends up holding
+// exactly what was written, whether the writer commits or is dropped half way.
+TEST(ScratchWrite, HoldsExactlyWhatWasWritten)
+{
+    const std::string longer = Content();
+    struct Case {
+        std::string name;
+        std::string old;
+        bool commit;
+    };
+    for (const Case& c : {Case{"over a longer file", longer, true}, Case{"over a shorter file", "old", true},
+                          Case{"new file", "", true}, Case{"dropped over a longer file", longer, false}}) {
+        TempFolder folder;
+        const std::string path = folder.Path() + "tmp.txt";
+        if (!c.old.empty())
+            folder.Write("tmp.txt", c.old);
+        const std::string written = std::string(300 * 1024, 'n') + "\r\n";
+        {
+            OutputFile file(path, false);
+            file.Write(written.data(), written.size());
+            if (c.commit)
+                file.Commit();
+        }
+        EXPECT_TRUE(ReadAll(path) == written) << c.name << ": " << ReadAll(path).size() << " bytes";
+    }
+}
+
+TEST(ScratchWrite, FailingToCutTheFileIsReported)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("tmp.txt", Content());
+    FaultySystemCalls sys;
+    sys.truncateError = EIO;
+    OutputFile file(path, false, sys);
+    file.Write("new", 3);
+    try {
+        file.Commit();
+        ADD_FAILURE() << "no error";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.code(), EIO);
+        EXPECT_EQ(error.path(), path);
+    }
+}
+
 // A disk that fills up after many lines: the scratch mode reports it as the safe one does.
 TEST(LineWriterFaults, DiskFullAfterManyLines)
 {
