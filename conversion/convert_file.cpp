@@ -82,7 +82,7 @@ std::string Shown(std::string_view field)
         if (c == '\n')
             visible += "[LF]";
         else if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
-            visible += "[" + std::to_string(static_cast<int>(c)) + "]";
+            visible.append("[").append(std::to_string(static_cast<int>(c))).append("]");
         else
             visible.push_back(c);
     }
@@ -118,7 +118,10 @@ std::string CreateTemporaryFolder(const ConversionJob& job)
 // Rewrites the source into format 04.00 under the 2000, 2001 or summary rules.
 class TwoPassRewrite {
 public:
-    TwoPassRewrite(ConversionJob& job, Rules rules, UserInterface& ui) : job_(job), rules_(rules), ui_(ui) { }
+    TwoPassRewrite(ConversionJob& job, Rules rules, UserInterface& ui)
+        : job_(job), rules_(rules), ui_(ui), c_(Constants())
+    {
+    }
 
     void Run()
     {
@@ -168,9 +171,8 @@ private:
     {
         LineWriter out(temporary, LineWriter::Mode::Replace);
         LineReader in(job_.SourcePath);
-        const RecordConstants& c = Constants();
+        const RecordConstants& c = c_;
         std::string line;
-        std::string rewritten;
         long long number = 0;
         unsigned long long lineStart = 0;
         std::size_t lineSize = 0;
@@ -204,8 +206,7 @@ private:
             if (RewritesRecords() && IsIndividualRecord(record)) {
                 if (in.LineContinues())
                     throw LineTooLongError(job_.SourcePath, number, LineReader::kMaxLine);
-                RewriteRecord(record, number, rewritten);
-                out.WriteLine(rewritten);
+                RewriteRecord(record, number, out);
                 ++records_;
                 WarnRecordsAfterLoneLf(record, number);
             } else {
@@ -359,9 +360,9 @@ private:
     }
 
     // Characters 2 to 5 of field 1 are ИНДС.
-    static bool IsIndividualRecord(std::string_view line)
+    bool IsIndividualRecord(std::string_view line) const
     {
-        return line.size() >= 5 && line[0] != ',' && line.substr(1, 4) == Constants().individual;
+        return line.size() >= 5 && line[0] != ',' && line.substr(1, 4) == c_.individual;
     }
 
     void AddAmount(int total, int field, long long number)
@@ -380,10 +381,9 @@ private:
     }
 
     // An individual record becomes the new kind followed by the kept fields; fields the record
-    // lacks come out empty, later ones are dropped.
-    void RewriteRecord(std::string_view line, long long number, std::string& out)
+    // lacks come out empty, later ones are dropped. Written straight into `out`.
+    void RewriteRecord(std::string_view line, long long number, LineWriter& out)
     {
-        const RecordConstants& c = Constants();
         const bool year2000 = rules_ == Rules::Year2000;
         const format::RuleFields& r = year2000 ? format::kRules2000 : format::kRules2001;
         const int first = r.firstKept;
@@ -398,18 +398,22 @@ private:
         }
         AddAmount(0, r.firstAmount, number);
         AddAmount(1, r.secondAmount, number);
-        out.assign(year2000 ? c.kind2000 : c.kind2001);
+        out.Write(year2000 ? c_.kind2000 : c_.kind2001);
         const int present = std::min(spans_.Found(), last);
         if (present >= first) {
-            out.push_back(',');
-            out.append(spans_.Range(first, present));
+            out.Write(",");
+            out.Write(spans_.Range(first, present));
         }
-        out.append(static_cast<std::size_t>(last - std::max(present, first - 1)), ',');
+        static constexpr std::string_view kCommas = ",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,";
+        static_assert(kCommas.size() == FieldSpans::kMax && format::kRules2000.lastKept < FieldSpans::kMax
+                      && format::kRules2001.lastKept < FieldSpans::kMax);
+        out.WriteLine(kCommas.substr(0, static_cast<std::size_t>(last - std::max(present, first - 1))));
     }
 
     ConversionJob& job_;
     Rules rules_;
     UserInterface& ui_;
+    const RecordConstants& c_;  // the format's texts in code page 866
     FieldSpans spans_;
     long long records_ = 0;  // individual records rewritten
     std::string packCount_;  // the pack line's count of documents, as written

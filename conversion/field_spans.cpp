@@ -1,65 +1,70 @@
 #include "conversion/field_spans.h"
 
+#include <algorithm>
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 namespace tovrin {
 
+namespace {
+
+#ifdef __SSE2__
+// One bit for each comma among the 16 bytes at `text`.
+unsigned CommaBits(const char* text)
+{
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(','))));
+}
+#endif
+
+}  // namespace
+
 void FieldSpans::Find(std::string_view line, int count)
 {
     line_ = line;
     found_ = 0;
+    commas_ = 0;
     if (count < 1)
         return;
+    const auto wanted = static_cast<std::size_t>(std::min(count, kMax));
     const char* text = line.data();
     const std::size_t size = line.size();
-    found_ = 1;
-    begin_[1] = 0;
-    // Ends the field found last at the comma `at`; false once `count` fields are found.
-    auto comma = [&](std::size_t at) {
-        end_[static_cast<std::size_t>(found_)] = at;
-        if (found_ == count)
-            return false;
-        ++found_;
-        begin_[static_cast<std::size_t>(found_)] = at + 1;
-        return true;
-    };
+    std::size_t n = 0;  // commas found so far
     std::size_t i = 0;
 #ifdef __SSE2__
-    // Sixteen bytes at a time: fields are short, so one call of memchr for each would cost
-    // more than the search itself.
-    const __m128i commas = _mm_set1_epi8(',');
-    for (; i + 16 <= size; i += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, commas))); mask != 0;
-             mask &= mask - 1) {
-            if (!comma(i + static_cast<std::size_t>(__builtin_ctz(mask))))
-                return;
+    // Sixteen bytes at a time, every comma of a step stored before the count is looked at:
+    // fields are short, so a call of memchr or a test for each would cost more than the
+    // search itself.
+    const auto store = [&](unsigned bits, std::size_t at) {
+        for (; bits != 0; bits &= bits - 1)
+            comma_[n++] = at + static_cast<std::size_t>(__builtin_ctz(bits));
+    };
+    for (; i + 16 <= size && n < wanted; i += 16)
+        store(CommaBits(text + i), i);
+    if (n < wanted && i < size) {
+        const std::size_t rest = size - i;
+        if (size >= 16) {
+            // The last 16 bytes of the line, less those already searched.
+            store(CommaBits(text + size - 16) >> (16 - rest), i);
+        } else {
+            char last[16] = {};  // a short line, padded with bytes that are no comma
+            std::memcpy(last, text + i, rest);
+            store(CommaBits(last), i);
         }
     }
-#endif
-    for (; i < size; ++i) {
-        if (text[i] == ',' && !comma(i))
-            return;
+#else
+    for (; i < size && n < wanted; ++i) {
+        if (text[i] == ',')
+            comma_[n++] = i;
     }
-    end_[static_cast<std::size_t>(found_)] = size;
-}
-
-std::string_view FieldSpans::Field(int k) const
-{
-    if (k < 1 || k > found_)
-        return {};
-    const auto i = static_cast<std::size_t>(k);
-    return line_.substr(begin_[i], end_[i] - begin_[i]);
-}
-
-std::string_view FieldSpans::Range(int first, int last) const
-{
-    if (first < 1 || last > found_ || first > last)
-        return {};
-    return line_.substr(begin_[static_cast<std::size_t>(first)],
-                        end_[static_cast<std::size_t>(last)] - begin_[static_cast<std::size_t>(first)]);
+#endif
+    // `wanted` fields need the commas that end the first wanted - 1 of them, and one more
+    // to know where the last ends.
+    commas_ = std::min(n, wanted);
+    found_ = static_cast<int>(std::min(n + 1, wanted));
 }
 
 }  // namespace tovrin

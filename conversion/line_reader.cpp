@@ -100,7 +100,7 @@ std::string_view LineReader::TakePiece(std::size_t max, bool& ended)
     return {begin, len};
 }
 
-void LineReader::Settle()
+void LineReader::SettleRest()
 {
     while (lineContinues_) {
         bool ended = false;

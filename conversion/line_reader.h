@@ -63,7 +63,14 @@ private:
     bool Fill();  // reads the next block; false when the input has ended
     // At most `max` bytes of the current line from the block; `ended` when they end it.
     std::string_view TakePiece(std::size_t max, bool& ended);
-    void Settle();  // passes over what is left of the current line and its line end
+    // Passes over what is left of the current line and its line end; called before every
+    // read, so the common case (nothing left) stays inline.
+    void Settle()
+    {
+        if (lineContinues_ || lfMayFollow_)
+            SettleRest();
+    }
+    void SettleRest();
 
     std::string path_;
     std::size_t maxLine_;

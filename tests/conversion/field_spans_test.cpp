@@ -11,13 +11,16 @@ namespace {
 TEST(FieldSpans, FindsTheFieldsSplitFieldsCuts)
 {
     std::vector<std::string> lines = {"", ",", "a", "a,", ",a", ",,,", "\"ИНДС\",x,,y"};
-    for (std::size_t at = 0; at < 40; ++at) {
-        std::string line(40, 'x');
-        line[at] = ',';
-        lines.push_back(line);
-        line[(at * 7 + 3) % 40] = ',';
-        line[(at * 13 + 5) % 40] = ',';
-        lines.push_back(line);
+    for (const std::size_t size : {7, 15, 16, 17, 31, 32, 40, 47}) {
+        for (std::size_t at = 0; at < size; ++at) {
+            std::string line(size, 'x');
+            line[at] = ',';
+            lines.push_back(line);
+            line[(at * 7 + 3) % size] = ',';
+            line[(at * 13 + 5) % size] = ',';
+            lines.push_back(line);
+        }
+        lines.push_back(std::string(size, ','));
     }
     std::string many;
     for (int k = 1; k <= 40; ++k)
