@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The conversion's speed and memory, in one run:
 #   1. tovrin-convert on a large file against the I/O floor of its design (the source copied
-#      to TMP/tmp.txt, that copied to the target, the target synced) and against cp;
+#      to TMP/tmp.txt, that copied to the target, the target synced), against the same floor
+#      with TMP/tmp.txt written over in place, and against cp;
 #   2. tovrin-convert on a 10 KB file, start to exit;
 #   3. peak resident memory: the large file, a file whose lines all end in LF alone (one
 #      line to the reader, refused), and a file whose body is one such line (copied);
@@ -23,7 +24,9 @@ work="$build/data"
 program="$work/program"
 mkdir -p "$work/out" "$program/TMP"
 source_file="$work/pfr$rules.00.01"
-if [ ! -f "$source_file" ] || [ "$(stat -c %s "$source_file")" -lt $((size_mib * 1024 * 1024)) ]; then
+# Made again when missing or of another size (the generator writes whole records just past it).
+if [ ! -f "$source_file" ] || [ "$(stat -c %s "$source_file")" -lt $((size_mib * 1024 * 1024)) ] \
+  || [ "$(stat -c %s "$source_file")" -gt $(((size_mib + 1) * 1024 * 1024)) ]; then
   echo "generating $size_mib MiB of $rules records..."
   "$build/bench/tovrin-generate-records" "$rules" "$size_mib" 42 "$source_file"
 fi
@@ -38,15 +41,22 @@ echo "source: $source_file ($(stat -c %s "$source_file") bytes); small: $(stat -
 
 convert="$build/program/tovrin-convert --program-dir $program --inn 7701234567 --kpp 770101001 --overwrite"
 floor="cat $source_file > $program/TMP/floor.txt && cp $program/TMP/floor.txt $work/out/floor.bin && sync $work/out/floor.bin"
+# The same I/O with the temporary file written over in place, as the conversion writes it:
+# emptying a large file first (cat's >) costs time of its own on many file systems.
+in_place_floor="dd if=$source_file of=$program/TMP/floor.txt bs=256K conv=notrunc status=none \
+  && truncate -r $source_file $program/TMP/floor.txt \
+  && cp $program/TMP/floor.txt $work/out/floor.bin && sync $work/out/floor.bin"
 
 echo "1. conversion of the large file (median wall time of $rounds alternating rounds, warm cache)"
 python3 bench/time_commands.py "$rounds" \
   "floor=$floor" \
+  "in-place floor=$in_place_floor" \
   "cp=cp $source_file $work/out/cp.bin" \
   "tovrin-convert=$convert $source_file $work/out" \
-  --ratio tovrin-convert/floor --ratio tovrin-convert/cp
+  --ratio tovrin-convert/floor --ratio "tovrin-convert/in-place floor" --ratio tovrin-convert/cp
 
 echo "2. conversion of a 10 KB file, start to exit (20 runs a round)"
+sync  # the large files' write-back would otherwise slow the small file's sync
 python3 bench/time_commands.py "$rounds" \
   "20 x tovrin-convert=for i in \$(seq 20); do $convert $small_file $work/out; done"
 

@@ -129,7 +129,7 @@ public:
         if (SameExistingFile(temporary, job_.SourcePath))
             throw ConversionFailure("Исходный файл " + job_.SourcePath
                                     + " совпадает с временным файлом программы; выберите другой файл.");
-        // Held from before the temporary file is emptied until pass 2 has read it to the end.
+        // Held from before the temporary file is rewritten until pass 2 has read it to the end.
         TemporaryFileLock lock(temporary);
         if (!lock.TryLock()) {
             if (!ui_.WaitForProgramFolder(job_.ProgramDir))

@@ -5,8 +5,8 @@
 namespace tovrin {
 
 // One conversion at a time on a program folder: an exclusive lock (flock) on its temporary
-// file, which two conversions would otherwise empty and rewrite under each other. The file
-// is created when missing but never emptied here, and a symbolic link in its place is
+// file, which two conversions would otherwise rewrite under each other. The file
+// is created when missing but never changed here, and a symbolic link in its place is
 // refused rather than followed.
 class TemporaryFileLock {
 public:
