@@ -171,7 +171,6 @@ private:
     {
         LineWriter out(temporary, LineWriter::Mode::Replace);
         LineReader in(job_.SourcePath);
-        const RecordConstants& c = c_;
         std::string line;
         long long number = 0;
         unsigned long long lineStart = 0;
@@ -184,7 +183,7 @@ private:
         };
 
         read(line);
-        out.WriteLine(c.header);
+        out.WriteLine(c_.header);
 
         read(line);
         out.WriteLine(rules_ == Rules::Year2000 ? Line2For2000(line) : line);
@@ -200,8 +199,8 @@ private:
             const std::string_view record = in.ReadLineView();
             lineSize = record.size();
             ++number;
-            if (record.substr(0, c.head.size()) == c.head
-                && (record.size() == c.head.size() || record[c.head.size()] == ','))
+            if (record.substr(0, c_.head.size()) == c_.head
+                && (record.size() == c_.head.size() || record[c_.head.size()] == ','))
                 WarnSecondHead(number);
             if (RewritesRecords() && IsIndividualRecord(record)) {
                 if (in.LineContinues())
@@ -310,25 +309,24 @@ private:
 
     std::string InventoryLine(const std::string& line)
     {
-        const RecordConstants& c = Constants();
         RecordFields& f = job_.Fields;
         SplitFields(line, f);
         const std::string l1 = f[1], l2 = f[2], l3 = f[3], l4 = f[4];
         static constexpr const char* kCountsAndEmptyTexts = ",1,0,\"\",\"\",\"\",\"\",\"\",";
         switch (rules_) {
         case Rules::Summary:
-            return l1 + "," + l2 + "," + l3 + "," + c.op61 + "," + l4
+            return l1 + "," + l2 + "," + l3 + "," + c_.op61 + "," + l4
                 + ",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,0.00,0.00,0.00,0.00,0.00,0,0";
         case Rules::Year2000: {
             const format::RuleFields& r = format::kRules2000;
             SplitFields(job_.KeptLine5, f);
-            return l1 + "," + l2 + "," + c.inventory + "," + c.op61 + "," + l3 + kCountsAndEmptyTexts + f[r.keptQuarter]
-                + "," + f[r.keptYear] + ",";
+            return l1 + "," + l2 + "," + c_.inventory + "," + c_.op61 + "," + l3 + kCountsAndEmptyTexts
+                + f[r.keptQuarter] + "," + f[r.keptYear] + ",";
         }
         case Rules::Year2001: {
             const format::RuleFields& r = format::kRules2001;
             SplitFields(job_.KeptLine5, f);
-            return l1 + "," + l2 + "," + l3 + "," + c.op61 + "," + l4 + kCountsAndEmptyTexts + f[r.keptQuarter] + ","
+            return l1 + "," + l2 + "," + l3 + "," + c_.op61 + "," + l4 + kCountsAndEmptyTexts + f[r.keptQuarter] + ","
                 + f[r.keptYear] + ",";
         }
         case Rules::Copy0400:
@@ -340,18 +338,17 @@ private:
 
     std::string KindLine(const std::string& line)
     {
-        const RecordConstants& c = Constants();
         RecordFields& f = job_.Fields;
         SplitFields(line, f);
         switch (rules_) {
         case Rules::Year2000:
             packCount_ = f[format::kRules2000.packDocumentCount];
-            return f[1] + "," + c.kind2000 + "," + packCount_;
+            return f[1] + "," + c_.kind2000 + "," + packCount_;
         case Rules::Year2001:
             packCount_ = f[format::kRules2001.packDocumentCount];
-            return f[1] + "," + c.kind2001 + "," + packCount_;
+            return f[1] + "," + c_.kind2001 + "," + packCount_;
         case Rules::Summary:
-            return f[1] + "," + c.kindSummary + "," + f[4];
+            return f[1] + "," + c_.kindSummary + "," + f[4];
         case Rules::Copy0400:
         case Rules::Unsupported:
             break;
