@@ -1,11 +1,11 @@
 #include "app/cformat_form.h"
 
 #include "app/about_box.h"
-#include "conversion/company_table.h"
+#include "company_table/company_table.h"
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
-#include "conversion/program_folder_files.h"
+#include "files/program_folder_files.h"
 #include "conversion/recognize_source.h"
 #include "preview/show_inventory_report.h"
 #include "settings/path_setting.h"

@@ -1,7 +1,7 @@
 #include "app/form_rekv.h"
 
 #include "conversion/conversion_job.h"
-#include "conversion/text_encoding.h"
+#include "record_text/text_encoding.h"
 #include "widgets/message_boxes.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // Writes a large, realistic record file of one rule set for benchmarks:
 //   tovrin-generate-records 2000|2001|summary|0400 SIZE_IN_MIB SEED OUTPUT
-#include "conversion/text_encoding.h"
+#include "record_text/text_encoding.h"
 
 #include <cstdio>
 #include <cstdlib>

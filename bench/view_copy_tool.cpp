@@ -1,6 +1,6 @@
 // The result dialog's viewing copy, for timing it against iconv:
 //   tovrin-view-copy DATA_FILE COPY_FILE
-#include "conversion/io_error.h"
+#include "files/io_error.h"
 #include "conversion/view_copy.h"
 
 #include <cstdio>

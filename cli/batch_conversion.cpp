@@ -1,11 +1,11 @@
 #include "cli/batch_conversion.h"
 
 #include "cli/batch_user_interface.h"
-#include "conversion/company_table.h"
+#include "company_table/company_table.h"
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
-#include "conversion/program_folder_files.h"
+#include "files/program_folder_files.h"
 #include "conversion/recognize_source.h"
 
 #include "conversion/russian_plural.h"

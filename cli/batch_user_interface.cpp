@@ -1,9 +1,9 @@
 #include "cli/batch_user_interface.h"
 
-#include "conversion/company_table.h"
+#include "company_table/company_table.h"
 #include "conversion/conversion_job.h"
-#include "conversion/program_folder_files.h"
-#include "conversion/text_encoding.h"
+#include "files/program_folder_files.h"
+#include "record_text/text_encoding.h"
 
 #include "conversion/insurer_requisites.h"
 

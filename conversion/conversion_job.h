@@ -1,6 +1,7 @@
 #pragma once
 
-#include "conversion/record_fields.h"
+#include "conversion/conversion_warning.h"
+#include "record_text/record_fields.h"
 
 #include <array>
 #include <cstddef>
@@ -9,12 +10,6 @@
 #include <vector>
 
 namespace tovrin {
-
-// Something the record format made the conversion drop or guess, at a line of the source.
-struct ConversionWarning {
-    long long Line = 0;
-    std::string Text;  // UTF-8
-};
 
 // What the 2000 and 2001 rules converted, as the target holds it.
 struct ConversionSummary {

@@ -1,22 +1,22 @@
 #include "conversion/convert_file.h"
 
-#include "conversion/amount.h"
-#include "conversion/code_pages.h"
 #include "conversion/conversion_job.h"
-#include "conversion/field_spans.h"
-#include "conversion/file_copy.h"
 #include "conversion/insurer_requisites.h"
-#include "conversion/io_error.h"
-#include "conversion/line_reader.h"
-#include "conversion/line_too_long_error.h"
-#include "conversion/line_writer.h"
-#include "conversion/name_lookup.h"
-#include "conversion/program_folder_files.h"
-#include "conversion/record_format.h"
 #include "conversion/russian_plural.h"
-#include "conversion/temporary_file_lock.h"
-#include "conversion/text_encoding.h"
 #include "conversion/user_interface.h"
+#include "files/file_copy.h"
+#include "files/io_error.h"
+#include "files/line_reader.h"
+#include "files/line_too_long_error.h"
+#include "files/line_writer.h"
+#include "files/name_lookup.h"
+#include "files/program_folder_files.h"
+#include "files/temporary_file_lock.h"
+#include "record_text/amount.h"
+#include "record_text/code_pages.h"
+#include "record_text/field_spans.h"
+#include "record_text/record_format.h"
+#include "record_text/text_encoding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -153,11 +153,11 @@ public:
 private:
     bool RewritesRecords() const { return rules_ == Rules::Year2000 || rules_ == Rules::Year2001; }
 
-    void Warn(long long line, std::string text)
+    void Warn(WarningKind kind, long long line, std::string text)
     {
         ++job_.WarningCount;
         if (job_.Warnings.size() < ConversionJob::kKeptWarnings)
-            job_.Warnings.push_back({line, std::move(text)});
+            job_.Warnings.push_back({line, std::move(text), kind});
     }
 
     // Warnings found at the end of pass 1 concern earlier lines (the pack line).
@@ -241,7 +241,7 @@ private:
 
     void WarnSecondHead(long long number)
     {
-        Warn(number,
+        Warn(WarningKind::SecondHead, number,
              RewritesRecords() ? "второй заголовок «ЗГЛВ» внутри файла (два пакета в одном файле?): он записан "
                                  "как обычная строка, а записи обоих пакетов вошли в одни итоги."
                                : "второй заголовок «ЗГЛВ» внутри файла (два пакета в одном файле?): он записан "
@@ -256,7 +256,7 @@ private:
             std::string_view rest = line.substr(lf + 1);
             rest = rest.substr(0, rest.find('\n'));
             if (IsIndividualRecord(rest)) {
-                Warn(number,
+                Warn(WarningKind::RecordJoinedByLoneLf, number,
                      "после символа перевода строки (LF) без возврата каретки (CR) начинается "
                      "индивидуальная запись; она осталась частью этой строки, не переведена, и её суммы не "
                      "вошли в итоги.");
@@ -272,7 +272,7 @@ private:
         if (::stat(job_.SourcePath.c_str(), &st) != 0 || static_cast<unsigned long long>(st.st_size) <= offset + 1)
             return;
         const auto after = static_cast<unsigned long long>(st.st_size) - offset - 1;
-        Warn(number,
+        Warn(WarningKind::DataAfterByte26, number,
              "символ конца файла (код 26) стоит не в конце файла: "
                  + CountedNoun(static_cast<long long>(after), "байт", "байта", "байт")
                  + " после него не прочитаны и не переведены.");
@@ -294,7 +294,7 @@ private:
         const auto [end, error] = std::from_chars(stated.data(), stated.data() + stated.size(), count);
         if (stated.empty() || error != std::errc() || end != stated.data() + stated.size() || count == records_)
             return;
-        Warn(format::kPackLine,
+        Warn(WarningKind::PackCount, format::kPackLine,
              "в строке пачки указано число документов " + std::to_string(count) + ", а индивидуальных записей в файле "
                  + std::to_string(records_) + ".");
     }
@@ -389,7 +389,7 @@ private:
         if (spans_.Found() > last) {
             const std::string_view dropped = line.substr(spans_.Range(1, last).size() + 1);
             if (dropped.find_first_not_of(',') != std::string_view::npos)
-                Warn(number,
+                Warn(WarningKind::FieldsDropped, number,
                      "непустые поля индивидуальной записи после " + std::to_string(last)
                          + "-го отброшены: " + Shown(dropped) + ". Возможно, в сумме стоит запятая вместо точки.");
         }

@@ -1,8 +1,8 @@
 #include "conversion/inventory_offer.h"
 
 #include "conversion/conversion_job.h"
-#include "conversion/program_folder_files.h"
-#include "conversion/record_format.h"
+#include "files/program_folder_files.h"
+#include "record_text/record_format.h"
 
 #include <sys/stat.h>
 

@@ -1,11 +1,11 @@
 #include "conversion/recognize_source.h"
 
-#include "conversion/code_pages.h"
+#include "record_text/code_pages.h"
 #include "conversion/conversion_job.h"
-#include "conversion/line_reader.h"
-#include "conversion/line_too_long_error.h"
-#include "conversion/record_format.h"
-#include "conversion/text_encoding.h"
+#include "files/line_reader.h"
+#include "files/line_too_long_error.h"
+#include "record_text/record_format.h"
+#include "record_text/text_encoding.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "conversion/view_copy.h"
 
-#include "conversion/line_reader.h"
-#include "conversion/line_writer.h"
-#include "conversion/text_encoding.h"
+#include "files/line_reader.h"
+#include "files/line_writer.h"
+#include "record_text/text_encoding.h"
 #include <algorithm>
 #include <array>
 #include <cstring>

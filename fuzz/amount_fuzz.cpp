@@ -2,7 +2,7 @@
 // and the general one must give the same result for the same value spelled without an
 // exponent. "~d" in the input stands for 10^d - 1 more copies of the byte before it, so
 // that very long fractions and zero runs are in reach: "0.0~61e1000020".
-#include "conversion/amount.h"
+#include "record_text/amount.h"
 
 #include <algorithm>
 #include <cstdint>

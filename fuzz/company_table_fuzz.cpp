@@ -1,6 +1,6 @@
 // Any bytes as the company table FIRMA.DBF: the reader either reads the fields or throws
 // CompanyTableError; it never crashes or touches memory it does not own.
-#include "conversion/company_table.h"
+#include "company_table/company_table.h"
 #include "fuzz/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

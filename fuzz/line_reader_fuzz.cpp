@@ -3,10 +3,10 @@
 // the first byte 26, and the copying and the in-place reads see the same lines. With a
 // small limit on the line held whole, the pieces of each line and its prefixes give the
 // same lines, and the fields found in place are those SplitFields cuts.
-#include "conversion/field_spans.h"
-#include "conversion/line_reader.h"
-#include "conversion/line_too_long_error.h"
-#include "conversion/record_fields.h"
+#include "record_text/field_spans.h"
+#include "files/line_reader.h"
+#include "files/line_too_long_error.h"
+#include "record_text/record_fields.h"
 #include "fuzz/fuzz_folder.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "preview/preview_window.h"
 
-#include "conversion/program_folder_files.h"
+#include "files/program_folder_files.h"
 #include "preview/find_dialog.h"
 #include "preview/help_file.h"
 #include "preview/page_view.h"

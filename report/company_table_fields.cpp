@@ -1,7 +1,7 @@
 #include "report/company_table_fields.h"
 
-#include "conversion/company_table.h"
-#include "conversion/text_encoding.h"
+#include "company_table/company_table.h"
+#include "record_text/text_encoding.h"
 
 #include "report/number_text.h"
 

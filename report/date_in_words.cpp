@@ -1,6 +1,6 @@
 #include "report/date_in_words.h"
 
-#include "conversion/text_encoding.h"
+#include "record_text/text_encoding.h"
 #include "report/report_error.h"
 #include "report/whole_number.h"
 

@@ -1,7 +1,7 @@
 #include "report/inventory_report.h"
 
-#include "conversion/company_table.h"
-#include "conversion/program_folder_files.h"
+#include "company_table/company_table.h"
+#include "files/program_folder_files.h"
 #include "report/adv61_template.h"
 #include "report/company_table_fields.h"
 #include "report/inventory_variables.h"

@@ -1,9 +1,9 @@
 #include "report/inventory_variables.h"
 
-#include "conversion/line_reader.h"
-#include "conversion/record_fields.h"
-#include "conversion/record_format.h"
-#include "conversion/text_encoding.h"
+#include "files/line_reader.h"
+#include "record_text/record_fields.h"
+#include "record_text/record_format.h"
+#include "record_text/text_encoding.h"
 #include "report/date_in_words.h"
 #include "report/quarter_marks.h"
 #include "report/report_error.h"

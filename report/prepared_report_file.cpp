@@ -3,7 +3,7 @@
 #include "report/json_parse_reason.h"
 #include "report/report_error.h"
 
-#include "conversion/io_error.h"
+#include "files/io_error.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include "results/message_form.h"
 
 #include "conversion/conversion_job.h"
-#include "conversion/name_lookup.h"
-#include "conversion/program_folder_files.h"
+#include "files/name_lookup.h"
+#include "files/program_folder_files.h"
 #include "conversion/view_copy.h"
 #include "settings/path_setting.h"
 #include "widgets/elided_lines.h"

@@ -1,7 +1,7 @@
 #include "settings/path_setting.h"
 
-#include "conversion/program_folder_files.h"
-#include "conversion/text_encoding.h"
+#include "files/program_folder_files.h"
+#include "record_text/text_encoding.h"
 #include "settings/read_setting.h"
 
 #include <QByteArray>

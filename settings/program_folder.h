@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/program_folder_files.h"
+#include "files/program_folder_files.h"
 
 #include <string>
 

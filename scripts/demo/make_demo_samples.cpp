@@ -3,9 +3,9 @@
 //
 // Usage: tovrin-make-demo-samples OUTPUT_FOLDER SAMPLE...
 
-#include "conversion/io_error.h"
-#include "conversion/line_writer.h"
-#include "conversion/text_encoding.h"
+#include "files/io_error.h"
+#include "files/line_writer.h"
+#include "record_text/text_encoding.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "app/form_rekv.h"
 #include "conversion/conversion_job.h"
-#include "conversion/text_encoding.h"
+#include "record_text/text_encoding.h"
 #include "tests/support/modal_answerer.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "tests/app/wizard_fixture.h"
 
-#include "conversion/text_encoding.h"
+#include "record_text/text_encoding.h"
 
 #include <QLabel>
 #include <QPushButton>

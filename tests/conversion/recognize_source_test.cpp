@@ -1,6 +1,6 @@
 #include "conversion/conversion_job.h"
-#include "conversion/io_error.h"
-#include "conversion/line_reader.h"
+#include "files/io_error.h"
+#include "files/line_reader.h"
 #include "conversion/recognize_source.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,5 +1,5 @@
-#include "conversion/io_error.h"
-#include "conversion/text_encoding.h"
+#include "files/io_error.h"
+#include "record_text/text_encoding.h"
 #include "conversion/view_copy.h"
 #include "tests/support/temp_folder.h"
 

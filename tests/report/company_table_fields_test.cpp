@@ -1,4 +1,4 @@
-#include "conversion/company_table.h"
+#include "company_table/company_table.h"
 #include "report/company_table_fields.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/temp_folder.h"

@@ -1,6 +1,6 @@
 // The form's variables from the converted file: quarter marks, the date in words, errors.
 #include "conversion/conversion_job.h"
-#include "conversion/io_error.h"
+#include "files/io_error.h"
 #include "report/date_in_words.h"
 #include "report/inventory_variables.h"
 #include "report/report_error.h"

@@ -1,5 +1,5 @@
 #include "conversion/conversion_job.h"
-#include "conversion/text_encoding.h"
+#include "record_text/text_encoding.h"
 #include "results/message_form.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "conversion/text_encoding.h"
+#include "record_text/text_encoding.h"
 #include "settings/path_setting.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/temp_folder.h"
 
-#include "conversion/text_encoding.h"
+#include "record_text/text_encoding.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,0 +1,243 @@
+#include "company_table/company_table.h"
+
+#include "files/program_folder_files.h"
+
+#include "record_text/code_pages.h"
+#include "company_table/dbf_layout.h"
+#include "files/name_lookup.h"
+
+#include <shapefil.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tovrin {
+
+namespace {
+
+constexpr const char* kTableFileName = program_files::kCompanyTableFile;
+// A header length is a 16-bit number, so the header never exceeds this.
+constexpr std::size_t kMaxHeaderBytes = 0xFFFF;
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+struct FileDescriptor {
+    int fd = -1;
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+struct DbfCloser {
+    void operator()(DBFInfo* handle) const { DBFClose(handle); }
+};
+using DbfPointer = std::unique_ptr<DBFInfo, DbfCloser>;
+
+// shapelib opens "<name>.dbf", then "<name>.DBF", whatever the given extension, and looks
+// for a .cpg file beside it; FIRMA.DBF may be spelt in any case. So shapelib gets the very
+// file that was checked: its first attempt at the table receives a duplicate of our
+// descriptor, every other name it tries (the .cpg) is reported missing.
+thread_local int tHandedOverFd = -1;
+
+SAFile OpenHandedOver(const char* name, const char*)
+{
+    const std::string_view n(name);
+    if (tHandedOverFd < 0 || n.size() < 4 || !SameNameIgnoringCase(n.substr(n.size() - 4), ".dbf"))
+        return nullptr;
+    const int copy = ::fcntl(tHandedOverFd, F_DUPFD_CLOEXEC, 0);
+    tHandedOverFd = -1;
+    if (copy < 0)
+        return nullptr;
+    // shapelib reads the header without seeking first.
+    if (::lseek(copy, 0, SEEK_SET) != 0) {
+        ::close(copy);
+        return nullptr;
+    }
+    FILE* file = ::fdopen(copy, "rb");
+    if (!file)
+        ::close(copy);
+    return reinterpret_cast<SAFile>(file);
+}
+
+void IgnoreShapelibError(const char*) { }  // our own messages say what went wrong
+
+DbfPointer OpenWithShapelib(int fd, const std::string& path)
+{
+    SAHooks hooks;
+    SASetupDefaultHooks(&hooks);
+    hooks.FOpen = OpenHandedOver;
+    hooks.Error = IgnoreShapelibError;
+    tHandedOverFd = fd;
+    DbfPointer handle(DBFOpenLL(path.c_str(), "rb", &hooks));
+    tHandedOverFd = -1;
+    return handle;
+}
+
+std::string ReadHeaderBytes(int fd, std::uint64_t fileSize, const std::string& path)
+{
+    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, kMaxHeaderBytes)), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw CompanyTableError("Таблицу " + path + " не удалось прочитать");
+        done += static_cast<std::size_t>(n);
+    }
+    return bytes;
+}
+
+// One opened table: its layout, checked before shapelib sees the file, and its first record.
+struct LoadedTable {
+    std::string path;
+    DbfLayout layout;
+    std::string record;  // empty when the table has no records
+    DbfPointer handle;
+};
+
+LoadedTable Load(const std::string& path)
+{
+    FileDescriptor file;
+    // Non-blocking so that a FIFO in the table's place cannot hang the program; the regular
+    // file checked below reads the same either way.
+    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw CompanyTableError("Таблица " + path + " не найдена");
+        throw CompanyTableError("Таблицу " + path + " не удалось открыть (код ошибки " + std::to_string(errno) + ")");
+    }
+    struct stat st { };
+    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        throw CompanyTableError("Таблица " + path + " не является файлом");
+    const auto fileSize = static_cast<std::uint64_t>(st.st_size);
+
+    LoadedTable table;
+    table.path = path;
+    table.layout = ParseDbfLayout(ReadHeaderBytes(file.fd, fileSize, path), fileSize, path);
+    const DbfLayout& layout = table.layout;
+
+    table.handle = OpenWithShapelib(file.fd, path);
+    DBFInfo* h = table.handle.get();
+    if (!h)
+        throw CompanyTableError("Таблицу " + path + " не удалось открыть");
+    // shapelib read the same header on its own; it must have seen what we checked.
+    if (DBFGetRecordCount(h) != static_cast<int>(layout.recordCount)
+        || DBFGetFieldCount(h) != static_cast<int>(layout.fields.size())
+        || h->nRecordLength != static_cast<int>(layout.recordLength)
+        || h->nHeaderLength != static_cast<int>(layout.headerLength))
+        throw CompanyTableError("Таблицу " + path + " не удалось прочитать: заголовок понят неоднозначно");
+
+    // The first record in file order is current, whether or not it is marked deleted: the
+    // companion program's tables are read with deleted records visible, as xBase does by default.
+    if (layout.recordCount > 0) {
+        const char* raw = DBFReadTuple(h, 0);
+        if (!raw)
+            throw CompanyTableError("Таблицу " + path + " не удалось прочитать: первая запись недоступна");
+        table.record.assign(raw, layout.recordLength);
+        const char flag = table.record[0];
+        if (flag != ' ' && flag != '*')
+            throw CompanyTableError("Таблица " + path + " повреждена: первая запись начинается с недопустимого байта");
+    }
+    return table;
+}
+
+}  // namespace
+
+struct CompanyTable::State {
+    std::string folder;
+    bool translate = false;
+    std::optional<LoadedTable> table;
+};
+
+CompanyTable::CompanyTable() : state_(std::make_unique<State>()) { }
+CompanyTable::~CompanyTable() = default;
+
+void CompanyTable::SetFolder(const std::string& folder)
+{
+    if (folder == state_->folder)
+        return;
+    Close();
+    state_->folder = folder;
+}
+
+const std::string& CompanyTable::Folder() const { return state_->folder; }
+
+void CompanyTable::Open()
+{
+    if (state_->table)
+        return;
+    state_->table = Load(FindIgnoringCase(WithTrailingSlash(state_->folder), kTableFileName));
+}
+
+void CompanyTable::Close() { state_->table.reset(); }
+
+bool CompanyTable::IsOpen() const { return state_->table.has_value(); }
+
+void CompanyTable::SetTranslate(bool on) { state_->translate = on; }
+
+void CompanyTable::Refresh()
+{
+    if (!state_->table)
+        throw CompanyTableError("Таблица " + WithTrailingSlash(state_->folder) + kTableFileName + " не открыта");
+    // Reads the file afresh; on failure the table stays as it was.
+    state_->table = Load(state_->table->path);
+}
+
+const DbfField& CompanyTable::FindField(const std::string& name) const
+{
+    if (!state_->table)
+        throw CompanyTableError("Таблица " + WithTrailingSlash(state_->folder) + kTableFileName + " не открыта");
+    const LoadedTable& table = *state_->table;
+    const auto& fields = table.layout.fields;
+    const auto field = std::find_if(fields.begin(), fields.end(),
+                                    [&](const DbfField& f) { return SameNameIgnoringCase(f.name, name); });
+    if (field == fields.end())
+        throw CompanyTableError("В таблице " + table.path + " нет поля " + name);
+    return *field;
+}
+
+bool CompanyTable::IsNumericField(const std::string& name) const
+{
+    const char type = FindField(name).type;
+    return type == 'N' || type == 'F';
+}
+
+std::string CompanyTable::ReadField(const std::string& name) const
+{
+    const DbfField& field = FindField(name);
+    const LoadedTable& table = *state_->table;
+    if (table.record.empty())
+        return {};
+    std::string value = CutDbfField(table.record, field);
+    if (state_->translate)
+        DosToWinInPlace(value);
+    return value;
+}
+
+std::vector<std::string> CompanyTable::FieldNames() const
+{
+    std::vector<std::string> names;
+    if (state_->table) {
+        for (const DbfField& field : state_->table->layout.fields)
+            names.push_back(field.name);
+    }
+    return names;
+}
+
+}  // namespace tovrin

@@ -1,0 +1,196 @@
+#include "files/line_reader.h"
+
+#include "files/io_error.h"
+#include "files/line_too_long_error.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
+
+namespace tovrin {
+
+namespace {
+constexpr char kCr = 13;
+constexpr char kLf = 10;
+constexpr char kEof = 26;
+constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+}  // namespace
+
+LineReader::LineReader(std::string path, std::size_t blockSize, std::size_t maxLine)
+    : path_(std::move(path)), maxLine_(maxLine)
+{
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
+        ThrowIoError(path_, "открытие файла для чтения");
+    buffer_.resize(blockSize > 0 ? blockSize : 1);
+}
+
+LineReader::~LineReader()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void LineReader::Close()
+{
+    if (fd_ < 0)
+        return;
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        ThrowIoError(path_, "закрытие файла");
+}
+
+bool LineReader::Fill()
+{
+    if (inputEnded_)
+        return false;
+    if (fd_ < 0)
+        throw IoError(EBADF, path_, "чтение закрытого файла");
+    ssize_t n;
+    do {
+        n = ::read(fd_, buffer_.data(), buffer_.size());
+    } while (n < 0 && errno == EINTR);
+    if (n < 0)
+        ThrowIoError(path_, "чтение файла");
+    blockOffset_ += end_;
+    pos_ = 0;
+    end_ = static_cast<std::size_t>(n);
+    if (n == 0) {
+        inputEnded_ = true;
+        return false;
+    }
+    // Nothing after a byte 26 is ever read: cut the block there and stop reading.
+    if (const void* eof = std::memchr(buffer_.data(), kEof, end_)) {
+        end_ = static_cast<std::size_t>(static_cast<const char*>(eof) - buffer_.data());
+        inputEnded_ = true;
+    }
+    return end_ > 0;
+}
+
+std::string_view LineReader::TakePiece(std::size_t max, bool& ended)
+{
+    if (pos_ == end_ && !Fill()) {
+        ended = true;  // end of input ends the line
+        return {};
+    }
+    const char* begin = buffer_.data() + pos_;
+    const std::size_t avail = end_ - pos_;
+    // One byte past `max`, so that a line of exactly `max` bytes is found whole.
+    const std::size_t scan = max < avail ? max + 1 : avail;
+    const void* cr = std::memchr(begin, kCr, scan);
+    if (!cr) {
+        const std::size_t len = avail < max ? avail : max;
+        pos_ += len;
+        ended = false;
+        return {begin, len};
+    }
+    const std::size_t len = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    pos_ += len + 1;
+    ended = true;
+    // The LF that directly follows the CR belongs to the line end, even across blocks.
+    if (pos_ < end_) {
+        if (buffer_[pos_] == kLf)
+            ++pos_;
+    } else {
+        lfMayFollow_ = true;
+    }
+    return {begin, len};
+}
+
+void LineReader::SettleRest()
+{
+    while (lineContinues_) {
+        bool ended = false;
+        TakePiece(kAll, ended);
+        lineContinues_ = !ended;
+    }
+    if (lfMayFollow_) {
+        lfMayFollow_ = false;
+        if ((pos_ < end_ || Fill()) && buffer_[pos_] == kLf)
+            ++pos_;
+    }
+}
+
+unsigned long long LineReader::Offset()
+{
+    Settle();
+    return blockOffset_ + pos_;
+}
+
+bool LineReader::AtEnd()
+{
+    Settle();
+    return pos_ == end_ && !Fill();
+}
+
+std::string_view LineReader::ReadLineView()
+{
+    Settle();
+    ++lineNumber_;
+    bool ended = false;
+    std::string_view piece = TakePiece(maxLine_, ended);
+    if (ended)
+        return piece;  // the common case: the whole line lies in this block
+    scratch_.assign(piece);
+    while (!ended && scratch_.size() < maxLine_) {
+        piece = TakePiece(maxLine_ - scratch_.size(), ended);
+        scratch_.append(piece);
+    }
+    if (!ended)
+        TakePiece(0, ended);  // a line of exactly the limit may end right here
+    lineContinues_ = !ended;
+    return scratch_;
+}
+
+std::string_view LineReader::ReadLinePiece()
+{
+    if (!lineContinues_)
+        return {};
+    bool ended = false;
+    const std::string_view piece = TakePiece(kAll, ended);
+    lineContinues_ = !ended;
+    return piece;
+}
+
+void LineReader::ReadLine(std::string& line)
+{
+    const std::string_view view = ReadLineView();
+    if (lineContinues_)  // its rest is passed over by the next call
+        throw LineTooLongError(path_, lineNumber_, maxLine_);
+    line.assign(view);
+}
+
+std::string LineReader::ReadLine()
+{
+    std::string line;
+    ReadLine(line);
+    return line;
+}
+
+std::string_view LineReader::ReadBytes()
+{
+    Settle();
+    if (pos_ == end_ && !Fill())
+        return {};
+    const std::string_view bytes(buffer_.data() + pos_, end_ - pos_);
+    pos_ = end_;
+    return bytes;
+}
+
+void LineReader::ReadLinePrefix(std::string& line, std::size_t max)
+{
+    Settle();
+    ++lineNumber_;
+    line.clear();
+    bool ended = false;
+    while (!ended) {
+        const std::string_view piece = TakePiece(kAll, ended);
+        if (line.size() < max)
+            line.append(piece.substr(0, max - line.size()));
+    }
+}
+
+}  // namespace tovrin

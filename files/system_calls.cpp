@@ -1,0 +1,58 @@
+#include "files/system_calls.h"
+
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tovrin {
+
+int SystemCalls::Open(const char* path, int flags, mode_t mode) const { return ::open(path, flags, mode); }
+
+ssize_t SystemCalls::Write(int fd, const void* data, size_t size) const { return ::write(fd, data, size); }
+
+ssize_t SystemCalls::Pread(int fd, void* data, size_t size, off_t offset) const
+{
+    return ::pread(fd, data, size, offset);
+}
+
+ssize_t SystemCalls::CopyFileRange(int in, off_t* inOffset, int out, size_t size) const
+{
+    return ::copy_file_range(in, inOffset, out, nullptr, size, 0);
+}
+
+int SystemCalls::StartWriteBack(int fd, off_t offset, off_t size) const
+{
+    return ::sync_file_range(fd, offset, size, SYNC_FILE_RANGE_WRITE);
+}
+
+int SystemCalls::Ftruncate(int fd, off_t size) const { return ::ftruncate(fd, size); }
+
+int SystemCalls::Fsync(int fd) const { return ::fsync(fd); }
+
+int SystemCalls::Fchmod(int fd, mode_t mode) const { return ::fchmod(fd, mode); }
+
+int SystemCalls::Futimens(int fd, const struct timespec times[2]) const { return ::futimens(fd, times); }
+
+int SystemCalls::Flock(int fd, int operation) const { return ::flock(fd, operation); }
+
+int SystemCalls::Linkat(int fd, const char* newPath) const
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, newPath, AT_SYMLINK_FOLLOW);
+}
+
+int SystemCalls::Rename(const char* from, const char* to) const { return ::rename(from, to); }
+
+int SystemCalls::Unlink(const char* path) const { return ::unlink(path); }
+
+int SystemCalls::Close(int fd) const { return ::close(fd); }
+
+const SystemCalls& RealSystemCalls()
+{
+    static const SystemCalls real;
+    return real;
+}
+
+}  // namespace tovrin

@@ -1,0 +1,77 @@
+#include "record_text/text_encoding.h"
+
+#include "record_text/code_pages.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <stdexcept>
+
+namespace tovrin {
+
+namespace {
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(::iconv_open(to, from))
+    {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+    }
+    ~Converter() { ::iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts everything it can; each input character it cannot take becomes '?'.
+    std::string Run(std::string_view input, bool fromUtf8)
+    {
+        std::string out;
+        out.reserve(input.size() * 2 + 4);
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        char chunk[4096];
+        while (inLeft > 0) {
+            char* dst = chunk;
+            std::size_t dstLeft = sizeof chunk;
+            const std::size_t rc = ::iconv(cd_, &in, &inLeft, &dst, &dstLeft);
+            out.append(chunk, sizeof chunk - dstLeft);
+            if (rc != static_cast<std::size_t>(-1))
+                continue;
+            if (errno == E2BIG)
+                continue;
+            // EILSEQ or EINVAL: skip one input character and write '?'.
+            out.push_back('?');
+            std::size_t skip = 1;
+            if (fromUtf8) {
+                while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80)
+                    ++skip;
+            }
+            in += skip;
+            inLeft -= skip;
+            ::iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+}  // namespace
+
+std::string Utf8ToCp1251(std::string_view utf8)
+{
+    Converter converter("CP1251", "UTF-8");
+    return converter.Run(utf8, true);
+}
+
+std::string Cp1251ToUtf8(std::string_view cp1251)
+{
+    Converter converter("UTF-8", "CP1251");
+    return converter.Run(cp1251, false);
+}
+
+std::string Utf8ToCp866(std::string_view utf8) { return WinToDos(Utf8ToCp1251(utf8)); }
+
+std::string Cp866ToUtf8(std::string_view cp866) { return Cp1251ToUtf8(DosToWin(cp866)); }
+
+}  // namespace tovrin

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "files/system_calls.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace tovrin::test {
+
+// The real system with faults a test switches on: what a full disk, a signal or a file
+// system without unnamed files or in-kernel copies would do.
+class FaultySystemCalls : public SystemCalls {
+public:
+    int tmpfileError = 0;          // opening an unnamed file fails with this
+    bool interrupt = false;        // every other write and copy is interrupted (EINTR)
+    std::size_t mostPerWrite = 0;  // writes take at most this many bytes (0: all)
+    long long spaceLeft = -1;      // bytes the disk still takes (-1: no limit)
+    int copyError = 0;             // copy_file_range fails with this
+    int fileSyncError = 0;         // fsync of a file fails with this
+    int folderSyncError = 0;       // fsync of a folder fails with this
+    int renameError = 0;
+    int truncateError = 0;  // ftruncate fails with this
+
+    mutable std::atomic<long long> copies{0};  // copy_file_range calls that copied something
+    mutable std::atomic<int> interruptions{0};
+
+    int Open(const char* path, int flags, mode_t mode) const override
+    {
+        if ((flags & O_TMPFILE) == O_TMPFILE && tmpfileError != 0)
+            return Fail(tmpfileError);
+        return SystemCalls::Open(path, flags, mode);
+    }
+
+    ssize_t Write(int fd, const void* data, size_t size) const override
+    {
+        if (Interrupted())
+            return Fail(EINTR);
+        if (mostPerWrite != 0 && size > mostPerWrite)
+            size = mostPerWrite;
+        if (spaceLeft >= 0) {
+            long long left = written_.load();
+            if (left >= spaceLeft)
+                return Fail(ENOSPC);
+            if (static_cast<long long>(size) > spaceLeft - left)
+                size = static_cast<size_t>(spaceLeft - left);
+        }
+        const ssize_t n = SystemCalls::Write(fd, data, size);
+        if (n > 0)
+            written_ += n;
+        return n;
+    }
+
+    ssize_t CopyFileRange(int in, off_t* inOffset, int out, size_t size) const override
+    {
+        if (copyError != 0)
+            return Fail(copyError);
+        if (Interrupted())
+            return Fail(EINTR);
+        const ssize_t n = SystemCalls::CopyFileRange(in, inOffset, out, size);
+        if (n > 0)
+            ++copies;
+        return n;
+    }
+
+    int Fsync(int fd) const override
+    {
+        struct stat st { };
+        const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+        const int error = folder ? folderSyncError : fileSyncError;
+        return error != 0 ? Fail(error) : SystemCalls::Fsync(fd);
+    }
+
+    int Ftruncate(int fd, off_t size) const override
+    {
+        return truncateError != 0 ? Fail(truncateError) : SystemCalls::Ftruncate(fd, size);
+    }
+
+    int Rename(const char* from, const char* to) const override
+    {
+        return renameError != 0 ? Fail(renameError) : SystemCalls::Rename(from, to);
+    }
+
+private:
+    static int Fail(int error)
+    {
+        errno = error;
+        return -1;
+    }
+
+    bool Interrupted() const
+    {
+        if (!interrupt || (toggle_++ % 2) != 0)
+            return false;
+        ++interruptions;
+        return true;
+    }
+
+    mutable std::atomic<long long> written_{0};
+    mutable std::atomic<unsigned> toggle_{0};
+};
+
+}  // namespace tovrin::test

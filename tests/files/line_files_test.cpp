@@ -1,0 +1,319 @@
+#include "files/io_error.h"
+#include "files/line_reader.h"
+#include "files/line_too_long_error.h"
+#include "files/line_writer.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <vector>
+
+namespace tovrin {
+namespace {
+
+using test::FolderEntries;
+using test::ReadAll;
+using test::TempFolder;
+
+struct ReadCase {
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> lines;  // what reads up to the end of input
+};
+
+std::vector<std::string> ReadUntilEnd(const std::string& path, std::size_t blockSize = LineReader::kDefaultBlockSize,
+                                      bool inPlace = false)
+{
+    LineReader reader(path, blockSize);
+    std::vector<std::string> lines;
+    while (!reader.AtEnd())
+        lines.push_back(inPlace ? std::string(reader.ReadLineView()) : reader.ReadLine());
+    // Past the end: empty lines, no error.
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_TRUE(reader.AtEnd());
+    reader.Close();
+    return lines;
+}
+
+class LineReaderTest : public testing::TestWithParam<ReadCase> { };
+
+TEST_P(LineReaderTest, ReadsLinesByTheLineEndRules)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("f.txt", GetParam().bytes);
+    // Tiny blocks put every line end, CR LF pair and byte 26 on a block edge.
+    for (const std::size_t block : {LineReader::kDefaultBlockSize, std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+        EXPECT_EQ(ReadUntilEnd(path, block), GetParam().lines) << "block " << block;
+        EXPECT_EQ(ReadUntilEnd(path, block, true), GetParam().lines) << "in place, block " << block;
+    }
+}
+
+const std::size_t kBlock = 256 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineReaderTest,
+    testing::Values(
+        ReadCase{"Empty", "", {}}, ReadCase{"CrLfAndCr", "A\r\nB\rC", {"A", "B", "C"}},
+        ReadCase{"LoneLfIsOrdinary", "A\nB\r\n", {"A\nB"}}, ReadCase{"CrCrGivesEmptyLine", "A\r\r\nB", {"A", "", "B"}},
+        ReadCase{"LfCrIsNotALineEnd", "A\n\rB", {"A\n", "B"}},
+        ReadCase{"Byte26EndsInput",
+                 "A\r\n\x1A"
+                 "B\r\n",
+                 {"A"}},
+        ReadCase{"Byte26InsideALine",
+                 "AB\x1A"
+                 "CD\r\n",
+                 {"AB"}},
+        ReadCase{"Byte26First",
+                 "\x1A"
+                 "A\r\n",
+                 {}},
+        ReadCase{"FinalCrOnly", "A\r", {"A"}},
+        ReadCase{"NulBytesKept", std::string("A\0B\r\n", 5), {std::string("A\0B", 3)}},
+        ReadCase{"CrLfSplitAcrossBlocks", std::string(kBlock - 1, 'x') + "\r\nY", {std::string(kBlock - 1, 'x'), "Y"}},
+        ReadCase{"CrAtBlockEndThenByte26", std::string(kBlock - 1, 'x') + "\r\x1A\n", {std::string(kBlock - 1, 'x')}},
+        ReadCase{
+            "LineLongerThanManyBlocks", std::string(3 * kBlock + 7, 'z') + "\r\n", {std::string(3 * kBlock + 7, 'z')}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(LineReader, AtEndIsTrueBeforeAByte26AndAfterTheLastLine)
+{
+    TempFolder folder;
+    LineReader reader(folder.Write("f.txt", "A\r\nB\r\nC"));
+    EXPECT_EQ(reader.ReadLine(), "A");
+    EXPECT_FALSE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(), "B");
+    EXPECT_EQ(reader.ReadLine(), "C");
+    EXPECT_TRUE(reader.AtEnd());
+
+    LineReader stopped(folder.Write("g.txt", "A\r\n\x1A"));
+    EXPECT_EQ(stopped.ReadLine(), "A");
+    EXPECT_TRUE(stopped.AtEnd());
+}
+
+// Raw reading keeps every line end (a lone LF, CR LF split across blocks) and still ends at
+// a byte 26, after the lines already read.
+TEST(LineReader, ReadBytesKeepsLineEndsAndStopsAtByte26)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("f.txt", "A\r\nB\rC\nD\r\n\x1Atail");
+    for (const std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, LineReader::kDefaultBlockSize}) {
+        SCOPED_TRACE(block);
+        LineReader reader(path, block);
+        EXPECT_EQ(reader.ReadLine(), "A");
+        std::string rest;
+        for (std::string_view bytes = reader.ReadBytes(); !bytes.empty(); bytes = reader.ReadBytes())
+            rest += bytes;
+        EXPECT_EQ(rest, "B\rC\nD\r\n");
+        EXPECT_TRUE(reader.AtEnd());
+    }
+}
+
+// However long a line, the reader holds at most kMaxLine bytes of it: a longer line is
+// given in pieces, cut to a prefix, or refused where it would have to be held whole.
+TEST(LineReader, LongLinesComeInPiecesOrAreRefused)
+{
+    TempFolder folder;
+    const std::size_t max = LineReader::kMaxLine;
+    std::string longLine;
+    for (std::size_t i = 0; longLine.size() < 2 * max + 5; ++i)
+        longLine += static_cast<char>('a' + i % 26) + std::string(i % 7, '\n');
+    const std::string exact(max, 'e');
+    const std::string path = folder.Write("f.txt", "A\r\n" + longLine + "\r\n" + exact + "\r" + longLine + "\r\nZ");
+    for (const std::size_t block : {LineReader::kDefaultBlockSize, std::size_t{4096}, std::size_t{1000}}) {
+        // Pieces, copied as the conversion copies a line it does not rewrite.
+        {
+            const std::string copy = folder.Path() + "copy.txt";
+            LineReader reader(path, block);
+            LineWriter writer(copy, LineWriter::Mode::Replace);
+            while (!reader.AtEnd()) {
+                const std::string_view first = reader.ReadLineView();
+                EXPECT_LE(first.size(), max);
+                writer.WriteLineFrom(first, reader);
+            }
+            writer.Commit();
+            EXPECT_TRUE(ReadAll(copy) == "A\r\n" + longLine + "\r\n" + exact + "\r\n" + longLine + "\r\nZ\r\n")
+                << "block " << block;
+        }
+        // Whole lines: the long ones refused with their number, the rest read on.
+        {
+            LineReader reader(path, block);
+            EXPECT_EQ(reader.ReadLine(), "A");
+            try {
+                reader.ReadLine();
+                ADD_FAILURE() << "no error";
+            } catch (const LineTooLongError& error) {
+                EXPECT_NE(std::string(error.what()).find("строка 2"), std::string::npos) << error.what();
+            }
+            EXPECT_TRUE(reader.ReadLine() == exact) << "a line of exactly the limit is held";
+            EXPECT_THROW(reader.ReadLine(), LineTooLongError);
+            EXPECT_EQ(reader.ReadLine(), "Z");
+            EXPECT_TRUE(reader.AtEnd());
+        }
+        // Prefixes, and a piece left unread is passed over.
+        {
+            LineReader reader(path, block);
+            std::string line;
+            reader.ReadLinePrefix(line, 10);
+            EXPECT_EQ(line, "A");
+            reader.ReadLinePrefix(line, 10);
+            EXPECT_EQ(line, longLine.substr(0, 10));
+            EXPECT_EQ(reader.LineNumber(), 2);
+            reader.ReadLinePrefix(line, 0);
+            EXPECT_EQ(line, "");
+            EXPECT_EQ(reader.ReadLineView().size(), max);
+            EXPECT_TRUE(reader.LineContinues());
+            EXPECT_EQ(reader.ReadLineView(), "Z");
+            EXPECT_EQ(reader.LineNumber(), 5);
+        }
+    }
+}
+
+// A line of exactly the limit is held whole wherever its end falls: at the end of input,
+// or in the next block.
+TEST(LineReader, ALineOfExactlyTheLimitIsHeldWhole)
+{
+    TempFolder folder;
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;  // "!" for a line refused as too long
+    };
+    const std::vector<Case> cases = {
+        {"ABCD", {"ABCD"}},
+        {"ABCD\r\nE", {"ABCD", "E"}},
+        {"ABCD\rE", {"ABCD", "E"}},
+        {"ABCDE\r\nF", {"!", "F"}},
+        {"ABCDE", {"!"}},
+        {"ABCD\x1A"
+         "E",
+         {"ABCD"}},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.Write("f.txt", c.bytes);
+        for (const std::size_t block :
+             {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{64}}) {
+            LineReader reader(path, block, 4);
+            std::vector<std::string> lines;
+            while (!reader.AtEnd()) {
+                try {
+                    lines.push_back(reader.ReadLine());
+                } catch (const LineTooLongError&) {
+                    lines.push_back("!");
+                }
+            }
+            EXPECT_EQ(lines, c.lines) << "block " << block << ", file " << c.bytes;
+        }
+    }
+}
+
+// The offset after a line whose CR ends a block counts the LF at the start of the next.
+TEST(LineReader, OffsetAfterACrAtTheEndOfABlockPassesItsLf)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("f.txt", "ABC\r\nDE\r\n");
+    LineReader reader(path, 4);
+    EXPECT_EQ(reader.ReadLineView(), "ABC");
+    EXPECT_EQ(reader.Offset(), 5u);
+    EXPECT_EQ(reader.ReadLineView(), "DE");
+    EXPECT_EQ(reader.Offset(), 9u);
+}
+
+TEST(LineFiles, FailuresCarryTheSystemCodeAndTheFileName)
+{
+    TempFolder folder;
+    struct Case {
+        std::string what;
+        std::function<void()> action;
+        int code;
+        std::string path;
+    };
+    const std::string missing = folder.Path() + "missing.txt";
+    const std::string dir = folder.Path();
+    const std::vector<Case> cases = {
+        {"open missing", [&] { LineReader reader(missing); }, ENOENT, missing},
+        {"read a folder",
+         [&] {
+             LineReader reader(dir);
+             reader.ReadLine();
+         },
+         EISDIR, dir},
+        {"write into missing folder", [&] { LineWriter w(dir + "no/such.txt", LineWriter::Mode::Replace); }, ENOENT,
+         dir + "no/such.txt"},
+        {"disk full",
+         [&] {
+             LineWriter w("/dev/full", LineWriter::Mode::Replace);
+             w.WriteLine("x");
+             w.Commit();
+         },
+         ENOSPC, "/dev/full"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.action();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.code(), c.code) << c.what;
+            EXPECT_EQ(error.path(), c.path) << c.what;
+            EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST(LineWriter, WritesEachLineWithCrLfAndNothingElse)
+{
+    TempFolder folder;
+    for (const auto mode : {LineWriter::Mode::Replace, LineWriter::Mode::Safe}) {
+        const std::string path = folder.Path() + "out.txt";
+        folder.Write("out.txt", "old content that is longer");
+        LineWriter writer(path, mode);
+        writer.WriteLine("X");
+        writer.WriteLine("");
+        writer.WriteLine(std::string(kBlock + 3, 'L'));
+        writer.Commit();
+        EXPECT_EQ(ReadAll(path), "X\r\n\r\n" + std::string(kBlock + 3, 'L') + "\r\n");
+    }
+}
+
+TEST(LineWriter, SafeWriterTouchesNothingUntilCommitAndLeavesNoStrayFile)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("target.txt", "old\r\n");
+    chmod(path.c_str(), 0640);
+    {
+        LineWriter writer(path, LineWriter::Mode::Safe);
+        writer.WriteLine(std::string(2 * kBlock, 'n'));
+        EXPECT_EQ(ReadAll(path), "old\r\n");
+        // Destroyed without Commit: a failure half way.
+    }
+    EXPECT_EQ(ReadAll(path), "old\r\n");
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"target.txt"});
+
+    LineWriter writer(path, LineWriter::Mode::Safe);
+    writer.WriteLine("new");
+    writer.Commit();
+    EXPECT_EQ(ReadAll(path), "new\r\n");
+    struct stat st { };
+    stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << "the replaced file keeps its permissions";
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"target.txt"});
+}
+
+TEST(LineWriter, ReadOnlyTargetIsRefusedEvenForRoot)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("target.txt", "keep");
+    chmod(path.c_str(), 0444);
+    for (const auto mode : {LineWriter::Mode::Replace, LineWriter::Mode::Safe}) {
+        EXPECT_THROW(LineWriter(path, mode), IoError);
+        EXPECT_EQ(ReadAll(path), "keep");
+    }
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"target.txt"});
+}
+
+}  // namespace
+}  // namespace tovrin

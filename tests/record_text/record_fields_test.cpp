@@ -1,0 +1,65 @@
+#include "record_text/record_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tovrin {
+namespace {
+
+struct SplitCase {
+    std::string line;
+    std::vector<std::string> fields;  // fields 1..n; all later ones must be empty
+};
+
+class SplitFieldsTest : public testing::TestWithParam<SplitCase> { };
+
+TEST_P(SplitFieldsTest, CutsAtEveryCommaAndClearsTheRest)
+{
+    RecordFields fields;
+    // Leave something in every entry first: each split must overwrite all 100.
+    SplitFields(std::string(99, ','), fields);
+    for (int k = 1; k <= 100; ++k)
+        fields.at(k) = "old";
+
+    SplitFields(GetParam().line, fields);
+    const auto& expected = GetParam().fields;
+    for (int k = 1; k <= 100; ++k) {
+        const std::string want =
+            k <= static_cast<int>(expected.size()) ? expected[static_cast<std::size_t>(k - 1)] : "";
+        EXPECT_EQ(fields[k], want) << "field " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SplitFieldsTest,
+                         testing::Values(SplitCase{"", {""}}, SplitCase{"whole line", {"whole line"}},
+                                         SplitCase{"a,", {"a", ""}}, SplitCase{",", {"", ""}},
+                                         SplitCase{"\"a,b\",c", {"\"a", "b\"", "c"}},
+                                         SplitCase{" x , y ", {" x ", " y "}},
+                                         SplitCase{std::string("\0,\r\n", 4), {std::string(1, '\0'), "\r\n"}}));
+
+TEST(SplitFields, ShorterLineAfterLongerOneLeavesNoOldFields)
+{
+    RecordFields fields;
+    SplitFields("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20", fields);
+    EXPECT_EQ(fields[20], "20");
+    SplitFields("a,b,c", fields);
+    for (int k = 4; k <= 20; ++k)
+        EXPECT_EQ(fields[k], "") << k;
+}
+
+TEST(SplitFields, KeepsTheFirstHundredFieldsOfALongerLine)
+{
+    std::string line;
+    for (int k = 1; k <= 150; ++k)
+        line += (k > 1 ? "," : "") + std::to_string(k);
+    RecordFields fields;
+    SplitFields(line, fields);
+    EXPECT_EQ(fields[1], "1");
+    EXPECT_EQ(fields[100], "100");
+    EXPECT_EQ(fields[101], "");
+    EXPECT_EQ(fields[0], "");
+}
+
+}  // namespace
+}  // namespace tovrin
