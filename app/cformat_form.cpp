@@ -110,7 +110,7 @@ TCFormatForm::TCFormatForm(ConversionJob& job, WizardServices services, QWidget*
         };
 
     setObjectName(QStringLiteral("CFormatForm"));
-    setWindowTitle(QStringLiteral("TOVRIN версия 1.03"));
+    setWindowTitle(QStringLiteral("TOVRIN версия " TOVRIN_VERSION));
     // What the task bar and the window list show for the window.
     setWindowIconText(ui::ApplicationTitle());
     SetDesignFontPoints(8);
