@@ -4,15 +4,16 @@
 # listed here (tests, fuzz, bench, scripts) stand outside the layers.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers conversion settings report widgets results preview app cli)
+set(layers conversion settings report adv61 widgets results preview app cli)
 set(conversion_may conversion                                          QtCore)
 set(settings_may   conversion settings                                 QtCore)
 set(report_may     conversion settings report                          QtCore QtGui)
+set(adv61_may      conversion settings report adv61                    QtCore QtGui)
 set(widgets_may    conversion settings widgets                         QtCore QtGui QtWidgets)
 set(results_may    conversion settings widgets results                 QtCore QtGui QtWidgets)
-set(preview_may    conversion settings report widgets preview          QtCore QtGui QtWidgets QtPrintSupport)
-set(app_may        conversion settings report widgets results preview app QtCore QtGui QtWidgets QtPrintSupport)
-set(cli_may        conversion settings report cli                      QtCore QtGui)
+set(preview_may    conversion settings report adv61 widgets preview    QtCore QtGui QtWidgets QtPrintSupport)
+set(app_may        conversion settings report adv61 widgets results preview app QtCore QtGui QtWidgets QtPrintSupport)
+set(cli_may        conversion settings report adv61 cli                QtCore QtGui)
 
 string(REPLACE "|" ";" QT_MODULE_DIRS "${QT_MODULE_DIRS}")
 set(violations "")

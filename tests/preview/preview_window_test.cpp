@@ -3,6 +3,7 @@
 #include "preview/page_view.h"
 #include "preview/preview_window.h"
 #include "preview/report_printing.h"
+#include "tests/adv61/adv61_test_support.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/temp_folder.h"
@@ -21,8 +22,10 @@
 
 #include <climits>
 
-namespace tovrin::report {
+namespace tovrin::preview {
 namespace {
+
+using namespace report;
 
 PreparedReport Pages(int count)
 {
@@ -510,4 +513,4 @@ TEST(PageLayoutTest, AnAreaSmallerThanItsMarginsStillGivesPositivePages)
 }
 
 }  // namespace
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

@@ -13,6 +13,8 @@
 namespace tovrin::report {
 namespace {
 
+using namespace preview;
+
 using test::Joined;
 using test::TemplateOf;
 using test::TextsOf;

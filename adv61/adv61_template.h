@@ -2,9 +2,9 @@
 
 #include "report/report_template.h"
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
 
 // The inventory form АДВ-6-1: one A4 page held in the program; the user cannot change it.
-const ReportTemplate& Adv61Template();
+const report::ReportTemplate& Adv61Template();
 
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61

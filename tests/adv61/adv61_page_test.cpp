@@ -1,9 +1,10 @@
 // The whole АДВ-6-1 page: its frames and texts where the template puts them, on an image
 // and in a PDF, and the wizard's entry points end to end.
+#include "adv61/adv61_template.h"
+#include "adv61/write_inventory_pdf.h"
 #include "conversion/conversion_job.h"
 #include "preview/preview_window.h"
 #include "preview/show_inventory_report.h"
-#include "report/adv61_template.h"
 #include "report/expression_resolver.h"
 #include "report/layout_units.h"
 #include "report/page_painter.h"
@@ -11,7 +12,7 @@
 #include "report/report_error.h"
 #include "report/report_session.h"
 #include "report/text_measurer.h"
-#include "report/write_inventory_pdf.h"
+#include "tests/adv61/adv61_test_support.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/modal_answerer.h"
@@ -26,8 +27,11 @@
 
 #include <gtest/gtest.h>
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
 namespace {
+
+using namespace report;
+using namespace preview;
 
 const TextObject& Object(const QString& name)
 {
@@ -412,4 +416,4 @@ TEST(ShowInventoryReportTest, FailuresEndInTheirOwnMessages)
 }
 
 }  // namespace
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61

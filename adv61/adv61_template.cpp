@@ -1,8 +1,10 @@
-#include "report/adv61_template.h"
+#include "adv61/adv61_template.h"
 
 #include "report/layout_units.h"
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
+
+using namespace report;
 
 namespace {
 
@@ -1028,4 +1030,4 @@ const ReportTemplate& Adv61Template()
     return adv61;
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61
