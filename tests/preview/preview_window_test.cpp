@@ -413,10 +413,13 @@ TEST_F(PreviewTest, BuildWarningsShowInTheStatusStripUntilOtherPagesAreOpened)
     EXPECT_FALSE(status->isVisible());
     const QRect pageLabel = Child<QLabel>("PageLabel")->geometry();
 
-    window.ShowWarnings({{"Memo398", "Очень длинная фамилия"}, {"Memo264", "Очень длинное имя"}});
+    // The form's caption where the template gives one, the object's name otherwise.
+    window.ShowWarnings({{"Memo398", "Очень длинная фамилия", "Расшифровка подписи исполнителя"},
+                         {"Memo264", "Очень длинное имя", {}}});
     EXPECT_TRUE(status->isVisible());
     EXPECT_TRUE(status->text().startsWith("Предупреждение: "));
-    for (const char* part : {"Memo398", "Очень длинная фамилия", "Memo264", "Очень длинное имя"})
+    for (const char* part :
+         {"Расшифровка подписи исполнителя", "Очень длинная фамилия", "объект Memo264", "Очень длинное имя"})
         EXPECT_TRUE(status->toolTip().contains(part)) << part;
     QApplication::processEvents();
     EXPECT_EQ(Child<QLabel>("PageLabel")->geometry(), pageLabel);  // the page label keeps its place
