@@ -106,7 +106,7 @@ TCFormatForm::TCFormatForm(ConversionJob& job, WizardServices services, QWidget*
 {
     if (!services_.showInventoryReport)
         services_.showInventoryReport = [](ConversionJob& conversion, QWidget* owner) {
-            ShowInventoryReport(conversion.ProgramDir, conversion.TargetPath(), owner);
+            preview::ShowInventoryReport(conversion.ProgramDir, conversion.TargetPath(), owner);
         };
 
     setObjectName(QStringLiteral("CFormatForm"));

@@ -3,7 +3,7 @@
 // --inventory-pdf, so that the converter itself never loads the painting libraries and stays small.
 // A text that could not be printed whole gives a line "Предупреждение: ..." on standard output;
 // the PDF is still written and the exit code is 0.
-#include "report/write_inventory_pdf.h"
+#include "adv61/write_inventory_pdf.h"
 
 #include <QGuiApplication>
 

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace tovrin::report {
+namespace tovrin::preview {
 
 FindDialog::FindDialog(QWidget* parent)
     : QDialog(parent), text_(new QLineEdit), caseSensitive_(new QCheckBox(QStringLiteral("Различать &регистр"))),
@@ -54,4 +54,4 @@ QString FindDialog::Text() const { return text_->text(); }
 bool FindDialog::CaseSensitive() const { return caseSensitive_->isChecked(); }
 bool FindDialog::FromStart() const { return fromStart_->isChecked(); }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

@@ -6,7 +6,7 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace tovrin::report {
+namespace tovrin::preview {
 
 // The preview's search dialog: the text, the case option, and where to start.
 class FindDialog : public QDialog {
@@ -25,4 +25,4 @@ private:
     QRadioButton* fromStart_;
 };
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

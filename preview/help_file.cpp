@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QVariant>
 
-namespace tovrin::report {
+namespace tovrin::preview {
 
 namespace {
 constexpr char kProperty[] = "helpFile";
@@ -17,4 +17,4 @@ void SetHelpFile(const QString& name)
         qApp->setProperty(kProperty, name);
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace tovrin::report {
+namespace tovrin::preview {
+
+using namespace report;
 
 PageView::PageView(QWidget* parent) : QWidget(parent)
 {
@@ -102,4 +104,4 @@ void PageView::mouseMoveEvent(QMouseEvent* event)
 
 void PageView::resizeEvent(QResizeEvent*) { emit resized(); }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

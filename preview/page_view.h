@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace tovrin::report {
+namespace tovrin::preview {
 
 // The preview's grey page area: paints the laid-out pages at the scroll offset, the found
 // text inverted, and reports the mouse. The preview window owns the state it shows.
@@ -19,7 +19,7 @@ class PageView : public QWidget {
 public:
     explicit PageView(QWidget* parent);
 
-    void Show(const PreparedReport* report, const PageLayout* layout, QPoint offset);
+    void Show(const report::PreparedReport* report, const report::PageLayout* layout, QPoint offset);
     // The found text's rectangle on page `page`, in layout units; nothing to clear it.
     void SetHighlight(std::optional<std::pair<int, QRectF>> highlight);
     // The page under a point of this widget, or -1.
@@ -40,11 +40,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    const PreparedReport* report_ = nullptr;
-    const PageLayout* layout_ = nullptr;
+    const report::PreparedReport* report_ = nullptr;
+    const report::PageLayout* layout_ = nullptr;
     QPoint offset_;
     std::optional<std::pair<int, QRectF>> highlight_;
     QPoint dragFrom_;
 };
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

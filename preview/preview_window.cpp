@@ -22,7 +22,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace tovrin::report {
+namespace tovrin::preview {
+
+using namespace report;
 
 namespace {
 
@@ -476,4 +478,4 @@ void PreviewWindow::showEvent(QShowEvent* event)
     move(x(), -5);
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

@@ -16,7 +16,7 @@ class QLayout;
 class QScrollBar;
 class QToolButton;
 
-namespace tovrin::report {
+namespace tovrin::preview {
 
 class PageView;
 class ZoomMenu;
@@ -28,12 +28,13 @@ class PreviewWindow : public QDialog {
     Q_OBJECT
 
 public:
-    PreviewWindow(PreparedReport report, PreviewSettings& settings, QString programDir, QWidget* parent);
+    PreviewWindow(report::PreparedReport report, report::PreviewSettings& settings, QString programDir,
+                  QWidget* parent);
 
     int CurrentPage() const { return currentPage_; }  // 0-based
-    const PreparedReport& Report() const { return report_; }
-    const PageLayout& Layout() const { return layout_; }
-    std::optional<TextHit> LastHit() const { return lastHit_; }
+    const report::PreparedReport& Report() const { return report_; }
+    const report::PageLayout& Layout() const { return layout_; }
+    std::optional<report::TextHit> LastHit() const { return lastHit_; }
 
     // Replaces the shown pages with a saved file's; a file that is not one is reported and
     // changes nothing. The save gives the name the extension ".frp".
@@ -44,7 +45,7 @@ public:
     void SetDocumentPath(const QString& path) { documentPath_ = path; }
     // Says in the status strip which texts of the shown pages were not printed whole;
     // nothing hides the note. Pages opened from a file clear it.
-    void ShowWarnings(const std::vector<ReportWarning>& warnings);
+    void ShowWarnings(const std::vector<report::ReportWarning>& warnings);
 
 protected:
     bool event(QEvent* event) override;
@@ -56,7 +57,7 @@ private:
     QLayout* BuildStatusStrip();
     void BindKeys();
     void Relayout();
-    void ChooseZoom(ZoomMode mode, double factor);
+    void ChooseZoom(report::ZoomMode mode, double factor);
     void GoToPage(int page);
     void ScrollToCurrentPage();
     void ScrollBy(int dx, int dy);
@@ -73,8 +74,8 @@ private:
     void OnActivated();
     void Guarded(const std::function<void()>& body);
 
-    PreparedReport report_;
-    PreviewSettings& settings_;
+    report::PreparedReport report_;
+    report::PreviewSettings& settings_;
     QString programDir_;
     QString documentPath_;
     QString helpFileAtOpening_;
@@ -84,13 +85,13 @@ private:
     bool shownOnce_ = false;
 
     int currentPage_ = 0;
-    PageLayout layout_;
+    report::PageLayout layout_;
     bool navigating_ = false;  // scrolling for navigation keeps the page it set
 
-    TextMeasurer measurer_;
+    report::TextMeasurer measurer_;
     QString searchText_;
     Qt::CaseSensitivity searchCase_ = Qt::CaseInsensitive;
-    std::optional<TextHit> lastHit_;
+    std::optional<report::TextHit> lastHit_;
 
     QToolButton* zoomButton_ = nullptr;
     ZoomMenu* zoomMenu_ = nullptr;
@@ -101,4 +102,4 @@ private:
     QLabel* warningLabel_ = nullptr;
 };
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

@@ -6,7 +6,9 @@
 #include "report/undefined_name_error.h"
 #include "widgets/message_boxes.h"
 
-namespace tovrin::report {
+namespace tovrin::preview {
+
+using namespace report;
 
 PreparedReport PrepareReport(QWidget* parent, const ReportTemplate& reportTemplate, const ExpressionResolver& resolver,
                              std::vector<ReportWarning>& warnings)
@@ -31,4 +33,4 @@ void ShowPreparedReport(QWidget* parent, PreparedReport report, const std::vecto
     window.exec();
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

@@ -10,19 +10,21 @@
 
 class QWidget;
 
-namespace tovrin::report {
+namespace tovrin::preview {
 
 // Builds the pages, adding to `warnings` the texts that could not be printed whole. A name
 // that is neither a field nor a variable stops the build with the engine's error box and
 // gives no pages; other errors pass to the caller.
-PreparedReport PrepareReport(QWidget* parent, const ReportTemplate& reportTemplate, const ExpressionResolver& resolver,
-                             std::vector<ReportWarning>& warnings);
+report::PreparedReport PrepareReport(QWidget* parent, const report::ReportTemplate& reportTemplate,
+                                     const report::ExpressionResolver& resolver,
+                                     std::vector<report::ReportWarning>& warnings);
 
 // Shows the pages in the modal preview window, the build's warnings in its status strip, and
 // returns when it closes; with no pages it shows nothing. The editor button starts
 // Kravel.exe of `programDir`; `documentPath` is the converted file, beside which a PDF is
 // offered when no printer is installed.
-void ShowPreparedReport(QWidget* parent, PreparedReport report, const std::vector<ReportWarning>& warnings,
-                        PreviewSettings& settings, const QString& programDir, const QString& documentPath = {});
+void ShowPreparedReport(QWidget* parent, report::PreparedReport report,
+                        const std::vector<report::ReportWarning>& warnings, report::PreviewSettings& settings,
+                        const QString& programDir, const QString& documentPath = {});
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

@@ -14,7 +14,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace tovrin::report {
+namespace tovrin::preview {
+
+using namespace report;
 
 namespace {
 
@@ -93,4 +95,4 @@ bool SavePdfInsteadOfPrinting(QWidget* parent, const PreparedReport& report, con
     return true;
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

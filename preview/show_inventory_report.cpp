@@ -1,16 +1,17 @@
 #include "preview/show_inventory_report.h"
 
+#include "adv61/inventory_report.h"
 #include "preview/report_engine.h"
-#include "report/inventory_report.h"
 #include "report/report_session.h"
 #include "widgets/message_boxes.h"
 
-namespace tovrin {
+namespace tovrin::preview {
 
 void ShowInventoryReport(const std::string& programDir, const std::string& convertedFile, QWidget* parent,
                          report::ReportSession& session)
 {
     using namespace report;
+    using namespace adv61;
     const PageBuilder buildWithErrorBox = [parent](const ReportTemplate& form, const ExpressionResolver& resolver,
                                                    std::vector<ReportWarning>& warnings) {
         return PrepareReport(parent, form, resolver, warnings);
@@ -39,4 +40,4 @@ void ShowInventoryReport(const std::string& programDir, const std::string& conve
     ShowInventoryReport(programDir, convertedFile, parent, session);
 }
 
-}  // namespace tovrin
+}  // namespace tovrin::preview

@@ -4,11 +4,11 @@
 
 class QWidget;
 
-namespace tovrin {
-
-namespace report {
+namespace tovrin::report {
 struct ReportSession;
 }
+
+namespace tovrin::preview {
 
 // Fills the АДВ-6-1 inventory from `convertedFile` and the company table of `programDir`, and
 // shows it in the preview window; returns when the preview closes. A company table that
@@ -24,4 +24,4 @@ void ShowInventoryReport(const std::string& programDir, const std::string& conve
 // The same with a session of its own: the form is offered at most once per run.
 void ShowInventoryReport(const std::string& programDir, const std::string& convertedFile, QWidget* parent);
 
-}  // namespace tovrin
+}  // namespace tovrin::preview

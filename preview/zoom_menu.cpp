@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-namespace tovrin::report {
+namespace tovrin::preview {
+
+using namespace report;
 
 namespace {
 constexpr int kPercentages[] = {200, 150, 100, 75, 50, 25, 10};
@@ -50,4 +52,4 @@ void ZoomMenu::Mark(ZoomMode mode, double factor)
         marked->setChecked(false);
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

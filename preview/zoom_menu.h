@@ -6,7 +6,7 @@
 
 class QActionGroup;
 
-namespace tovrin::report {
+namespace tovrin::preview {
 
 // The preview's zoom choices: seven percentages and the three fitting modes, one marked.
 class ZoomMenu : public QMenu {
@@ -17,8 +17,8 @@ public:
 
     // Marks the item of a fitting mode, or in the percentage mode the item whose value is
     // the factor in per cent, rounded (none when no item has it).
-    void Mark(ZoomMode mode, double factor);
-    QAction* Item(ZoomMode mode, int percent = 0) const;
+    void Mark(report::ZoomMode mode, double factor);
+    QAction* Item(report::ZoomMode mode, int percent = 0) const;
 
 signals:
     void zoomChosen(tovrin::report::ZoomMode mode, double factor);
@@ -27,4 +27,4 @@ private:
     QActionGroup* group_;
 };
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

@@ -1,5 +1,6 @@
 #include "report/report_builder.h"
 
+#include "report/auto_width_fit.h"
 #include "report/text_object_layout.h"
 #include "report/undefined_name_error.h"
 
@@ -37,8 +38,11 @@ PreparedReport BuildReport(const ReportTemplate& reportTemplate, const Expressio
             QStringList paragraphs;
             for (const QString& line : text->lines)
                 paragraphs << SubstituteExpressions(line, *text, reportTemplate.name, resolver);
-            if (!LayOutTextObject(*text, paragraphs, measurer, page.items))
-                warnings.push_back({text->name, paragraphs.join(QLatin1Char(' '))});
+            const TextObject laidOut = text->autoWidth
+                ? FitAutoWidth(*text, paragraphs, AutoWidthLimit(reportTemplate, *text), measurer)
+                : *text;
+            if (!LayOutTextObject(laidOut, paragraphs, measurer, page.items))
+                warnings.push_back({text->name, paragraphs.join(QLatin1Char(' ')), text->label});
         } else if (const auto* rectangle = std::get_if<RectangleObject>(&object)) {
             page.items.push_back(DrawnRectangle{rectangle->rect, 1});
         } else if (const auto* line = std::get_if<LineObject>(&object)) {

@@ -10,7 +10,8 @@
 namespace tovrin::report {
 
 // Builds the prepared pages from a template: every object once, on one page, at its stored
-// place, expressions replaced by their values. The template is not changed. Each text that
+// place, expressions replaced by their values. The template is not changed. An auto-width
+// text stops short of its right-hand neighbours and the margin (FitAutoWidth). Each text that
 // could not be printed whole, even in the smallest size, adds a warning. Throws
 // UndefinedNameError for a name nobody knows; errors of the data components pass through.
 PreparedReport BuildReport(const ReportTemplate& reportTemplate, const ExpressionResolver& resolver,

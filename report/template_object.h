@@ -25,6 +25,7 @@ struct TextObject {
     QStringList lines;        // stored lines; an empty list is an object without text
     bool autoWidth = false;   // one line per stored line, width follows the text
     bool zeroHidden = false;  // an expression whose value is the number 0 prints nothing
+    QString label;            // what the form calls the value, for warnings; empty for fixed text
 };
 
 // An outline, 1 unit wide, no fill.

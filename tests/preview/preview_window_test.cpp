@@ -3,6 +3,7 @@
 #include "preview/page_view.h"
 #include "preview/preview_window.h"
 #include "preview/report_printing.h"
+#include "tests/adv61/adv61_test_support.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/temp_folder.h"
@@ -21,8 +22,10 @@
 
 #include <climits>
 
-namespace tovrin::report {
+namespace tovrin::preview {
 namespace {
+
+using namespace report;
 
 PreparedReport Pages(int count)
 {
@@ -410,10 +413,13 @@ TEST_F(PreviewTest, BuildWarningsShowInTheStatusStripUntilOtherPagesAreOpened)
     EXPECT_FALSE(status->isVisible());
     const QRect pageLabel = Child<QLabel>("PageLabel")->geometry();
 
-    window.ShowWarnings({{"Memo398", "Очень длинная фамилия"}, {"Memo264", "Очень длинное имя"}});
+    // The form's caption where the template gives one, the object's name otherwise.
+    window.ShowWarnings({{"Memo398", "Очень длинная фамилия", "Расшифровка подписи исполнителя"},
+                         {"Memo264", "Очень длинное имя", {}}});
     EXPECT_TRUE(status->isVisible());
     EXPECT_TRUE(status->text().startsWith("Предупреждение: "));
-    for (const char* part : {"Memo398", "Очень длинная фамилия", "Memo264", "Очень длинное имя"})
+    for (const char* part :
+         {"Расшифровка подписи исполнителя", "Очень длинная фамилия", "объект Memo264", "Очень длинное имя"})
         EXPECT_TRUE(status->toolTip().contains(part)) << part;
     QApplication::processEvents();
     EXPECT_EQ(Child<QLabel>("PageLabel")->geometry(), pageLabel);  // the page label keeps its place
@@ -510,4 +516,4 @@ TEST(PageLayoutTest, AnAreaSmallerThanItsMarginsStillGivesPositivePages)
 }
 
 }  // namespace
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

@@ -1,6 +1,7 @@
 // Printing: the PDF offered on a machine without a printer, and a printer that refuses.
 #include "preview/report_printing.h"
 #include "report/report_error.h"
+#include "tests/adv61/adv61_test_support.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/temp_folder.h"
@@ -13,8 +14,10 @@
 
 #include <filesystem>
 
-namespace tovrin::report {
+namespace tovrin::preview {
 namespace {
+
+using namespace report;
 
 class SavePdfTest : public testing::Test {
 protected:
@@ -65,4 +68,4 @@ TEST(PrintPages, APrinterThatCannotStartIsAnErrorNotASuccess)
 }
 
 }  // namespace
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

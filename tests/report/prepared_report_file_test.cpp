@@ -3,6 +3,7 @@
 #include "preview/preview_window.h"
 #include "report/prepared_report_file.h"
 #include "report/report_error.h"
+#include "tests/adv61/adv61_test_support.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/temp_folder.h"
@@ -18,6 +19,8 @@
 
 namespace tovrin::report {
 namespace {
+
+using namespace preview;
 
 QString Q(const std::string& path) { return QString::fromStdString(path); }
 

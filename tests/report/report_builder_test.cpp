@@ -1,5 +1,6 @@
 // Building pages from small templates: expressions, zero hiding, wrapping, alignment.
 #include "preview/report_engine.h"
+#include "report/auto_width_fit.h"
 #include "report/report_builder.h"
 #include "report/text_measurer.h"
 #include "report/undefined_name_error.h"
@@ -12,6 +13,8 @@
 
 namespace tovrin::report {
 namespace {
+
+using namespace preview;
 
 using test::Joined;
 using test::TemplateOf;
@@ -302,6 +305,61 @@ TEST_F(ReportBuilderTest, AutoWidthKeepsOneLineAndTakesTheTextWidth)
     const auto& frame = std::get<DrawnRectangle>(page.items.back());
     EXPECT_NEAR(frame.rect.left(), kX, 1e-9);
     EXPECT_NEAR(frame.rect.width(), measurer_.Width(kFont, value) + 4, 1e-9);
+}
+
+// The neighbours that stop an auto-width text: an object to its right that shares part of its
+// height, else the right margin; objects above, below or at its own left edge do not.
+TEST(AutoWidthLimitTest, NearestObjectBesideItOrTheMargin)
+{
+    TextObject value = Box({"[V]"}, 40, 18);
+    value.autoWidth = true;
+    const struct {
+        std::vector<TemplateObject> others;
+        double limit;
+    } cases[] = {
+        {{}, 757 - 30},
+        {{RectangleObject{"Shape1", QRectF(300, kY + 10, 20, 20)}, RectangleObject{"Shape2", QRectF(250, kY, 5, 5)}},
+         250},
+        {{RectangleObject{"Above", QRectF(150, kY - 20, 20, 20)}, RectangleObject{"Below", QRectF(150, kY + 18, 9, 9)}},
+         757 - 30},
+        {{RectangleObject{"SameLeft", QRectF(kX, kY, 20, 20)}, LineObject{"Line1", 400, kY + 9, 50, 1}}, 400},
+    };
+    for (const auto& c : cases) {
+        ReportTemplate form = TemplateOf(c.others);
+        form.marginRight = 30;
+        form.objects.push_back(value);
+        EXPECT_NEAR(AutoWidthLimit(form, value), c.limit, 1e-9);
+    }
+}
+
+TEST_F(ReportBuilderTest, AutoWidthStopsShortOfItsNeighbourSmallerOrCutWithTheFormsCaption)
+{
+    TextObject value = Box({"[V]"}, 40, 18);
+    value.autoWidth = true;
+    value.label = "Должность руководителя (DOLJ_DIR)";
+    const RectangleObject neighbour{"Shape1", QRectF(kX + 200, kY, 20, 18)};
+    for (const QString& text : {QString("Заместитель генерального директора"),
+                                QString("Заместитель генерального директора по общим вопросам ").repeated(3)}) {
+        variables_.Set("V", text);
+        warnings_.clear();
+        const PreparedPage page =
+            BuildReport(TemplateOf({value, neighbour}), ExpressionResolver(variables_, fields_), measurer_, warnings_)
+                .pages.at(0);
+        const std::vector<DrawnText> texts = TextsOf(page);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_LE(texts[0].segments.at(0).x + measurer_.Width(texts[0].font, texts[0].text), kX + 200 + 1e-6);
+        EXPECT_LT(texts[0].font.points, kFont.points);
+        EXPECT_GE(texts[0].font.points, 6);
+        if (measurer_.Width(FontStyle{6, false, false}, text) + 4 <= 200) {
+            EXPECT_TRUE(warnings_.empty());
+            EXPECT_EQ(texts[0].text, text);
+        } else {
+            ASSERT_EQ(warnings_.size(), 1u);
+            EXPECT_EQ(warnings_[0].Text(),
+                      "Должность руководителя (DOLJ_DIR): текст \"" + text
+                          + "\" не поместился и напечатан не полностью");
+        }
+    }
 }
 
 }  // namespace

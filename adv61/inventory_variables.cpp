@@ -1,15 +1,18 @@
-#include "report/inventory_variables.h"
+#include "adv61/inventory_variables.h"
 
+#include "adv61/date_in_words.h"
+#include "adv61/quarter_marks.h"
 #include "files/line_reader.h"
 #include "record_text/record_fields.h"
 #include "record_text/record_format.h"
 #include "record_text/text_encoding.h"
-#include "report/date_in_words.h"
-#include "report/quarter_marks.h"
 #include "report/report_error.h"
 #include "report/whole_number.h"
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
+
+using report::ParseWholeNumber;
+using report::ReportError;
 
 namespace {
 
@@ -23,7 +26,7 @@ std::string Where(const std::string& path, int line, int field)
 
 }  // namespace
 
-void SetInventoryVariables(const std::string& convertedFile, VariableStore& variables)
+void SetInventoryVariables(const std::string& convertedFile, report::VariableStore& variables)
 {
     namespace format = record_format;
     namespace inventory = record_format::inventory_line;
@@ -62,4 +65,4 @@ void SetInventoryVariables(const std::string& convertedFile, VariableStore& vari
     reader.Close();
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61

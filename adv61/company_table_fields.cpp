@@ -1,11 +1,15 @@
-#include "report/company_table_fields.h"
+#include "adv61/company_table_fields.h"
 
 #include "company_table/company_table.h"
 #include "record_text/text_encoding.h"
 
 #include "report/number_text.h"
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
+
+using report::FieldReader;
+using report::NumberText;
+using report::ReportValue;
 
 FieldReader CompanyTableFields(const CompanyTable& table, const QString& componentName)
 {
@@ -29,4 +33,4 @@ FieldReader CompanyTableFields(const CompanyTable& table, const QString& compone
     };
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
 
 // Turns the template into pages with the resolver's values, adding what it had to cut.
-using PageBuilder =
-    std::function<PreparedReport(const ReportTemplate&, const ExpressionResolver&, std::vector<ReportWarning>&)>;
+using PageBuilder = std::function<report::PreparedReport(
+    const report::ReportTemplate&, const report::ExpressionResolver&, std::vector<report::ReportWarning>&)>;
 
 // The company table or the engine failed; the text says why. The converted file's own
 // errors (IoError, ReportError) are not wrapped.
-class InventoryTableError : public ReportError {
+class InventoryTableError : public report::ReportError {
 public:
     using ReportError::ReportError;
 };
@@ -27,7 +27,8 @@ public:
 // The one sequence that builds the АДВ-6-1 inventory, for the preview and for the PDF alike:
 // the variables from lines 3 and 4 of `convertedFile`, then the company table of
 // `programDir` opened with translation, then the pages. `build` defaults to the plain engine.
-PreparedReport BuildInventory(const std::string& programDir, const std::string& convertedFile, VariableStore& variables,
-                              std::vector<ReportWarning>& warnings, const PageBuilder& build = {});
+report::PreparedReport BuildInventory(const std::string& programDir, const std::string& convertedFile,
+                                      report::VariableStore& variables, std::vector<report::ReportWarning>& warnings,
+                                      const PageBuilder& build = {});
 
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61

@@ -1,9 +1,10 @@
 // The whole АДВ-6-1 page: its frames and texts where the template puts them, on an image
 // and in a PDF, and the wizard's entry points end to end.
+#include "adv61/adv61_template.h"
+#include "adv61/write_inventory_pdf.h"
 #include "conversion/conversion_job.h"
 #include "preview/preview_window.h"
 #include "preview/show_inventory_report.h"
-#include "report/adv61_template.h"
 #include "report/expression_resolver.h"
 #include "report/layout_units.h"
 #include "report/page_painter.h"
@@ -11,7 +12,7 @@
 #include "report/report_error.h"
 #include "report/report_session.h"
 #include "report/text_measurer.h"
-#include "report/write_inventory_pdf.h"
+#include "tests/adv61/adv61_test_support.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/modal_answerer.h"
@@ -26,8 +27,11 @@
 
 #include <gtest/gtest.h>
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
 namespace {
+
+using namespace report;
+using namespace preview;
 
 const TextObject& Object(const QString& name)
 {
@@ -302,6 +306,67 @@ TEST(Adv61PageTest, LongValuesPrintWholeInASmallerSizeOrAreReported)
     EXPECT_TRUE(printedIn("Memo398").startsWith("Константинопольский Константинопольский"));
 }
 
+// A long value in an auto-width object is set smaller, down to 6 points, so that it stops
+// short of the next object to its right or of the margin; what does not fit even then is cut
+// and the warning names the value as the form does.
+TEST(Adv61PageTest, LongAutoWidthValuesStopShortOfTheirNeighbours)
+{
+    const QString longTitle = "Заместитель генерального директора по финансово-экономическим вопросам, "
+                              "стратегическому развитию и взаимодействию с органами государственной власти";
+    const struct {
+        const char* field;
+        const char* object;
+        QString value;
+        double limit;         // the left edge of the neighbour, or the right margin
+        const char* warning;  // the start of the warning, or nothing when the value fits smaller
+    } cases[] = {
+        {"DOLJ_DIR", "Memo349", "Заместитель генерального директора по финансам", 364, nullptr},
+        {"DOLJ_DIR", "Memo349", longTitle, 364, "Должность руководителя (DOLJ_DIR): текст \""},
+        {"DOLJ", "Memo343", longTitle, 363, "Должность исполнителя (DOLJ): текст \""},
+        {"REG_PF", "Memo246", QString("087-001-012345 ").repeated(12), A4PageSize().width() - 36,
+         "Регистрационный номер ПФР (REG_PF): текст \""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        std::map<QString, QString> company = test::SampleCompany();
+        company[c.field] = c.value;
+        const VariableStore variables = test::SampleVariables();
+        TextMeasurer measurer;
+        std::vector<ReportWarning> warnings;
+        const PreparedReport report = BuildReport(
+            Adv61Template(), ExpressionResolver(variables, test::CompanyFields(company)), measurer, warnings);
+        if (c.warning) {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_EQ(warnings[0].Text(),
+                      QString::fromUtf8(c.warning) + c.value + "\" не поместился и напечатан не полностью");
+        } else {
+            EXPECT_TRUE(warnings.empty());
+        }
+        const TextObject& object = Object(c.object);
+        int lines = 0;
+        for (const DrawnText& text : test::TextsOf(report.pages.at(0))) {
+            const double x = text.segments.at(0).x;
+            if (std::abs(x - (object.rect.left() + 2)) > 0.5 || text.top < object.rect.top()
+                || text.top >= object.rect.bottom())
+                continue;
+            ++lines;
+            EXPECT_LE(x + measurer.Width(text.font, text.text), c.limit + 1e-6) << text.text.toStdString();
+            EXPECT_LE(text.top + text.height, object.rect.bottom() + 1e-6) << text.text.toStdString();
+            EXPECT_LT(text.font.points, object.font.points);
+            EXPECT_GE(text.font.points, 6);
+        }
+        EXPECT_EQ(lines, 1);
+    }
+
+    // The same from the company table, through the PDF writer.
+    InventoryFolder folder("3", true, {{"DOLJ_DIR", longTitle}});
+    const std::vector<std::string> warnings =
+        WriteInventoryPdf(folder.job.ProgramDir, folder.job.TargetPath(), folder.Path("form.pdf"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(warnings[0]),
+              "Должность руководителя (DOLJ_DIR): текст \"" + longTitle + "\" не поместился и напечатан не полностью");
+}
+
 TEST(Adv61PageTest, WriteInventoryPdfReportsWhatFails)
 {
     const struct {
@@ -349,7 +414,7 @@ TEST(ShowInventoryReportTest, ShowsTheFilledFormInThePreview)
 }
 
 // A name too long for its line even at 6 points: the PDF is written with what fits, and both
-// the PDF writer and the preview say which object lost which value.
+// the PDF writer and the preview say which of the form's values lost what, in the form's words.
 TEST(ShowInventoryReportTest, ACutValueIsReportedByThePdfAndThePreview)
 {
     const QString surname = QString("Константинопольский ").repeated(8).trimmed();
@@ -358,7 +423,8 @@ TEST(ShowInventoryReportTest, ACutValueIsReportedByThePdfAndThePreview)
         WriteInventoryPdf(folder.job.ProgramDir, folder.job.TargetPath(), folder.Path("form.pdf"));
     ASSERT_EQ(warnings.size(), 1u);
     const QString warning = QString::fromStdString(warnings[0]);
-    EXPECT_TRUE(warning.contains("Memo398")) << warnings[0];
+    const QString caption = "Расшифровка подписи исполнителя (SURNAME, NAME2, PATRON)";
+    EXPECT_TRUE(warning.startsWith(caption + ": текст \"")) << warnings[0];
     EXPECT_TRUE(warning.contains(surname + " Иван Иванович")) << warnings[0];
     EXPECT_TRUE(QFile::exists(QString::fromStdString(folder.Path("form.pdf"))));
 
@@ -376,7 +442,7 @@ TEST(ShowInventoryReportTest, ACutValueIsReportedByThePdfAndThePreview)
     ShowInventoryReport(folder.job.ProgramDir, folder.job.TargetPath(), nullptr, session);
     EXPECT_TRUE(statusShown);
     EXPECT_TRUE(status.startsWith("Предупреждение: ")) << status.toStdString();
-    EXPECT_TRUE(status.contains("Memo398")) << status.toStdString();
+    EXPECT_TRUE(status.contains(caption)) << status.toStdString();
     EXPECT_TRUE(status.contains(surname)) << status.toStdString();
 }
 
@@ -412,4 +478,4 @@ TEST(ShowInventoryReportTest, FailuresEndInTheirOwnMessages)
 }
 
 }  // namespace
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61

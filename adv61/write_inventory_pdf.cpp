@@ -1,6 +1,6 @@
-#include "report/write_inventory_pdf.h"
+#include "adv61/write_inventory_pdf.h"
 
-#include "report/inventory_report.h"
+#include "adv61/inventory_report.h"
 #include "report/pdf_output.h"
 
 namespace tovrin {
@@ -9,6 +9,7 @@ std::vector<std::string> WriteInventoryPdf(const std::string& programDir, const 
                                            const std::string& pdfPath)
 {
     using namespace report;
+    using namespace adv61;
     VariableStore variables;
     std::vector<ReportWarning> warnings;
     const PreparedReport prepared = BuildInventory(programDir, convertedFile, variables, warnings);

@@ -1,14 +1,16 @@
-#include "report/inventory_report.h"
+#include "adv61/inventory_report.h"
 
+#include "adv61/adv61_template.h"
+#include "adv61/company_table_fields.h"
+#include "adv61/inventory_variables.h"
 #include "company_table/company_table.h"
 #include "files/program_folder_files.h"
-#include "report/adv61_template.h"
-#include "report/company_table_fields.h"
-#include "report/inventory_variables.h"
 #include "report/report_builder.h"
 #include "report/text_measurer.h"
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
+
+using namespace report;
 
 PreparedReport BuildInventory(const std::string& programDir, const std::string& convertedFile, VariableStore& variables,
                               std::vector<ReportWarning>& warnings, const PageBuilder& build)
@@ -36,4 +38,4 @@ PreparedReport BuildInventory(const std::string& programDir, const std::string& 
     }
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61

@@ -1,4 +1,4 @@
-#include "report/date_in_words.h"
+#include "adv61/date_in_words.h"
 
 #include "record_text/text_encoding.h"
 #include "report/report_error.h"
@@ -6,7 +6,10 @@
 
 #include <array>
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
+
+using report::ParseWholeNumber;
+using report::ReportError;
 
 namespace {
 
@@ -42,4 +45,4 @@ QString DateInWords(std::string_view dateField)
         + Text(year) + QStringLiteral(" года");
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61

@@ -1,14 +1,14 @@
+#include "adv61/company_table_fields.h"
 #include "company_table/company_table.h"
-#include "report/company_table_fields.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/temp_folder.h"
 
-#include "report/number_text.h"
-
 #include <gtest/gtest.h>
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
 namespace {
+
+using namespace report;
 
 // Numeric table fields carry their number, so that a hidden zero can disappear; character
 // fields stay text even when they read as "0".
@@ -66,34 +66,5 @@ TEST(CompanyTableFields, NumericFieldsPrintAsNumbersTextFieldsAsStored)
     }
 }
 
-TEST(NumberText, KeepsOnlyWhatTheNumberNeeds)
-{
-    const struct {
-        QString stored;
-        std::optional<QString> printed;
-    } cases[] = {
-        {"   1.50", "1.5"},
-        {"1.00", "1"},
-        {"  7701234567", "7701234567"},
-        {"0.00", "0"},
-        {"-0.00", "0"},
-        {"  -12.340", "-12.34"},
-        {"+5", "5"},
-        {"007", "7"},
-        {".5", "0.5"},
-        {"5.", "5"},
-        {"123456789012345678.25", "123456789012345678.25"},  // digits kept exactly
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {".", std::nullopt},
-        {"-", std::nullopt},
-        {"1 2", std::nullopt},
-        {"***", std::nullopt},
-        {"1e5", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(NumberText(c.stored), c.printed) << c.stored.toStdString();
-}
-
 }  // namespace
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61

@@ -8,13 +8,13 @@ namespace tovrin {
 class CompanyTable;
 }
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
 
 // The name under which the form's expressions reach the company table.
 inline constexpr char kCompanyTableComponent[] = "AdsFirma";
 
 // The company table as the report's data component `componentName`: fields of its current
 // record, read with the table's own translation and shown as code page 1251 text.
-FieldReader CompanyTableFields(const CompanyTable& table, const QString& componentName);
+report::FieldReader CompanyTableFields(const CompanyTable& table, const QString& componentName);
 
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61

@@ -1,6 +1,6 @@
-#include "report/quarter_marks.h"
+#include "adv61/quarter_marks.h"
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
 
 std::optional<std::array<bool, 4>> QuarterMarks(std::int64_t code)
 {
@@ -21,4 +21,4 @@ std::optional<std::array<bool, 4>> QuarterMarks(std::int64_t code)
     return kMarks[std::size_t(code)];
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61

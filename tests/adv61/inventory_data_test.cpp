@@ -1,10 +1,11 @@
 // The form's variables from the converted file: quarter marks, the date in words, errors.
+#include "adv61/date_in_words.h"
+#include "adv61/inventory_variables.h"
 #include "conversion/conversion_job.h"
 #include "files/io_error.h"
-#include "report/date_in_words.h"
-#include "report/inventory_variables.h"
 #include "report/report_error.h"
 #include "report/whole_number.h"
+#include "tests/adv61/adv61_test_support.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/temp_folder.h"
 
@@ -13,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
-namespace tovrin::report {
+namespace tovrin::adv61 {
 namespace {
+
+using namespace report;
 
 class InventoryDataTest : public testing::Test {
 protected:
@@ -122,29 +125,5 @@ TEST(DateInWordsTest, MonthWordsAndOutOfRangeMonths)
         EXPECT_EQ(DateInWords(c.field), QString::fromUtf8(c.words)) << c.field;
 }
 
-TEST(WholeNumberTest, SignAndDigitsOnly)
-{
-    const struct {
-        const char* text;
-        std::optional<std::int64_t> value;
-    } cases[] = {
-        {"0", 0},
-        {"09", 9},
-        {"-1", -1},
-        {"+12", 12},
-        {"", std::nullopt},
-        {"+", std::nullopt},
-        {"-", std::nullopt},
-        {" 1", std::nullopt},
-        {"1 ", std::nullopt},
-        {"\"1\"", std::nullopt},
-        {"1.", std::nullopt},
-        {"+-1", std::nullopt},
-        {"99999999999999999999", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
-}
-
 }  // namespace
-}  // namespace tovrin::report
+}  // namespace tovrin::adv61

@@ -1,0 +1,112 @@
+#include "report/template_members.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace tovrin::report {
+
+namespace {
+// A value as the document writes it, for messages.
+QString JsonText(const QJsonValue& value)
+{
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(text.mid(1, text.size() - 2));
+}
+}  // namespace
+
+TemplateMembers::TemplateMembers(QJsonObject object, QString where)
+    : object_(std::move(object)), where_(std::move(where))
+{
+}
+
+void TemplateMembers::Refuse(const char* key, const QString& expected) const
+{
+    const QJsonValue value = object_.value(QLatin1String(key));
+    const QString written =
+        value.isUndefined() ? QStringLiteral("ключа нет") : QStringLiteral("записано ") + JsonText(value);
+    throw TemplateRefusal(
+        QStringLiteral("%1, ключ \"%2\": ожидается %3, %4").arg(where_, QLatin1String(key), expected, written));
+}
+
+double TemplateMembers::Number(const char* key, double low, double high) const
+{
+    const QJsonValue value = object_.value(QLatin1String(key));
+    const double number = value.toDouble(std::nan(""));
+    if (!value.isDouble() || !std::isfinite(number) || number < low || number > high)
+        Refuse(key, QStringLiteral("число от %1 до %2").arg(low).arg(high));
+    return number;
+}
+
+QString TemplateMembers::Text(const char* key) const
+{
+    const QJsonValue value = object_.value(QLatin1String(key));
+    if (!value.isString() || value.toString().isEmpty())
+        Refuse(key, QStringLiteral("непустой текст"));
+    return value.toString();
+}
+
+QString TemplateMembers::OptionalText(const char* key) const
+{
+    const QJsonValue value = object_.value(QLatin1String(key));
+    if (value.isUndefined())
+        return {};
+    if (!value.isString())
+        Refuse(key, QStringLiteral("текст"));
+    return value.toString();
+}
+
+bool TemplateMembers::OptionalFlag(const char* key) const
+{
+    const QJsonValue value = object_.value(QLatin1String(key));
+    if (value.isUndefined())
+        return false;
+    if (!value.isBool())
+        Refuse(key, QStringLiteral("true или false"));
+    return value.toBool();
+}
+
+QStringList TemplateMembers::Lines(const char* key) const
+{
+    const QJsonValue value = object_.value(QLatin1String(key));
+    if (!value.isArray())
+        Refuse(key, QStringLiteral("массив строк текста"));
+    QStringList lines;
+    for (const QJsonValue& line : value.toArray()) {
+        if (!line.isString())
+            Refuse(key, QStringLiteral("массив строк текста"));
+        lines << line.toString();
+    }
+    return lines;
+}
+
+int TemplateMembers::Choice(const char* key, std::initializer_list<const char*> names, int fallback) const
+{
+    const QJsonValue value = object_.value(QLatin1String(key));
+    if (value.isUndefined() && fallback >= 0)
+        return fallback;
+    int index = 0;
+    QStringList quoted;
+    for (const char* name : names) {
+        if (value.toString() == QLatin1String(name))
+            return index;
+        quoted << QStringLiteral("\"%1\"").arg(QLatin1String(name));
+        ++index;
+    }
+    Refuse(key, QStringLiteral("одно из: ") + quoted.join(QStringLiteral(", ")));
+}
+
+void TemplateMembers::OnlyKeys(std::initializer_list<const char*> keys) const
+{
+    for (const QString& present : object_.keys()) {
+        bool known = false;
+        for (const char* key : keys)
+            known = known || present == QLatin1String(key);
+        if (!known)
+            throw TemplateRefusal(
+                QStringLiteral("%1, ключ \"%2\": такого ключа нет в описании шаблона").arg(where_, present));
+    }
+}
+
+}  // namespace tovrin::report
