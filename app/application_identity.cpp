@@ -1,7 +1,5 @@
 #include "app/application_identity.h"
 
-#include "widgets/message_boxes.h"
-
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -11,7 +9,9 @@ void SetApplicationIdentity()
 {
     // The name is the window class (WM_CLASS "tovrin", "Tovrin") that the desktop entry names.
     QGuiApplication::setApplicationName(QStringLiteral("Tovrin"));
-    QGuiApplication::setApplicationDisplayName(ui::ApplicationTitle());
+    // An empty display name, set rather than left unset: Qt appends a set display name to every
+    // window title, and an unset one falls back to the name above. The titles stay the windows' own.
+    QGuiApplication::setApplicationDisplayName(QString());
     QGuiApplication::setDesktopFileName(QStringLiteral("tovrin"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tovrin.png")));
 }

@@ -2,9 +2,19 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tovrin {
+
+namespace {
+
+// QLineEdit keeps this many pixels free each side of its text.
+constexpr int kInnerMargin = 2;
+
+}  // namespace
 
 ChooserBox::ChooserBox(QWidget* parent) : QWidget(parent), box_(new QLineEdit(this)), button_(new QToolButton(this))
 {
@@ -21,14 +31,21 @@ ChooserBox::ChooserBox(QWidget* parent) : QWidget(parent), box_(new QLineEdit(th
     connect(button_, &QToolButton::clicked, this, [this] { Browse(); });
 }
 
-QString ChooserBox::text() const { return box_->text(); }
-
 void ChooserBox::setText(const QString& text)
 {
-    box_->setText(text);
-    box_->setCursorPosition(0);
-    // The box shows the start of a long path; its tooltip shows all of it.
+    text_ = text;
+    // The tooltip shows all of a long path.
     box_->setToolTip(text);
+    ShowText();
+}
+
+void ChooserBox::ShowText()
+{
+    // The room between the box's frame and its browse button, less the box's own inner margins.
+    const int frame = box_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box_);
+    const int room = box_->width() - box_->textMargins().right() - 2 * frame - 2 * kInnerMargin;
+    box_->setText(box_->fontMetrics().elidedText(text_, Qt::ElideMiddle, std::max(room, 0)));
+    box_->setCursorPosition(0);
 }
 
 bool ChooserBox::eventFilter(QObject* watched, QEvent* event)
@@ -39,6 +56,10 @@ bool ChooserBox::eventFilter(QObject* watched, QEvent* event)
             Browse();
             return true;
         }
+        // Only a button with the focus answers Enter: kept from the window, where the
+        // dialog's default button would take it.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -48,6 +69,7 @@ void ChooserBox::resizeEvent(QResizeEvent*)
     box_->setGeometry(rect());
     const int side = height() - 4;
     button_->setGeometry(width() - side - 2, 2, side, side);
+    ShowText();
 }
 
 }  // namespace tovrin

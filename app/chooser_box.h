@@ -15,7 +15,8 @@ class ChooserBox : public QWidget {
 public:
     explicit ChooserBox(QWidget* parent);
 
-    QString text() const;
+    // The whole text; the box may show it shortened in its middle.
+    QString text() const { return text_; }
     void setText(const QString& text);
 
     virtual void Browse() = 0;
@@ -25,6 +26,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows the text, a long one shortened in its middle so that its start and the file or
+    // folder it names both stay in view.
+    void ShowText();
+
+    QString text_;
     QLineEdit* box_;
     QToolButton* button_;
 };

@@ -1,5 +1,7 @@
 #include "app/file_dialogs.h"
 
+#include "widgets/russian_file_details.h"
+
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QTreeView>
@@ -15,6 +17,7 @@ const QSize kDialogSize(780, 480);
 QString Run(QFileDialog& dialog)
 {
     dialog.resize(kDialogSize);
+    ui::ShowRussianFileDetails(dialog);
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QHeaderView* header = details->header();
         for (int column = 1; column < header->count(); ++column)

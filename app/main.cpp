@@ -1,13 +1,11 @@
 #include "app/application_identity.h"
 #include "app/cformat_form.h"
+#include "app/russian_language.h"
 #include "conversion/conversion_job.h"
 #include "settings/program_folder.h"
 #include "widgets/message_boxes.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -21,10 +19,7 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     // Qt's own dialogs (the file and folder choosers) speak the program's language.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    tovrin::SpeakRussian();
     tovrin::SetApplicationIdentity();
 
     tovrin::ConversionJob job;

@@ -4,6 +4,7 @@
 #include "preview/find_dialog.h"
 #include "preview/help_file.h"
 #include "preview/page_view.h"
+#include "preview/printer_icon.h"
 #include "preview/report_printing.h"
 #include "preview/zoom_menu.h"
 #include "report/prepared_report_file.h"
@@ -195,8 +196,7 @@ QWidget* PreviewWindow::BuildToolbar()
     const QString zoom = QStringLiteral("Масштаб");
     zoomButton_ = button("ZoomBtn", 57, zoom, zoom, {}, [this] { ShowZoomMenuBelowButton(); });
     row->addSpacing(kSeparator);
-    button("frTBButton1", 24, {}, QStringLiteral("Печать"), icon("document-print", QStyle::SP_FileIcon),
-           [this] { Print(); });
+    button("frTBButton1", 24, {}, QStringLiteral("Печать"), PrinterIcon(), [this] { Print(); });
     button("FindBtn", 24, {}, QStringLiteral("Поиск"), icon("edit-find", QStyle::SP_FileDialogContentsView),
            [this] { Find(); });
     row->addSpacing(kSeparator);
@@ -353,7 +353,11 @@ void PreviewWindow::ShowZoomMenuBelowButton()
 void PreviewWindow::Find()
 {
     FindDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
+    const int answer = dialog.exec();
+    // Where the dialog was, the pages are painted afresh, so that no trace of it stays on them
+    // whatever the search finds.
+    pageView_->update();
+    if (answer != QDialog::Accepted)
         return;
     // Without the case option the text is kept in upper case and compared ignoring case.
     searchCase_ = dialog.CaseSensitive() ? Qt::CaseSensitive : Qt::CaseInsensitive;

@@ -4,6 +4,7 @@
 #include "report/pdf_output.h"
 #include "report/report_error.h"
 #include "widgets/message_boxes.h"
+#include "widgets/russian_file_details.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -85,6 +86,7 @@ bool SavePdfInsteadOfPrinting(QWidget* parent, const PreparedReport& report, con
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    ui::ShowRussianFileDetails(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     QString chosen = dialog.selectedFiles().constFirst();
@@ -92,6 +94,7 @@ bool SavePdfInsteadOfPrinting(QWidget* parent, const PreparedReport& report, con
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".pdf");
     WritePdf(report, chosen.toStdString());
+    ui::ShowPlainMessage(parent, QStringLiteral("Опись сохранена в файл\r") + chosen);
     return true;
 }
 

@@ -24,7 +24,7 @@ void PrintPages(QPrinter& printer, const report::PreparedReport& report, int fir
 // For a machine without a printer: asks whether to save the form as a PDF instead and, on
 // "Да", asks for the file in a dialog that opens beside `documentPath` (the converted file)
 // and writes the pages there with the painting the printer uses. True when a file was
-// written. Throws ReportError when it cannot be written.
+// written, and then says where. Throws ReportError when it cannot be written.
 bool SavePdfInsteadOfPrinting(QWidget* parent, const report::PreparedReport& report, const QString& documentPath);
 
 }  // namespace tovrin::preview

@@ -65,7 +65,8 @@ PageLayout LayOutPages(const std::vector<QSizeF>& pageSizes, QSize area, ZoomMod
         y += rowHeight + kGap;
         first = end;
     }
-    if (singleColumn) {
+    // Two pages a row keep the room of two: a page alone in its row stays at the left.
+    if (singleColumn && mode != ZoomMode::TwoPages) {
         for (QRect& page : layout.pages)
             page.moveLeft(std::max(kGap, (area.width() - page.width()) / 2));
     }

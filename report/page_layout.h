@@ -19,7 +19,7 @@ struct PageLayout {
 };
 
 // Pages at their size times the factor, in rows from the top-left corner with 10 pixels
-// around and between them; a single column is centred. The fitting modes compute the
+// around and between them; a single column is centred, but for the two-pages mode. The fitting modes compute the
 // factor from the page `current` (0-based); the percentage mode uses `percentFactor`.
 PageLayout LayOutPages(const std::vector<QSizeF>& pageSizes, QSize area, ZoomMode mode, double percentFactor,
                        int current);

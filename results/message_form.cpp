@@ -8,6 +8,7 @@
 #include "widgets/elided_lines.h"
 #include "widgets/message_boxes.h"
 #include "widgets/run_and_wait.h"
+#include "widgets/text_viewer.h"
 #include "widgets/without_default_button.h"
 
 #include <QDesktopServices>
@@ -118,9 +119,14 @@ void TMessageForm::BSeeClick()
     ui::RunGuarded(this, [this] {
         const std::string copyPath = ViewingCopyPath(job_.ProgramDir);
         WriteViewCopy(job_.TargetPath(), copyPath);
-        if (!openUrl_(QUrl::fromLocalFile(Text(copyPath))))
-            ui::ShowWarning(this,
-                            QStringLiteral("Не удалось открыть файл %1 программой просмотра.").arg(Text(copyPath)));
+        if (openUrl_(QUrl::fromLocalFile(Text(copyPath))))
+            return;
+        // The path on a line of its own: a message box would otherwise break it anywhere.
+        ui::ShowWarning(this,
+                        QStringLiteral("Не удалось открыть файл\r") + Text(copyPath)
+                            + QStringLiteral("\rпрограммой просмотра рабочего стола. Файл будет показан в "
+                                             "окне просмотра программы."));
+        ui::ShowTextFile(this, Text(copyPath));
     });
 }
 

@@ -56,6 +56,44 @@ TEST_P(LongPathTest, Step4KeepsTheWindowAndShowsWholePathsAsTooltip)
     EXPECT_EQ(wizard->size(), QSize(546, 322));
 }
 
+// The choosers of steps 2 and 3 keep both ends of a long path in view: where it starts and the
+// file or folder it names; the whole path is the box's tooltip and what the wizard reads.
+TEST_P(LongPathTest, Steps2And3ShowBothEndsOfTheChosenPath)
+{
+    const LongPathCase& c = GetParam();
+    const std::string source = data.Write(c.sourceFolder + "/pfr00.01", File2001());
+    const std::string target = data.Path() + c.targetFolder;
+    std::filesystem::create_directories(target);
+    Open();
+    Click("BForward");
+    ChooseFile(source);
+    const auto shown = [this](const char* chooser) {
+        const auto* box = Widget(chooser)->findChild<QLineEdit*>();
+        // What the box shows fits beside its browse button.
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 20) << chooser;
+        return box;
+    };
+    const QString wholeSource = QString::fromStdString(source);
+    const QString quotedSource =
+        wholeSource.contains(QLatin1Char(' ')) ? QLatin1Char('"') + wholeSource + QLatin1Char('"') : wholeSource;
+    const QLineEdit* fileBox = shown("FilenameEdit1");
+    EXPECT_EQ(fileBox->toolTip(), quotedSource);
+    EXPECT_EQ(fileBox->text().contains(QChar(0x2026)), c.elided) << fileBox->text().toStdString();
+    EXPECT_TRUE(fileBox->text().endsWith(quotedSource.right(9))) << fileBox->text().toStdString();
+    EXPECT_TRUE(fileBox->text().startsWith(quotedSource.left(2))) << fileBox->text().toStdString();
+
+    Click("BForward");
+    ChooseFolder(target);
+    const QLineEdit* folderBox = shown("DirectoryEdit1");
+    const QString wholeTarget = QString::fromStdString(target);
+    EXPECT_EQ(folderBox->toolTip(), wholeTarget);
+    EXPECT_EQ(folderBox->text().contains(QChar(0x2026)), c.elided) << folderBox->text().toStdString();
+    EXPECT_TRUE(folderBox->text().endsWith(wholeTarget.right(6))) << folderBox->text().toStdString();
+    EXPECT_TRUE(folderBox->text().startsWith(QStringLiteral("/"))) << folderBox->text().toStdString();
+    Click("BForward");
+    EXPECT_EQ(job.TargetDir, target + "/");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, LongPathTest,
     testing::Values(LongPathCase{"Short", "in", "out", false},

@@ -510,6 +510,42 @@ TEST_F(WizardTest, EnterPressesOnlyTheButtonWithTheFocus)
     EXPECT_TRUE(unexpectedBoxes.Seen().empty());
 }
 
+// With the window active, a button that had the focus becomes the dialog's default again
+// whenever the focus moves on to a box; Enter there must still press nothing.
+TEST_F(WizardTest, EnterInAChooserBoxOfTheActiveWindowPressesNoButton)
+{
+    // Both choosers start in a folder of the test's own, should Enter ever convert after all.
+    program.Write("VELTA.INI", "[Main]\r\nsPathGNI=" + OutFolder() + "\r\n");
+    Open();
+    wizard->activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != wizard.get(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(QApplication::activeWindow(), wizard.get());
+    ModalAnswerer unexpectedBoxes;  // "Далее >" in step 2 without a file brings a message
+    const auto pressEnterIn = [this](const char* chooser) {
+        QWidget* box = Widget(chooser)->focusProxy();
+        box->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box->hasFocus());
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QKeyEvent keypadEnter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+        QApplication::sendEvent(box, &keypadEnter);
+    };
+    Widget("BForward")->setFocus();
+    Click("BForward");
+    pressEnterIn("FilenameEdit1");
+    EXPECT_EQ(job.Step, 2);
+
+    ChooseFile(data.Write("in/pfr00.01", File2001()));
+    Widget("BForward")->setFocus();
+    Click("BForward");
+    ASSERT_EQ(job.Step, 3);
+    pressEnterIn("DirectoryEdit1");
+    EXPECT_EQ(job.Step, 3);
+    EXPECT_TRUE(unexpectedBoxes.Seen().empty());
+}
+
 TEST_F(WizardTest, AClickOnThePictureShowsTheAboutBox)
 {
     Open();

@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -504,6 +506,71 @@ TEST_F(PreviewTest, ActivationMaximizesAndSetsTheHelpFile)
 
     Click("ExitBtn");
     EXPECT_FALSE(window_->isVisible());
+}
+
+// "Две страницы" keeps room for two pages in a row: a page alone in its row stays at the left.
+TEST_F(PreviewTest, TwoPagesPutsASinglePageAtTheLeftAsItDoesTwo)
+{
+    for (int count : {1, 2, 3}) {
+        Open(Pages(count));
+        Zoom("Две страницы");
+        const std::vector<QRect>& rects = window_->Layout().pages;
+        EXPECT_EQ(rects.front().left(), 10) << count;
+        EXPECT_EQ(rects.back().left(), count % 2 == 1 ? 10 : rects.front().right() + 11) << count;
+    }
+}
+
+// The print button's picture is a printer: the desktop's icon where there is one, else one of
+// the program's own, never a generic file.
+TEST_F(PreviewTest, ThePrintButtonShowsAPrinter)
+{
+    Open(Pages(1));
+    const QIcon icon = Child<QToolButton>("frTBButton1")->icon();
+    ASSERT_FALSE(icon.isNull());
+    const QImage shown = icon.pixmap(16, 16).toImage();
+    EXPECT_FALSE(shown.isNull());
+    if (QIcon::hasThemeIcon(QStringLiteral("document-print")))
+        return;
+    const QImage file = window_->style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16).toImage();
+    EXPECT_NE(shown.convertToFormat(QImage::Format_ARGB32), file.convertToFormat(QImage::Format_ARGB32));
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            drawn += qAlpha(shown.pixel(x, y)) > 0;
+    EXPECT_GT(drawn, shown.width() * shown.height() / 4);
+}
+
+// Where the find dialog was, the page area is painted afresh once it closes, whatever the
+// search found (here: nothing, or the dialog cancelled).
+TEST_F(PreviewTest, ThePageAreaIsPaintedAfreshWhenTheFindDialogCloses)
+{
+    Open(Pages(1));
+    PageView* view = Child<PageView>("PageArea");
+    QCoreApplication::processEvents();
+    struct PaintCounter : QObject {
+        int whole = 0;
+        QSize size;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->rect() == QRect(QPoint(), size))
+                ++whole;
+            return false;
+        }
+    } counter;
+    counter.size = view->size();
+    view->installEventFilter(&counter);
+    for (const char* answer : {"ОК", "Отмена"}) {
+        counter.whole = 0;
+        test::ModalAnswerer answerer;
+        answerer.Then([=](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>("FindText")->setText("нет такого текста");
+            test::Press(QString::fromUtf8(answer))(dialog);
+        });
+        Key(Qt::Key_F, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_GE(counter.whole, 1) << answer;
+    }
+    view->removeEventFilter(&counter);
 }
 
 TEST(PageLayoutTest, AnAreaSmallerThanItsMarginsStillGivesPositivePages)

@@ -35,15 +35,21 @@ TEST_F(SavePdfTest, AskedFirstThenSavedBesideTheConvertedFile)
 {
     QString startFolder;
     test::ModalAnswerer answerer;
-    answerer.Then(test::Press("&Да")).Then([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        startFolder = dialog->directory().absolutePath();
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, protected there
-    });
+    answerer.Then(test::Press("&Да"))
+        .Then([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            startFolder = dialog->directory().absolutePath();
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, protected there
+        })
+        .Then(test::Press("OK"));
     EXPECT_TRUE(SavePdfInsteadOfPrinting(nullptr, test::SampleAdv61(), Document()));
-    ASSERT_GE(answerer.Seen().size(), 1u);
+    ASSERT_EQ(answerer.Seen().size(), 3u);
     EXPECT_EQ(answerer.Seen()[0].text, "Принтер не установлен. Сохранить опись в файл PDF?");
+    // Then the user is told where the form went.
+    EXPECT_EQ(answerer.Seen()[2].caption, "Перевод ИС");
+    EXPECT_EQ(answerer.Seen()[2].text,
+              QString::fromStdString("Опись сохранена в файл\n" + folder_.Path() + "Отчеты 2001/pfr00.01.adv61.pdf"));
     EXPECT_EQ(startFolder.toStdString() + "/", folder_.Path() + "Отчеты 2001/");
     // The name offered is the converted file's, as tovrin-convert --inventory-pdf gives it.
     EXPECT_EQ(test::ReadAll(folder_.Path() + "Отчеты 2001/pfr00.01.adv61.pdf").substr(0, 5), "%PDF-");

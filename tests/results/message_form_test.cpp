@@ -5,10 +5,12 @@
 #include "tests/support/temp_folder.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -121,17 +123,38 @@ TEST_F(MessageFormTest, ViewWritesAFreshCopyInUtf8WithTheFilesLineEndsAndOpensIt
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(MessageFormTest, ViewWarnsWithTheCopysFullPathWhenNoViewerTakesIt)
+// When the desktop cannot open the copy, the user is told so and sees it all the same, in the
+// program's own viewer.
+TEST_F(MessageFormTest, ViewWarnsAndShowsTheCopyInItsOwnViewerWhenNoViewerTakesIt)
 {
-    WriteData(Cp866("ИНДС"));
+    WriteData(Cp866("\"ИНДС\",\"ИВАНОВ\"\r\n\"СТАЖ\"\r\n"));
     openSucceeds = false;
+    form->show();
+    QString shown;
+    bool readOnly = false, fixedPitch = false;
     ModalAnswerer answers;
-    answers.Then(Press(QStringLiteral("OK")));
+    answers.Then(Press(QStringLiteral("OK"))).Then([&](QWidget* viewer) {
+        const auto* text = viewer->findChild<QPlainTextEdit*>(QStringLiteral("Text"));
+        ASSERT_NE(text, nullptr);
+        shown = text->toPlainText();
+        readOnly = text->isReadOnly();
+        fixedPitch = QFontInfo(text->font()).fixedPitch();
+        Press(QStringLiteral("Закрыть"))(viewer);
+    });
     Click("BSee");
-    ASSERT_EQ(answers.Seen().size(), 1u);
+    const QString copyPath = QString::fromStdString(program.Path() + "convert.txt");
+    ASSERT_EQ(answers.Seen().size(), 2u);
     EXPECT_EQ(answers.Seen()[0].caption, QStringLiteral("Предупреждение"));
     EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(answers.Seen()[0].text.contains(QString::fromStdString(program.Path() + "convert.txt")));
+    EXPECT_EQ(answers.Seen()[0].text,
+              QStringLiteral("Не удалось открыть файл\n") + copyPath
+                  + QStringLiteral("\nпрограммой просмотра рабочего стола. Файл будет "
+                                   "показан в окне просмотра программы."));
+    EXPECT_EQ(answers.Seen()[1].caption, QStringLiteral("Просмотр: convert.txt"));
+    EXPECT_EQ(shown, QStringLiteral("\"ИНДС\",\"ИВАНОВ\"\n\"СТАЖ\"\n"));
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(fixedPitch);
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(MessageFormTest, ViewOfAMissingDataFileIsAnErrorReportAndOpensNothing)

@@ -1,0 +1,125 @@
+#include "widgets/text_viewer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace tovrin::ui {
+
+namespace {
+
+const QSize kDesignSize(900, 600);
+
+QPushButton* AddButton(QBoxLayout* row, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    row->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+TextViewer::TextViewer(QWidget* parent)
+    : QDialog(parent,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                  | Qt::WindowCloseButtonHint),
+      text_(new QPlainTextEdit), search_(new QLineEdit), note_(new QLabel)
+{
+    setObjectName(QStringLiteral("TextViewer"));
+    text_->setObjectName(QStringLiteral("Text"));
+    text_->setReadOnly(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    search_->setObjectName(QStringLiteral("FindText"));
+    search_->setClearButtonEnabled(true);
+    note_->setObjectName(QStringLiteral("FindNote"));
+
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("&Найти:"));
+    label->setBuddy(search_);
+    row->addWidget(label);
+    row->addWidget(search_, 1);
+    QPushButton* next = AddButton(row, "FindNextBtn", QStringLiteral("Далее"));
+    QPushButton* previous = AddButton(row, "FindPreviousBtn", QStringLiteral("Назад"));
+    row->addWidget(note_);
+    row->addStretch();
+    QPushButton* close = AddButton(row, "CloseBtn", QStringLiteral("Закрыть"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_, 1);
+    layout->addLayout(row);
+    resize(kDesignSize);
+
+    connect(next, &QPushButton::clicked, this, [this] { FindNext(false); });
+    connect(previous, &QPushButton::clicked, this, [this] { FindNext(true); });
+    connect(search_, &QLineEdit::returnPressed, this, [this] { FindNext(false); });
+    connect(search_, &QLineEdit::textChanged, note_, &QLabel::clear);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        search_->setFocus();
+        search_->selectAll();
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this, [this] { FindNext(false); });
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this), &QShortcut::activated, this,
+            [this] { FindNext(true); });
+    text_->setFocus();
+}
+
+bool TextViewer::Load(const QString& path)
+{
+    setWindowTitle(QStringLiteral("Просмотр: ") + QFileInfo(path).fileName());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        text_->setPlainText(QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ")
+                            + file.errorString());
+        return false;
+    }
+    text_->setPlainText(QString::fromUtf8(file.readAll()));
+    text_->moveCursor(QTextCursor::Start);
+    return true;
+}
+
+bool TextViewer::FindNext(bool backwards)
+{
+    const QString wanted = search_->text();
+    if (wanted.isEmpty())
+        return false;
+    const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    QTextCursor hit = text_->document()->find(wanted, text_->textCursor(), flags);
+    if (hit.isNull()) {
+        // Round the end (or the start) of the text.
+        QTextCursor from(text_->document());
+        from.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
+        hit = text_->document()->find(wanted, from, flags);
+    }
+    if (hit.isNull()) {
+        note_->setText(QStringLiteral("Текст не найден"));
+        return false;
+    }
+    note_->clear();
+    text_->setTextCursor(hit);
+    text_->ensureCursorVisible();
+    return true;
+}
+
+void ShowTextFile(QWidget* parent, const QString& path)
+{
+    TextViewer viewer(parent);
+    viewer.Load(path);
+    viewer.exec();
+}
+
+}  // namespace tovrin::ui
