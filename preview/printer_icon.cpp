@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace tovrin::report {
+namespace tovrin::preview {
 
 namespace {
 
@@ -49,4 +49,4 @@ QIcon PrinterIcon()
     return QIcon::fromTheme(QStringLiteral("document-print"), drawn);
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview
