@@ -82,6 +82,13 @@ std::string Where(const std::string& path, long long line, int field)
     return "Файл " + path + ", строка " + std::to_string(line) + ", поле " + std::to_string(field) + ": ";
 }
 
+// A lone LF in `text` has more of the text after it: what would be another line is joined.
+bool JoinsMore(std::string_view text)
+{
+    const std::size_t lf = text.find('\n');
+    return lf != std::string_view::npos && lf + 1 < text.size();
+}
+
 // A file saved as UTF-8 text with a byte-order mark: its header moves three bytes on.
 bool BeginsWithUtf8Mark(const std::string& path)
 {
@@ -288,9 +295,9 @@ private:
     // or bury what was joined.
     void WarnHeadJoinedByLoneLf(const std::string& line, long long number)
     {
-        const std::size_t lf = line.find('\n');
-        if (lf == std::string::npos || lf + 1 == line.size())
+        if (!JoinsMore(line))
             return;
+        const std::size_t lf = line.find('\n');
         const bool keptWhole = number == format::kInsurerLine && rules_ != Rules::Year2000;
         Warn(WarningKind::HeadJoinedByLoneLf, number,
              "в строке заголовка стоит символ перевода строки (LF) без возврата каретки (CR), и к ней присоединено: "
@@ -364,7 +371,7 @@ private:
         const auto [end, error] = std::from_chars(stated.data(), stated.data() + stated.size(), count);
         const std::string records = std::to_string(records_);
         if (stated.empty() || error != std::errc() || end != stated.data() + stated.size()) {
-            if (records_ > 0 || packCount_.find('\n') != std::string::npos)
+            if (records_ > 0 || JoinsMore(packCount_))
                 Warn(WarningKind::PackCount, format::kPackLine,
                      "в строке пачки вместо числа документов (поле "
                          + std::to_string(rules_ == Rules::Year2000 ? format::kRules2000.packDocumentCount
