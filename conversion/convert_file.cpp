@@ -178,9 +178,13 @@ private:
         std::size_t lineSize = 0;
         const auto readHead = [&] {
             lineStart = in.Offset();
-            in.ReadLine(line);
+            const std::string_view view = in.ReadLineView();
+            ++number;
+            if (in.LineContinues())
+                ThrowLineTooLong(view, number);
+            line.assign(view);
             lineSize = line.size();
-            WarnHeadJoinedByLoneLf(line, ++number);
+            WarnHeadJoinedByLoneLf(line, number);
         };
 
         readHead();
@@ -205,7 +209,7 @@ private:
                 WarnSecondHead(number);
             if (RewritesRecords() && IsIndividualRecord(record)) {
                 if (in.LineContinues())
-                    ThrowRecordTooLong(record, number);
+                    ThrowLineTooLong(record, number);
                 RewriteRecord(record, number, out);
                 ++records_;
                 lfSearch_.Start();
@@ -243,11 +247,12 @@ private:
         WarnRecordAfterLoneLf(number);
     }
 
-    // An individual record longer than can be held: often many lines joined by lone LFs.
-    [[noreturn]] void ThrowRecordTooLong(std::string_view record, long long number) const
+    // A line that must be held whole but is longer than that: often many lines joined by
+    // lone LFs, and then the reason says so.
+    [[noreturn]] void ThrowLineTooLong(std::string_view start, long long number) const
     {
         const LineTooLongError error(job_.SourcePath, number, LineReader::kMaxLine);
-        if (record.find('\n') == std::string_view::npos)
+        if (start.find('\n') == std::string_view::npos)
             throw error;
         throw ConversionFailure(std::string(error.what()) + " " + LfLineEndsReason(number));
     }

@@ -669,7 +669,7 @@ TEST_F(ConvertFileTest, AUtf8MarkIsNamedRatherThanAGarbledVersion)
     EXPECT_TRUE(FolderEntries(data.Path() + "out").empty());
 }
 
-// Lines after the head that end in LF alone read as one; a record that becomes too long to
+// Lines that end in LF alone read as one; a record or head line that becomes too long to
 // hold so fails with the reason.
 TEST_F(ConvertFileTest, ARecordTooLongBecauseOfLoneLfsSaysSo)
 {
@@ -680,6 +680,12 @@ TEST_F(ConvertFileTest, ARecordTooLongBecauseOfLoneLfsSaysSo)
     EXPECT_FALSE(Convert(Lines(File2000({"\"СТАЖ\"", joined + "\r\n\"СТАЖ\""}))));
     EXPECT_NE(job.FailureReason.find("строка 7: строка длиннее"), std::string::npos) << job.FailureReason;
     EXPECT_NE(job.FailureReason.find("Строки файла, начиная со строки 7, записаны в формате Linux"), std::string::npos)
+        << job.FailureReason;
+
+    // The same in the pack line.
+    EXPECT_FALSE(Convert(Lines(Head2000("1\n" + joined)) + Lines({"\"СТАЖ\""})));
+    EXPECT_NE(job.FailureReason.find("строка 4: строка длиннее"), std::string::npos) << job.FailureReason;
+    EXPECT_NE(job.FailureReason.find("начиная со строки 4, записаны в формате Linux"), std::string::npos)
         << job.FailureReason;
 }
 
