@@ -182,12 +182,12 @@ bool FindWorkRecord(LineReader& reader)
 
 std::string LfLineEndsReason(long long fromLine)
 {
-    const std::string number = std::to_string(fromLine < 1 ? 1 : fromLine);
+    const std::string number = std::to_string(fromLine);
     return (fromLine <= 1 ? std::string("Строки файла") : "Строки файла, начиная со строки " + number + ",")
         + " записаны в формате Linux: они заканчиваются только символом перевода строки (LF), а строки файла ИС — "
           "парой символов возврата каретки и перевода строки (CR LF). Поэтому программа читает их все как одну "
-          "строку "
-        + number
+          "строку"
+        + (fromLine <= 1 ? std::string() : " " + number)
         + ". Сохраните файл с концами строк CR LF (как в DOS и Windows) и выберите его снова. Подсказка: в Linux "
           "это делает команда unix2dos.";
 }
