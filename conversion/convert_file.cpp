@@ -2,6 +2,8 @@
 
 #include "conversion/conversion_job.h"
 #include "conversion/insurer_requisites.h"
+#include "conversion/lone_lf_record_search.h"
+#include "conversion/recognize_source.h"
 #include "conversion/russian_plural.h"
 #include "conversion/user_interface.h"
 #include "files/file_copy.h"
@@ -15,13 +17,16 @@
 #include "record_text/amount.h"
 #include "record_text/code_pages.h"
 #include "record_text/field_spans.h"
+#include "record_text/look_alike_kind.h"
 #include "record_text/record_format.h"
+#include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -72,29 +77,25 @@ std::optional<int> ReadWholeNumber(std::string_view text)
     return value;
 }
 
-// A field of a record file shown in a message: UTF-8, not endless, and on one line (control
-// bytes such as a lone LF are named, not written).
-std::string Shown(std::string_view field)
-{
-    constexpr std::size_t kMax = 60;
-    std::string visible;
-    for (const char c : field.substr(0, kMax)) {
-        if (c == '\n')
-            visible += "[LF]";
-        else if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
-            visible.append("[").append(std::to_string(static_cast<int>(c))).append("]");
-        else
-            visible.push_back(c);
-    }
-    std::string text = Cp866ToUtf8(visible);
-    if (field.size() > kMax)
-        text += "…";
-    return "«" + text + "»";
-}
-
 std::string Where(const std::string& path, long long line, int field)
 {
     return "Файл " + path + ", строка " + std::to_string(line) + ", поле " + std::to_string(field) + ": ";
+}
+
+// A lone LF in `text` has more of the text after it: what would be another line is joined.
+bool JoinsMore(std::string_view text)
+{
+    const std::size_t lf = text.find('\n');
+    return lf != std::string_view::npos && lf + 1 < text.size();
+}
+
+// A file saved as UTF-8 text with a byte-order mark: its header moves three bytes on.
+bool BeginsWithUtf8Mark(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string start(3, '\0');
+    file.read(start.data(), 3);
+    return file && start == "\xEF\xBB\xBF";
 }
 
 bool SameExistingFile(const std::string& a, const std::string& b)
@@ -175,23 +176,27 @@ private:
         long long number = 0;
         unsigned long long lineStart = 0;
         std::size_t lineSize = 0;
-        const auto read = [&](std::string& into) {
+        const auto readHead = [&] {
             lineStart = in.Offset();
-            in.ReadLine(into);
-            lineSize = into.size();
+            const std::string_view view = in.ReadLineView();
             ++number;
+            if (in.LineContinues())
+                ThrowLineTooLong(view, number);
+            line.assign(view);
+            lineSize = line.size();
+            WarnHeadJoinedByLoneLf(line, number);
         };
 
-        read(line);
+        readHead();
         out.WriteLine(c_.header);
 
-        read(line);
+        readHead();
         out.WriteLine(rules_ == Rules::Year2000 ? Line2For2000(line) : line);
 
-        read(line);
+        readHead();
         out.WriteLine(InventoryLine(line));
 
-        read(line);
+        readHead();
         out.WriteLine(KindLine(line));
 
         while (!in.AtEnd()) {
@@ -204,20 +209,52 @@ private:
                 WarnSecondHead(number);
             if (RewritesRecords() && IsIndividualRecord(record)) {
                 if (in.LineContinues())
-                    throw LineTooLongError(job_.SourcePath, number, LineReader::kMaxLine);
+                    ThrowLineTooLong(record, number);
                 RewriteRecord(record, number, out);
                 ++records_;
-                WarnRecordsAfterLoneLf(record, number);
+                lfSearch_.Start();
+                lfSearch_.Feed(record);
+                WarnRecordAfterLoneLf(number);
             } else {
-                if (RewritesRecords())
-                    WarnRecordsAfterLoneLf(record, number);  // before the view moves on
-                out.WriteLineFrom(record, in);               // a line of any length, in pieces
+                CopyLine(record, number, in, out);
             }
         }
         WarnDataAfterByte26(in.Offset(), lineStart + lineSize == in.Offset() ? number : number + 1);
         WarnPackCount();
         in.Close();
         out.Commit();
+    }
+
+    // A line that is not rewritten is copied unchanged, in pieces when it is long; under the
+    // 2000 and 2001 rules every piece is searched for a record after a lone LF.
+    void CopyLine(std::string_view first, long long number, LineReader& in, LineWriter& out)
+    {
+        if (!RewritesRecords()) {
+            out.WriteLineFrom(first, in);
+            return;
+        }
+        if (LooksLikeKind(first, c_.individual))
+            WarnLooksLikeRecord(first, number);
+        lfSearch_.Start();
+        lfSearch_.Feed(first);
+        out.Write(first);  // before the view moves on
+        while (in.LineContinues()) {
+            const std::string_view piece = in.ReadLinePiece();
+            lfSearch_.Feed(piece);
+            out.Write(piece);
+        }
+        out.WriteLine({});
+        WarnRecordAfterLoneLf(number);
+    }
+
+    // A line that must be held whole but is longer than that: often many lines joined by
+    // lone LFs, and then the reason says so.
+    [[noreturn]] void ThrowLineTooLong(std::string_view start, long long number) const
+    {
+        const LineTooLongError error(job_.SourcePath, number, LineReader::kMaxLine);
+        if (start.find('\n') == std::string_view::npos)
+            throw error;
+        throw ConversionFailure(std::string(error.what()) + " " + LfLineEndsReason(number));
     }
 
     void WritePass2(const std::string& temporary, TemporaryFileLock& lock)
@@ -249,36 +286,81 @@ private:
     }
 
     // A lone LF does not end a line: an individual record after one is part of the line
-    // before it, neither rewritten nor added to the totals.
-    void WarnRecordsAfterLoneLf(std::string_view line, long long number)
+    // before it, neither rewritten nor added to the totals. lfSearch_ has seen the line.
+    void WarnRecordAfterLoneLf(long long number)
     {
-        for (std::size_t lf = line.find('\n'); lf != std::string_view::npos; lf = line.find('\n', lf + 1)) {
-            std::string_view rest = line.substr(lf + 1);
-            rest = rest.substr(0, rest.find('\n'));
-            if (IsIndividualRecord(rest)) {
-                Warn(WarningKind::RecordJoinedByLoneLf, number,
-                     "после символа перевода строки (LF) без возврата каретки (CR) начинается "
-                     "индивидуальная запись; она осталась частью этой строки, не переведена, и её суммы не "
-                     "вошли в итоги.");
-                return;
-            }
-        }
+        if (lfSearch_.Found())
+            Warn(WarningKind::RecordJoinedByLoneLf, number,
+                 "после символа перевода строки (LF) без возврата каретки (CR) начинается "
+                 "индивидуальная запись; она осталась частью этой строки, не переведена, и её суммы не "
+                 "вошли в итоги.");
     }
 
-    // The reader stops at a byte 26 without reading on; `offset` is where it stopped.
+    // A lone LF inside a head line joins the next line to it; the head's rules then drop
+    // or bury what was joined.
+    void WarnHeadJoinedByLoneLf(const std::string& line, long long number)
+    {
+        if (!JoinsMore(line))
+            return;
+        const std::size_t lf = line.find('\n');
+        const bool keptWhole = number == format::kInsurerLine && rules_ != Rules::Year2000;
+        Warn(WarningKind::HeadJoinedByLoneLf, number,
+             "в строке заголовка стоит символ перевода строки (LF) без возврата каретки (CR), и к ней присоединено: "
+                 + ShownField(std::string_view(line).substr(lf + 1)) + ". "
+                 + (number == format::kHeaderLine ? "Заголовок заменён новым, и присоединённое в новый файл не попало."
+                        : keptWhole
+                        ? "Присоединённое осталось внутри этой строки и не стало отдельной строкой нового файла."
+                        : "Присоединённое не стало отдельной строкой нового файла: поля, которых нет в "
+                          "новой строке заголовка, отброшены, и если там была запись, её суммы не вошли в "
+                          "итоги."));
+    }
+
+    // Field 1 of a line that is not an individual record looks like one's kind.
+    void WarnLooksLikeRecord(std::string_view line, long long number)
+    {
+        const std::string_view field = line.substr(0, line.find(','));
+        std::string latin;
+        for (const char c : field) {
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+                latin.append(latin.empty() ? "" : ", ").push_back(c);
+        }
+        Warn(WarningKind::LooksLikeRecord, number,
+             "похожа на индивидуальную запись, но не распознана: " + ShownField(field)
+                 + (latin.empty() ? std::string() : " (латинские буквы " + latin + " вместо русских)")
+                 + "; записана без изменений, её суммы не вошли в итоги.");
+    }
+
+    // The reader stops at a byte 26 without reading on; `offset` is where it stopped. Line
+    // ends alone after it (a last line end written after the mark) hold no data.
     void WarnDataAfterByte26(unsigned long long offset, long long number)
     {
         struct stat st { };
         if (::stat(job_.SourcePath.c_str(), &st) != 0 || static_cast<unsigned long long>(st.st_size) <= offset + 1)
             return;
         const auto after = static_cast<unsigned long long>(st.st_size) - offset - 1;
+        if (OnlyLineEndsFrom(offset + 1, after))
+            return;
         Warn(WarningKind::DataAfterByte26, number,
              "символ конца файла (код 26) стоит не в конце файла: "
                  + CountedNoun(static_cast<long long>(after), "байт", "байта", "байт")
                  + " после него не прочитаны и не переведены.");
     }
 
-    // The pack line states how many documents the pack holds.
+    // The `count` bytes of the source from `offset` on are all CR or LF (only a few are read).
+    bool OnlyLineEndsFrom(unsigned long long offset, unsigned long long count) const
+    {
+        constexpr unsigned long long kFew = 64;
+        if (count > kFew)
+            return false;
+        std::ifstream file(job_.SourcePath, std::ios::binary);
+        file.seekg(static_cast<std::streamoff>(offset));
+        std::string bytes(static_cast<std::size_t>(count), '\0');
+        file.read(bytes.data(), static_cast<std::streamsize>(count));
+        return file && bytes.find_first_not_of("\r\n") == std::string::npos;
+    }
+
+    // The pack line states how many documents the pack holds. A count that is no number
+    // (a lone LF joined the next line to it, say) is told too when there are records.
     void WarnPackCount()
     {
         if (!RewritesRecords())
@@ -292,11 +374,20 @@ private:
             stated = stated.substr(1, stated.size() - 2);
         long long count = 0;
         const auto [end, error] = std::from_chars(stated.data(), stated.data() + stated.size(), count);
-        if (stated.empty() || error != std::errc() || end != stated.data() + stated.size() || count == records_)
+        const std::string records = std::to_string(records_);
+        if (stated.empty() || error != std::errc() || end != stated.data() + stated.size()) {
+            if (records_ > 0 || JoinsMore(packCount_))
+                Warn(WarningKind::PackCount, format::kPackLine,
+                     "в строке пачки вместо числа документов (поле "
+                         + std::to_string(rules_ == Rules::Year2000 ? format::kRules2000.packDocumentCount
+                                                                    : format::kRules2001.packDocumentCount)
+                         + ") стоит " + ShownField(packCount_) + ", а индивидуальных записей в файле " + records + ".");
             return;
-        Warn(WarningKind::PackCount, format::kPackLine,
-             "в строке пачки указано число документов " + std::to_string(count) + ", а индивидуальных записей в файле "
-                 + std::to_string(records_) + ".");
+        }
+        if (count != records_)
+            Warn(WarningKind::PackCount, format::kPackLine,
+                 "в строке пачки указано число документов " + std::to_string(count)
+                     + ", а индивидуальных записей в файле " + records + ".");
     }
 
     std::string Line2For2000(const std::string& line)
@@ -369,10 +460,10 @@ private:
         case AddResult::Added:
             return;
         case AddResult::NotANumber:
-            throw ConversionFailure(Where(job_.SourcePath, number, field) + "сумма " + Shown(text)
+            throw ConversionFailure(Where(job_.SourcePath, number, field) + "сумма " + ShownField(text)
                                     + " не является числом.");
         case AddResult::OutOfRange:
-            throw ConversionFailure(Where(job_.SourcePath, number, field) + "итог с суммой " + Shown(text)
+            throw ConversionFailure(Where(job_.SourcePath, number, field) + "итог с суммой " + ShownField(text)
                                     + " выходит за допустимые пределы.");
         }
     }
@@ -391,7 +482,7 @@ private:
             if (dropped.find_first_not_of(',') != std::string_view::npos)
                 Warn(WarningKind::FieldsDropped, number,
                      "непустые поля индивидуальной записи после " + std::to_string(last)
-                         + "-го отброшены: " + Shown(dropped) + ". Возможно, в сумме стоит запятая вместо точки.");
+                         + "-го отброшены: " + ShownField(dropped) + ". Возможно, в сумме стоит запятая вместо точки.");
         }
         AddAmount(0, r.firstAmount, number);
         AddAmount(1, r.secondAmount, number);
@@ -412,6 +503,7 @@ private:
     UserInterface& ui_;
     const RecordConstants& c_;  // the format's texts in code page 866
     FieldSpans spans_;
+    LoneLfRecordSearch lfSearch_{c_.individual};
     long long records_ = 0;  // individual records rewritten
     std::string packCount_;  // the pack line's count of documents, as written
 };
@@ -451,8 +543,12 @@ bool ConvertFile(ConversionJob& job, UserInterface& ui)
     job.Summary = {};
     const Rules rules = ChooseConversionRules(job);
     if (rules == Rules::Unsupported) {
-        job.FailureReason = "Версия формата «" + Cp866ToUtf8(job.SourceVersion) + "» файла " + job.SourcePath
-            + " не поддерживается: ожидались версии 02, 03 или 04.";
+        job.FailureReason = BeginsWithUtf8Mark(job.SourcePath) ? "Файл " + job.SourcePath
+                + " начинается с метки UTF-8 (байты EF BB BF): это текст в кодировке UTF-8, а не файл ИС в "
+                  "кодировке 866 (DOS), и версия формата читается в нём как "
+                + ShownField(job.SourceVersion) + ". Сохраните данные в кодировке 866 и выберите файл снова."
+                                                               : "Версия формата «" + Cp866ToUtf8(job.SourceVersion)
+                + "» файла " + job.SourcePath + " не поддерживается: ожидались версии 02, 03 или 04.";
         return false;
     }
     try {

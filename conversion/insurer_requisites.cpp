@@ -1,10 +1,10 @@
 #include "conversion/insurer_requisites.h"
-#include "record_text/code_pages.h"
 #include "company_table/company_table.h"
 #include "conversion/conversion_job.h"
-#include "files/program_folder_files.h"
-#include "record_text/text_encoding.h"
 #include "conversion/user_interface.h"
+#include "files/program_folder_files.h"
+#include "record_text/code_pages.h"
+#include "record_text/text_encoding.h"
 #include <stdexcept>
 #include <utility>
 

@@ -1,10 +1,13 @@
 #include "conversion/recognize_source.h"
 
-#include "record_text/code_pages.h"
 #include "conversion/conversion_job.h"
+#include "conversion/russian_plural.h"
 #include "files/line_reader.h"
 #include "files/line_too_long_error.h"
+#include "record_text/code_pages.h"
+#include "record_text/encoding_guess.h"
 #include "record_text/record_format.h"
+#include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"
 
 #include <string_view>
@@ -15,8 +18,10 @@ namespace {
 
 // How much of each line recognition looks at: what it tests, never more, so that a file
 // without line ends costs no memory.
-constexpr std::size_t kHeaderPrefix = 4096;   // the version, and enough to see a lone LF
+constexpr std::size_t kHeaderPrefix = 4096;   // the version, a lone LF, the code page
 constexpr std::size_t kWorkRecordPrefix = 5;  // characters 2 to 5
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 namespace format = record_format;
 
@@ -35,12 +40,157 @@ bool HasKindAt2(const std::string& line, const std::string& kind)
     return line.size() >= 5 && line.compare(1, 4, kind) == 0;
 }
 
-const char* const kLfOnlyReason =
-    "Строки файла разделены только символом LF (перевод строки), а в файле ИС каждая строка "
-    "заканчивается символами CR LF, поэтому весь файл читается как одна строка. Верните строкам "
-    "концы CR LF (например, командой unix2dos) и выберите файл снова.";
+// What recognition saw of the file, for the reason of a refusal.
+struct Seen {
+    bool utf8Mark = false;
+    long long joinedLine = 0;  // first line in which a lone LF has more of the line after it
+    std::string head;          // the start of lines 1 to 4, for the code page
+};
+
+void Note(Seen& seen, const std::string& line, long long number)
+{
+    const std::size_t lf = line.find('\n');
+    if (seen.joinedLine == 0 && lf != std::string::npos && lf + 1 < line.size())
+        seen.joinedLine = number;
+}
+
+std::string AcceptedKindsText()
+{
+    std::string text;
+    const std::size_t count = std::size(format::kAcceptedPackKinds);
+    for (std::size_t i = 0; i < count; ++i)
+        text += std::string(i == 0 ? "" : i + 1 == count ? " и " : ", ") + std::string(format::kAcceptedPackKinds[i]);
+    return text;
+}
+
+// What the bytes of the head say against a record file in code page 866: a UTF-8 mark,
+// lines ending in LF alone, text in another code page. Empty when they say nothing.
+std::string TextReason(const Seen& seen)
+{
+    if (seen.utf8Mark)
+        return "Файл начинается с метки UTF-8 (байты EF BB BF): это текст в кодировке UTF-8, а не файл ИС в "
+               "кодировке 866 (DOS). Сохраните данные в кодировке 866 и выберите файл снова.";
+    if (seen.joinedLine > 0)
+        return LfLineEndsReason(seen.joinedLine);
+    switch (GuessForeignEncoding(seen.head)) {
+    case ForeignEncoding::Utf8:
+        return "Текст файла похож на кодировку UTF-8, а файл ИС записывается в кодировке 866 (DOS). Сохраните "
+               "данные в кодировке 866 и выберите файл снова.";
+    case ForeignEncoding::Cp1251:
+        return "Текст файла похож на кодировку Windows-1251, а файл ИС записывается в кодировке 866 (DOS). "
+               "Сохраните данные в кодировке 866 и выберите файл снова.";
+    case ForeignEncoding::None:
+        break;
+    }
+    return {};
+}
+
+std::string TooShortReason(long long lines)
+{
+    return (lines == 0 ? std::string("Файл пуст") : "В файле всего " + CountedNoun(lines, "строка", "строки", "строк"))
+        + ", а в файле ИС их не меньше четырёх: заголовок, страхователь, опись и пачка.";
+}
+
+std::string KindReason(const std::string& kind866)
+{
+    const std::string line = "В строке " + std::to_string(format::kPackLine);
+    return (kind866.empty() ? line + " нет вида файла (поле 2 пусто)"
+                            : line + " вид файла (поле 2) — " + ShownField(kind866))
+        + ", а принимаются только " + AcceptedKindsText() + ".";
+}
+
+std::string NoWorkRecordReason(const ConversionJob& job)
+{
+    return "В файле нет ни одной строки стажа (\"СТАЖ\"), начиная со строки " + std::to_string(format::kHeadLines + 2)
+        + ", а без неё принимается только файл версии " + std::string(format::kTargetVersion)
+        + " или сводный файл; версия этого файла — " + ShownField(job.SourceVersion)
+        + ". Программы выгрузки записывают такой файл, когда ни у одного человека в пачке нет записи о стаже.";
+}
+
+// Reads lines 1 to 4; false when the file is too short. `line` is then the kind line (or
+// the line last read).
+bool ReadHead(LineReader& reader, ConversionJob& job, Seen& seen, std::string& line)
+{
+    if (!reader.AtEnd()) {
+        reader.ReadLinePrefix(line, kHeaderPrefix);
+        seen.utf8Mark = line.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0;
+        Note(seen, line, 1);
+        seen.head = line;
+    }
+    job.SourceVersion = line.size() > format::kVersionOffset
+        ? line.substr(format::kVersionOffset, format::kVersionLength)
+        : std::string();
+    bool tooShort = false;
+    for (int n = format::kInsurerLine; n <= format::kPackLine; ++n) {
+        if (reader.AtEnd()) {
+            tooShort = true;
+            continue;
+        }
+        reader.ReadLinePrefix(line, n == format::kPackLine ? LineReader::kMaxLine : kHeaderPrefix);
+        Note(seen, line, n);
+        seen.head.append("\n").append(line, 0, kHeaderPrefix);
+    }
+    return !tooShort;
+}
+
+// Recognition up to the kind; false (with the reason) when the file is refused there.
+// `line` is left holding the kind line.
+bool RecognizeHead(LineReader& reader, ConversionJob& job, Seen& seen, std::string& line)
+{
+    const bool longEnough = ReadHead(reader, job, seen, line);
+    SplitFields(line, job.Fields);
+    const std::string kind = DosToWin(job.Fields[2]);
+    if (IsAcceptedKind(kind) && longEnough) {
+        job.IsSummary = kind == Utf8ToCp1251(format::kSummaryKind);
+        return true;
+    }
+    job.FailureReason = TextReason(seen);
+    if (job.FailureReason.empty())
+        job.FailureReason = longEnough ? KindReason(job.Fields[2]) : TooShortReason(reader.LineNumber());
+    return false;
+}
+
+// Reads line 5 (when there is one) into `line`; false (with the reason) when it is longer
+// than the conversion can hold.
+bool ReadLine5(LineReader& reader, ConversionJob& job, Seen& seen, std::string& line)
+{
+    if (reader.AtEnd())
+        return true;
+    reader.ReadLinePrefix(line, LineReader::kMaxLine + 1);
+    Note(seen, line, format::kHeadLines + 1);
+    if (line.size() <= LineReader::kMaxLine)
+        return true;
+    job.FailureReason = seen.joinedLine > 0
+        ? LfLineEndsReason(seen.joinedLine)
+        : LineTooLongError(job.SourcePath, format::kHeadLines + 1, LineReader::kMaxLine).what();
+    return false;
+}
+
+bool FindWorkRecord(LineReader& reader)
+{
+    static const std::string stazh = Utf8ToCp866(format::kWorkRecordKindUnquoted);
+    std::string line;
+    while (!reader.AtEnd()) {
+        reader.ReadLinePrefix(line, kWorkRecordPrefix);
+        if (HasKindAt2(line, stazh))
+            return true;  // lines after it are not read
+    }
+    return false;
+}
 
 }  // namespace
+
+std::string LfLineEndsReason(long long fromLine)
+{
+    const std::string number = std::to_string(fromLine);
+    return (fromLine <= 1 ? std::string("Строки файла") : "Строки файла, начиная со строки " + number + ",")
+        + " записаны в формате Linux: они заканчиваются только символом перевода строки (LF), а строки файла ИС — "
+          "парой символов возврата каретки и перевода строки (CR LF). Поэтому программа читает их все как одну "
+          "строку"
+        + (fromLine <= 1 ? std::string() : " " + number)
+        + ". Сохраните файл с концами строк CR LF (как в DOS и Windows) и выберите его снова. Подсказка: в Linux "
+          "это делает команда unix2dos.";
+}
 
 bool RecognizeSource(ConversionJob& job)
 {
@@ -49,54 +199,17 @@ bool RecognizeSource(ConversionJob& job)
         return false;
 
     LineReader reader(job.SourcePath);
+    Seen seen;
     std::string line;
-
-    if (!reader.AtEnd())
-        reader.ReadLinePrefix(line, kHeaderPrefix);
-    job.SourceVersion = line.size() > format::kVersionOffset
-        ? line.substr(format::kVersionOffset, format::kVersionLength)
-        : std::string();
-    const bool lfInLine1 = line.find('\n') != std::string::npos;
-
-    bool tooShort = false;
-    for (int n = format::kInsurerLine; n <= format::kPackLine; ++n) {
-        if (reader.AtEnd())
-            tooShort = true;
-        else
-            reader.ReadLinePrefix(line, n == format::kPackLine ? LineReader::kMaxLine : 0);
+    bool accepted = RecognizeHead(reader, job, seen, line) && ReadLine5(reader, job, seen, line);
+    if (accepted) {
+        job.KeptLine5 = line;  // line 5, or line 4 when there is no fifth line
+        accepted = FindWorkRecord(reader) || job.SourceVersion == format::kTargetVersion || job.IsSummary;
+        if (!accepted)
+            job.FailureReason = TextReason(seen);
+        if (!accepted && job.FailureReason.empty())
+            job.FailureReason = NoWorkRecordReason(job);
     }
-
-    SplitFields(line, job.Fields);
-    const std::string kind = DosToWin(job.Fields[2]);
-    if (!IsAcceptedKind(kind) || tooShort) {
-        // Too short because every line end is a lone LF.
-        if (tooShort && lfInLine1)
-            job.FailureReason = kLfOnlyReason;
-        reader.Close();
-        return false;
-    }
-    job.IsSummary = kind == Utf8ToCp1251(format::kSummaryKind);
-
-    // Kept whole for the conversion, which takes fields of it; longer than any line the
-    // conversion can hold, the file is refused here.
-    if (!reader.AtEnd()) {
-        reader.ReadLinePrefix(line, LineReader::kMaxLine + 1);
-        if (line.size() > LineReader::kMaxLine) {
-            job.FailureReason = LineTooLongError(job.SourcePath, format::kHeadLines + 1, LineReader::kMaxLine).what();
-            reader.Close();
-            return false;
-        }
-    }
-    job.KeptLine5 = line;
-
-    static const std::string stazh = Utf8ToCp866(format::kWorkRecordKindUnquoted);
-    bool workRecordFound = false;
-    while (!workRecordFound && !reader.AtEnd()) {
-        reader.ReadLinePrefix(line, kWorkRecordPrefix);
-        workRecordFound = HasKindAt2(line, stazh);
-    }
-
-    const bool accepted = workRecordFound || job.SourceVersion == format::kTargetVersion || job.IsSummary;
     reader.Close();
     return accepted;
 }

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <string>
+
 namespace tovrin {
 
 struct ConversionJob;
 
 // Decides whether job.SourcePath is a record file the program can take, and leaves
 // SourceVersion, IsSummary and KeptLine5 for the conversion. True when accepted. A refused
-// file whose refusal can be explained further (its lines end in LF alone, its line 5 is too
-// long to keep) gets the explanation in FailureReason, else FailureReason is empty. Only
-// what it tests of each line is held in memory.
+// file gets the reason in FailureReason, in words for the user (fewer than four lines, the
+// kind in line 4, no work-record line, lines ending in LF alone, a UTF-8 mark, text in
+// another code page, line 5 too long to keep); an accepted one leaves it empty. Only what it
+// tests of each line is held in memory.
 // The file is closed before it returns; a file that cannot be opened or read throws IoError.
 bool RecognizeSource(ConversionJob& job);
+
+// Why lines from line `fromLine` on are read as one: they end in LF alone (UTF-8).
+std::string LfLineEndsReason(long long fromLine);
 
 }  // namespace tovrin

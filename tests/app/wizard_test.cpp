@@ -160,7 +160,9 @@ TEST_P(RefusedSourceTest, SaysSoAndStaysInStep2)
     EXPECT_EQ(box.caption, kTitle);
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
     EXPECT_EQ(box.buttons, QStringList{kOk});
-    EXPECT_EQ(box.text, QString::fromStdString("Файл " + path + " не выбран или не является файлом ИС."));
+    // The sentence comes first; the reason recognition gives, if any, follows it.
+    EXPECT_TRUE(box.text.startsWith(QString::fromStdString("Файл " + path + " не выбран или не является файлом ИС.")))
+        << box.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedSourceTest,

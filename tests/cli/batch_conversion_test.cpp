@@ -35,7 +35,7 @@ std::string Record2000(const std::string& amount)
 }
 
 const std::string kGood2000 =
-    Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("1"), "\"СТАЖ\""});
+    Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1"), "\"СТАЖ\""});
 const std::string kBad2000 =
     Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("one"), "\"СТАЖ\""});
 const std::string k0400 = Lines({"\"ЗГЛВ\",\"04.00\"", "a", "b", "h,\"ИНДС\",i"});
@@ -77,44 +77,57 @@ TEST_P(BatchConversionTest, ReportsEachFileAndTheOverallStatus)
 
 INSTANTIATE_TEST_SUITE_P(
     Batches, BatchConversionTest,
-    testing::Values(BatchCase{"AllConverted",
-                              {{"a00.01", kGood2000}, {"b00.01", k0400}},
-                              {"--inn", "7701", "--kpp", "0101"},
-                              false,
-                              kAllDone,
-                              {"Переведён: ", "Скопирован (данные в формате 04.00): "}},
-                    BatchCase{"Refused",
-                              {{"a00.01", kGood2000}, {"c00.01", kRefused}},
-                              {"--inn", "1", "--kpp", "2"},
-                              false,
-                              kSomeRefusedOrSkipped,
-                              {"не выбран или не является файлом ИС."}},
-                    BatchCase{"ExistingTargetSkipped",
-                              {{"a00.01", kGood2000}},
-                              {"--inn", "1", "--kpp", "2"},
-                              true,
-                              kSomeRefusedOrSkipped,
-                              {"Пропущен: ", "--overwrite"}},
-                    BatchCase{"ExistingTargetOverwritten",
-                              {{"a00.01", kGood2000}},
-                              {"--overwrite", "--inn", "1", "--kpp", "2"},
-                              true,
-                              kAllDone,
-                              {"Переведён: "}},
-                    BatchCase{"FailureWinsOverRefusal",
-                              {{"c00.01", kRefused}, {"d00.01", kBad2000}},
-                              {"--inn", "1", "--kpp", "2"},
-                              false,
-                              kSomeFailed,
-                              {"Сбой при попытке перевода.", "поле 17"}},
-                    BatchCase{"NoRequisitesAndNoTable", {{"a00.01", kGood2000}}, {}, false, kSomeFailed, {"--inn"}},
-                    BatchCase{"EmptyRequisitesAllowed",
-                              {{"a00.01", kGood2000}},
-                              {"--inn", "", "--kpp", ""},
-                              false,
-                              kAllDone,
-                              {"Переведён: "}},
-                    BatchCase{"MissingSource", {}, {"/nonexistent/zz00.01"}, false, kSomeFailed, {"zz00.01"}}),
+    testing::Values(
+        BatchCase{"AllConverted",
+                  {{"a00.01", kGood2000}, {"b00.01", k0400}},
+                  {"--inn", "7701", "--kpp", "0101"},
+                  false,
+                  kAllDone,
+                  {"Переведён: ", "Скопирован (данные в формате 04.00): "}},
+        BatchCase{"Refused",
+                  {{"a00.01", kGood2000}, {"c00.01", kRefused}},
+                  {"--inn", "1", "--kpp", "2"},
+                  false,
+                  kSomeRefusedOrSkipped,
+                  {"Отклонён: Файл ", "c00.01 не выбран или не является файлом ИС. В строке 4 нет вида файла"}},
+        BatchCase{"RefusedForLfLineEnds",
+                  {{"e00.01", "\"x\"\n\"y\"\n\"z\"\n\"w\"\n"}},
+                  {"--inn", "1", "--kpp", "2"},
+                  false,
+                  kSomeRefusedOrSkipped,
+                  {"e00.01 не выбран или не является файлом ИС. Строки файла записаны в формате Linux", "unix2dos."}},
+        BatchCase{"RefusedWithoutWorkRecord",
+                  {{"f00.01", Lines({"\"ЗГЛВ\",\"02.00\"", "a", "b", "h,\"ИНДС\",0", "5", "6"})}},
+                  {"--inn", "1", "--kpp", "2"},
+                  false,
+                  kSomeRefusedOrSkipped,
+                  {"f00.01 не выбран или не является файлом ИС. В файле нет ни одной строки стажа"}},
+        BatchCase{"ExistingTargetSkipped",
+                  {{"a00.01", kGood2000}},
+                  {"--inn", "1", "--kpp", "2"},
+                  true,
+                  kSomeRefusedOrSkipped,
+                  {"Пропущен: ", "--overwrite"}},
+        BatchCase{"ExistingTargetOverwritten",
+                  {{"a00.01", kGood2000}},
+                  {"--overwrite", "--inn", "1", "--kpp", "2"},
+                  true,
+                  kAllDone,
+                  {"Переведён: "}},
+        BatchCase{"FailureWinsOverRefusal",
+                  {{"c00.01", kRefused}, {"d00.01", kBad2000}},
+                  {"--inn", "1", "--kpp", "2"},
+                  false,
+                  kSomeFailed,
+                  {"Сбой при попытке перевода.", "поле 17"}},
+        BatchCase{"NoRequisitesAndNoTable", {{"a00.01", kGood2000}}, {}, false, kSomeFailed, {"--inn"}},
+        BatchCase{"EmptyRequisitesAllowed",
+                  {{"a00.01", kGood2000}},
+                  {"--inn", "", "--kpp", ""},
+                  false,
+                  kAllDone,
+                  {"Переведён: "}},
+        BatchCase{"MissingSource", {}, {"/nonexistent/zz00.01"}, false, kSomeFailed, {"zz00.01"}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(BatchConversion, TypedRequisitesGoIntoLineTwoInCodePage866)
@@ -149,6 +162,32 @@ TEST(BatchConversion, ATargetIsWrittenOnlyOnceInARun)
               std::string::npos)
         << out.str();
     EXPECT_NE(ReadAll(data.Path() + "out/a00.01").find(",1.00,1.00,"), std::string::npos);
+}
+
+// A head line that a lone LF joined to the next one lost that line: with --strict the file
+// fails and no target is written; without it the warning names the line.
+TEST(BatchConversion, AJoinedHeadLineIsWarnedAndFailsWhenStrict)
+{
+    const std::string source = Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",2\n" + Record2000("1"), "5",
+                                      Record2000("1"), "\"СТАЖ\""});
+    for (const bool strict : {true, false}) {
+        TempFolder program, data;
+        const std::string path = data.Write("a00.01", source);
+        data.Write("out/.keep", "");
+        std::vector<std::string> arguments = {"--inn", "1", "--kpp", "2", path, data.Path() + "out"};
+        if (strict)
+            arguments.insert(arguments.begin(), "--strict");
+        std::ostringstream out;
+        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), strict ? kSomeFailed : kAllDone)
+            << out.str();
+        EXPECT_EQ(std::filesystem::exists(data.Path() + "out/a00.01"), !strict);
+        EXPECT_NE(
+            out.str().find("Предупреждение: файл " + path
+                           + ", строка 4: в строке заголовка стоит символ "
+                             "перевода строки (LF) без возврата каретки (CR), и к ней присоединено: «\"ИНДС\",x,"),
+            std::string::npos)
+            << out.str();
+    }
 }
 
 TEST(BatchConversion, TheFileLineSaysWhatWasConverted)

@@ -2,6 +2,7 @@
 #include "conversion/convert_file.h"
 #include "conversion/recognize_source.h"
 #include "conversion/user_interface.h"
+#include "files/line_reader.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -501,6 +502,13 @@ TEST_P(ConversionWarningTest, ReportsWhatTheFormatDropped)
     EXPECT_EQ(job.WarningCount, static_cast<long long>(seen.size()));
 }
 
+// A work-record line padded with x to `bytes` bytes in the file, then a lone LF and `joined`.
+std::string LongLineThenLf(std::size_t bytes, const std::string& joined)
+{
+    const std::string start = "\"СТАЖ\",";  // 7 bytes in the file
+    return start + std::string(bytes - 7, 'x') + "\n" + joined;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sources, ConversionWarningTest,
     testing::Values(
@@ -540,7 +548,73 @@ INSTANTIATE_TEST_SUITE_P(
                     {{6, "отброшены: «f2,f3,"}, {6, "(LF)"}}},
         WarningCase{"ControlBytesNamed",
                     Lines(Head2000("1")) + Lines({Record2000("1", "2") + ",x\ny\x01", "\"СТАЖ\""}),
-                    {{6, "«x[LF]y[1]»"}}}),
+                    {{6, "«x[LF]y[1]»"}}},
+        WarningCase{
+            "PackLineJoinedByLoneLf",
+            Lines(Head2000("1\n" + Record2000("5", "5"))) + Lines({"\"СТАЖ\""}),
+            {{4, "к ней присоединено: «\"ИНДС\",f2,f3,"},
+             {4, "вместо числа документов (поле 3) стоит «1[LF]\"ИНДС\"», а индивидуальных записей в файле 0."}}},
+        WarningCase{"InventoryLineJoinedByLoneLfUnderThe2001Rules",
+                    Lines({"\"ЗГЛВ\",\"03.00\"", "\"ОРГ\",1", "\"ОП\",\"16\"\n\"ПЕРД\",1,2001",
+                           "\"ТИП\",\"ИНДС\",\"3\",\"0\"", kLine5, "\"СТАЖ\""}),
+                    {{3, "присоединено: «\"ПЕРД\",1,2001». Присоединённое не стало отдельной строкой"}}},
+        WarningCase{"InsurerLineJoinedByLoneLfUnderThe2001Rules",
+                    Lines({"\"ЗГЛВ\",\"03.00\"", "\"ОРГ\",1\n\"X\"", "\"ОП\",\"16\"", "\"ТИП\",\"ИНДС\",\"3\",\"0\"",
+                           kLine5, "\"СТАЖ\""}),
+                    {{2, "присоединено: «\"X\"». Присоединённое осталось внутри этой строки"}}},
+        WarningCase{"HeaderJoinedByLoneLf",
+                    Lines({"\"ЗГЛВ\",\"02.00\"\n\"ОРГ\",1", "\"ОРГ\",1,2,3", "\"ОП\",\"15\"", "\"ПАЧК\",\"ИНДС\",0",
+                           kLine5, "\"СТАЖ\""}),
+                    {{1, "Заголовок заменён новым"}}},
+        WarningCase{"PackLineJoinedByLoneLfUnderTheSummaryRules",
+                    Lines({"\"ЗГЛВ\",\"04.00\"", "2", "3", "1,\"СВОД\",3,4\n\"СВОД\",x", "5"}),
+                    {{4, "присоединено: «\"СВОД\",x»"}}},
+        WarningCase{"LfAtTheEndOfAHeadLineJoinsNothing",
+                    Lines({"\"ЗГЛВ\",\"02.00\"\n", "\"ОРГ\",1,2,3\n", "\"ОП\",\"15\"\n", "\"ПАЧК\",\"ИНДС\",0\n",
+                           kLine5, "\"СТАЖ\""}),
+                    {}},
+        WarningCase{"KindWithABlankBefore",
+                    Lines(Head2000("0")) + Lines({" " + Record2000("1", "2"), "\"СТАЖ\""}),
+                    {{6,
+                      "похожа на индивидуальную запись, но не распознана: « \"ИНДС\"»; записана без изменений, её "
+                      "суммы не вошли в итоги."}}},
+        WarningCase{"KindInSmallLetters",
+                    Lines(Head2000("0")) + Lines({"\"СТАЖ\"", "\"индс\",f2,f3"}),
+                    {{7, "не распознана: «\"индс\"»;"}}},
+        WarningCase{"KindWithLatinLetters",
+                    Lines(Head2000("0")) + Lines({"\"ИHДC\",f2,f3", "\"СТАЖ\""}),
+                    {{6, "не распознана: «\"ИHДC\"» (латинские буквы H, C вместо русских);"}}},
+        WarningCase{"KindWithoutItsOpeningQuote",
+                    Lines(Head2000("0")) + Lines({"ИНДС\",f2", "ИНДС,not,a,record", "\"СТАЖ\""}),
+                    {{6, "не распознана: «ИНДС\"»;"}, {7, "не распознана: «ИНДС»;"}}},
+        WarningCase{
+            "OtherKindsAreNotLikeARecord",
+            Lines(Head2000("0"))
+                + Lines({"X\"ИНДС\",1", "\"ИНДИВИД\",1", "\"ИНД\",1", "\"СТАЖ\"", "\"ИН20\",1", "\"ПАЧК\",\"ИНДС\""}),
+            {}},
+        WarningCase{"PackCountNotANumber",
+                    Lines(Head2000("\"x\"")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}),
+                    {{4,
+                      "в строке пачки вместо числа документов (поле 3) стоит «\"x\"», а индивидуальных записей в "
+                      "файле 1."}}},
+        WarningCase{"PackCountMissingWithoutRecords", Lines(Head2000("")) + Lines({"\"СТАЖ\""}), {}},
+        WarningCase{
+            "Byte26ThenALineEnd", Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\n", {}},
+        WarningCase{"Byte26ThenALineEndAndMore",
+                    Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\nx",
+                    {{8, "3 байта после него не прочитаны"}}},
+        WarningCase{"RecordAfterALoneLfPastTheLongestLineHeld",
+                    Lines(Head2000("0"))
+                        + Lines({LongLineThenLf(LineReader::kMaxLine + 100, Record2000("5", "5")), "\"СТАЖ\""}),
+                    {{6, "(LF)"}}},
+        WarningCase{"RecordAfterALoneLfAcrossTheEdgeOfTheLineHeld",
+                    Lines(Head2000("0"))
+                        + Lines({LongLineThenLf(LineReader::kMaxLine - 3, Record2000("5", "5")), "\"СТАЖ\""}),
+                    {{6, "(LF)"}}},
+        WarningCase{"NoRecordAfterALoneLfInALongLine",
+                    Lines(Head2000("0"))
+                        + Lines({LongLineThenLf(LineReader::kMaxLine + 100, "\"СТАЖ\",1\n,ИНДС"), "\"СТАЖ\""}),
+                    {}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(ConvertFileTest, WarningsAreCountedAllButKeptOnlyUpToALimit)
@@ -566,6 +640,53 @@ TEST_F(ConvertFileTest, WhenWarningsFailTheTargetIsNotWritten)
 
     EXPECT_TRUE(Convert(Lines(Head2000("1")) + Lines({Record2000("12.50", "3"), "\"СТАЖ\""}))) << job.FailureReason;
     EXPECT_EQ(job.WarningCount, 0);
+}
+
+// With warnings forbidden, data a head line or a near-record lost fails the file; a byte 26
+// followed only by a line end is a complete file.
+TEST_F(ConvertFileTest, WarningsForbiddenFailOnLostDataOnly)
+{
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {Lines(Head2000("1\n" + Record2000("5", "5"))) + Lines({"\"СТАЖ\""}), false},
+        {Lines(Head2000("0")) + Lines({"\"ИHДC\",f2", "\"СТАЖ\""}), false},
+        {Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\n", true},
+    };
+    job.FailOnWarnings = true;
+    for (const auto& [bytes, converted] : cases) {
+        std::filesystem::remove(data.Path() + "out/pfr00.01");
+        EXPECT_EQ(Convert(bytes), converted) << job.FailureReason;
+        EXPECT_EQ(std::filesystem::exists(data.Path() + "out/pfr00.01"), converted);
+    }
+}
+
+TEST_F(ConvertFileTest, AUtf8MarkIsNamedRatherThanAGarbledVersion)
+{
+    EXPECT_FALSE(Convert("\xEF\xBB\xBF" + Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
+    EXPECT_NE(job.FailureReason.find("Файл " + job.SourcePath + " начинается с метки UTF-8 (байты EF BB BF)"),
+              std::string::npos)
+        << job.FailureReason;
+    EXPECT_NE(job.FailureReason.find("не файл ИС в кодировке 866"), std::string::npos) << job.FailureReason;
+    EXPECT_TRUE(FolderEntries(data.Path() + "out").empty());
+}
+
+// Lines that end in LF alone read as one; a record or head line that becomes too long to
+// hold so fails with the reason.
+TEST_F(ConvertFileTest, ARecordTooLongBecauseOfLoneLfsSaysSo)
+{
+    const std::string record = Record2000("1", "2");
+    std::string joined = record;
+    for (std::size_t n = LineReader::kMaxLine / Cp866(record).size() + 1; n > 0; --n)
+        joined += "\n" + record;
+    EXPECT_FALSE(Convert(Lines(File2000({"\"СТАЖ\"", joined + "\r\n\"СТАЖ\""}))));
+    EXPECT_NE(job.FailureReason.find("строка 7: строка длиннее"), std::string::npos) << job.FailureReason;
+    EXPECT_NE(job.FailureReason.find("Строки файла, начиная со строки 7, записаны в формате Linux"), std::string::npos)
+        << job.FailureReason;
+
+    // The same in the pack line.
+    EXPECT_FALSE(Convert(Lines(Head2000("1\n" + joined)) + Lines({"\"СТАЖ\""})));
+    EXPECT_NE(job.FailureReason.find("строка 4: строка длиннее"), std::string::npos) << job.FailureReason;
+    EXPECT_NE(job.FailureReason.find("начиная со строки 4, записаны в формате Linux"), std::string::npos)
+        << job.FailureReason;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "conversion/conversion_job.h"
+#include "conversion/recognize_source.h"
 #include "files/io_error.h"
 #include "files/line_reader.h"
-#include "conversion/recognize_source.h"
+#include "record_text/text_encoding.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ TEST_P(RecognizeSourceTest, AcceptsByKindWorkRecordVersionOrSummary)
     EXPECT_EQ(RecognizeSource(job), c.accepted);
     EXPECT_EQ(job.SourceVersion, c.version);
     if (c.accepted) {
+        EXPECT_EQ(job.FailureReason, "");
         EXPECT_EQ(job.IsSummary, c.summary);
         EXPECT_EQ(job.KeptLine5, Cp866(c.keptLine5));
     }
@@ -92,22 +94,68 @@ INSTANTIATE_TEST_SUITE_P(
                         "02.00", false, ""}),
     [](const auto& testCase) { return testCase.param.name; });
 
-// A refusal that can say more than "not a record file" tells the user what to fix.
-TEST(RecognizeSource, RefusalSaysWhatIsWrongWhereItCan)
+// Every refusal says why, in words the user can act on.
+TEST(RecognizeSource, RefusalSaysWhy)
 {
     struct Case {
         std::string name;
         std::string bytes;
-        std::string reason;  // a part of FailureReason; empty: no explanation
+        std::vector<std::string> parts;  // parts of FailureReason, in this order
     };
     const std::string longLine(LineReader::kMaxLine + 1, 'x');
+    const std::string lfOnly = "Строки файла записаны в формате Linux";
+    const std::string tooShort = ", а в файле ИС их не меньше четырёх";
+    const std::string noWorkRecord = "нет ни одной строки стажа (\"СТАЖ\"), начиная со строки 6";
+    const std::string byExporters = "ни у одного человека в пачке нет записи о стаже";
+    const std::vector<std::string> headUtf8 = {"\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"",
+                                               "\"ОРГ\",\"Ромашка\"",
+                                               "\"ОП\",\"15\"",
+                                               "1,\"ИНДС\",2",
+                                               "five",
+                                               "\"СТАЖ\""};
+    std::string utf8Text, cp1251Text;
+    for (const auto& line : headUtf8) {
+        utf8Text += line + "\r\n";
+        cp1251Text += Utf8ToCp1251(line) + "\r\n";
+    }
     const std::vector<Case> cases = {
-        {"LfOnly", File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "\"СТАЖ\""}, "\n"), "только символом LF"},
-        {"LfOnlyLargerThanAnyLine", File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "\"СТАЖ\""}, "\n") + longLine,
-         "только символом LF"},
-        {"Line5TooLongToKeep", File({kHead2000, "2", "3", "1,\"ИНДС\"", longLine, "\"СТАЖ\""}), "строка 5"},
-        {"NoWorkRecord", File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "six"}), ""},
-        {"LoneLfInsideAHeaderLine", File({kHead2000 + "\n", "2", "3", "1,\"ИНДС\"", "five", "six"}), ""},
+        {"Empty", "", {"Файл пуст" + tooShort}},
+        {"OneLine", File({kHead2000}), {"В файле всего 1 строка" + tooShort}},
+        {"ThreeLines", File({kHead2000, "2", "1,\"ИНДС\""}), {"В файле всего 3 строки" + tooShort}},
+        {"ThreeLinesBeforeByte26", File({kHead0400, "2", "3"}) + "\x1A" + File({"1,\"ИНДС\""}), {"всего 3 строки"}},
+        {"OtherKind",
+         File({kHead2000, "2", "3", "1,\"ТИП\""}),
+         {"В строке 4 вид файла (поле 2) — «\"ТИП\"», а принимаются только \"ИНДС\", \"СВОД\", \"ИН20\", \"ИН30\", "
+          "\"ИН41\" и \"ИН42\"."}},
+        {"KindWithBlank", File({kHead0400, "2", "3", "1, \"ИНДС\""}), {"вид файла (поле 2) — « \"ИНДС\"»"}},
+        {"KindInSmallLetters", File({kHead0400, "2", "3", "1,\"индс\""}), {"— «\"индс\"»"}},
+        {"NoKind", File({"not", "a", "record", "file"}), {"В строке 4 нет вида файла (поле 2 пусто)"}},
+        {"NoWorkRecord",
+         File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "six"}),
+         {noWorkRecord, "«02.00»", byExporters}},
+        {"WorkRecordOnlyOnLine5", File({kHead2000, "2", "3", "1,\"ИН20\"", "\"СТАЖ\""}), {noWorkRecord}},
+        {"LfAtTheEndOfLine1JoinsNothing",
+         File({kHead2000 + "\n", "2", "3", "1,\"ИНДС\"", "five", "six"}),
+         {noWorkRecord}},
+        {"LfOnly", File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "\"СТАЖ\""}, "\n"), {lfOnly, "(LF)", "unix2dos."}},
+        {"LfOnlyLargerThanAnyLine",
+         File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "\"СТАЖ\""}, "\n") + longLine,
+         {lfOnly}},
+        {"CrLfHeadLfBody",
+         File({kHead2000, "2", "3", "1,\"ИНДС\""}) + File({"five", "\"СТАЖ\",1", "\"СТАЖ\",2"}, "\n"),
+         {"Строки файла, начиная со строки 5, записаны в формате Linux", "одну строку 5", "unix2dos."}},
+        {"CrLfHeadLfBodyLargerThanAnyLine",
+         File({kHead2000, "2", "3", "1,\"ИНДС\""}) + File({"five", "\"СТАЖ\",1", longLine}, "\n"),
+         {"начиная со строки 5, записаны в формате Linux"}},
+        {"CrLfHeadLfFromLine4",
+         File({kHead2000, "2", "3"}) + File({"1,\"ИНДС\"", "five", "\"СТАЖ\""}, "\n"),
+         {"начиная со строки 4, записаны в формате Linux"}},
+        {"Line5TooLongToKeep", File({kHead2000, "2", "3", "1,\"ИНДС\"", longLine, "\"СТАЖ\""}), {"строка 5"}},
+        {"Utf8MarkOnUtf8Text", "\xEF\xBB\xBF" + utf8Text, {"Файл начинается с метки UTF-8", "кодировке 866"}},
+        {"Utf8MarkOnShortText", "\xEF\xBB\xBF" + File({kHead2000}), {"метки UTF-8"}},
+        {"Utf8Text", utf8Text, {"Текст файла похож на кодировку UTF-8", "кодировке 866"}},
+        {"Cp1251Text", cp1251Text, {"Текст файла похож на кодировку Windows-1251", "кодировке 866"}},
+        {"Cp1251ShortText", Utf8ToCp1251(kHead2000 + "\r\n\"ОРГ\"\r\n"), {"Windows-1251"}},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -116,11 +164,22 @@ TEST(RecognizeSource, RefusalSaysWhatIsWrongWhereItCan)
         job.SourcePath = folder.Write(job.SourceName, c.bytes);
         job.FailureReason = "from before";
         EXPECT_FALSE(RecognizeSource(job)) << c.name;
-        if (c.reason.empty())
-            EXPECT_EQ(job.FailureReason, "") << c.name;
-        else
-            EXPECT_NE(job.FailureReason.find(c.reason), std::string::npos) << c.name << ": " << job.FailureReason;
+        std::size_t at = 0;
+        for (const auto& part : c.parts) {
+            at = job.FailureReason.find(part, at);
+            EXPECT_NE(at, std::string::npos) << c.name << ": «" << part << "» in " << job.FailureReason;
+        }
     }
+}
+
+// The reason for lines that end in LF alone starts with what the user sees and ends with
+// the command as a hint.
+TEST(RecognizeSource, LfOnlyReasonPutsTheCommandLast)
+{
+    const std::string reason = LfLineEndsReason(1);
+    EXPECT_EQ(reason.rfind("Строки файла записаны в формате Linux", 0), 0u) << reason;
+    EXPECT_GT(reason.find("Подсказка: в Linux это делает команда unix2dos."), reason.find("CR LF")) << reason;
+    EXPECT_EQ(reason.find("unix2dos"), reason.rfind("unix2dos")) << reason;
 }
 
 // Only what recognition tests of each line is read into memory: lines of any length.

@@ -1,6 +1,6 @@
+#include "conversion/view_copy.h"
 #include "files/io_error.h"
 #include "record_text/text_encoding.h"
-#include "conversion/view_copy.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
