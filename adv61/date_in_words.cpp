@@ -2,13 +2,12 @@
 
 #include "record_text/text_encoding.h"
 #include "report/report_error.h"
-#include "report/whole_number.h"
+#include "record_text/whole_number.h"
 
 #include <array>
 
 namespace tovrin::adv61 {
 
-using report::ParseWholeNumber;
 using report::ReportError;
 
 namespace {

@@ -7,11 +7,10 @@
 #include "record_text/record_format.h"
 #include "record_text/text_encoding.h"
 #include "report/report_error.h"
-#include "report/whole_number.h"
+#include "record_text/whole_number.h"
 
 namespace tovrin::adv61 {
 
-using report::ParseWholeNumber;
 using report::ReportError;
 
 namespace {

@@ -21,10 +21,10 @@
 #include "record_text/record_format.h"
 #include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"
+#include "record_text/whole_number.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -61,20 +61,6 @@ const RecordConstants& Constants()
 {
     static const RecordConstants constants;
     return constants;
-}
-
-// The "read as a whole number" rule: an optional sign and decimal digits, nothing else.
-std::optional<int> ReadWholeNumber(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty() || text.front() == '+')
-        return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 std::string Where(const std::string& path, long long line, int field)
@@ -372,10 +358,9 @@ private:
             stated.remove_suffix(1);
         if (stated.size() >= 2 && stated.front() == '"' && stated.back() == '"')
             stated = stated.substr(1, stated.size() - 2);
-        long long count = 0;
-        const auto [end, error] = std::from_chars(stated.data(), stated.data() + stated.size(), count);
+        const std::optional<std::int64_t> count = ParseWholeNumber(stated);
         const std::string records = std::to_string(records_);
-        if (stated.empty() || error != std::errc() || end != stated.data() + stated.size()) {
+        if (!count) {
             if (records_ > 0 || JoinsMore(packCount_))
                 Warn(WarningKind::PackCount, format::kPackLine,
                      "в строке пачки вместо числа документов (поле "
@@ -384,9 +369,9 @@ private:
                          + ") стоит " + ShownField(packCount_) + ", а индивидуальных записей в файле " + records + ".");
             return;
         }
-        if (count != records_)
+        if (*count != records_)
             Warn(WarningKind::PackCount, format::kPackLine,
-                 "в строке пачки указано число документов " + std::to_string(count)
+                 "в строке пачки указано число документов " + std::to_string(*count)
                      + ", а индивидуальных записей в файле " + records + ".");
     }
 
@@ -522,7 +507,7 @@ ConversionRules ChooseConversionRules(const ConversionJob& job)
 {
     if (job.IsSummary)
         return Rules::Summary;
-    switch (ReadWholeNumber(std::string_view(job.SourceVersion).substr(0, 2)).value_or(0)) {
+    switch (ParseWholeNumber(std::string_view(job.SourceVersion).substr(0, 2)).value_or(0)) {
     case format::kVersion2000:
         return Rules::Year2000;
     case format::kVersion2001:

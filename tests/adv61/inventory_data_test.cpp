@@ -4,7 +4,7 @@
 #include "conversion/conversion_job.h"
 #include "files/io_error.h"
 #include "report/report_error.h"
-#include "report/whole_number.h"
+#include "record_text/whole_number.h"
 #include "tests/adv61/adv61_test_support.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/temp_folder.h"

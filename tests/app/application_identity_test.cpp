@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](ConversionJob& job, auto&) { return std::make_unique<TMessageForm>(job, nullptr); }},
                     TitleCase{"Preview", QStringLiteral("Предварительный просмотр"),
                               [](ConversionJob& job, report::PreviewSettings& settings) {
-                                  return std::make_unique<report::PreviewWindow>(report::PreparedReport{}, settings,
+                                  return std::make_unique<preview::PreviewWindow>(report::PreparedReport{}, settings,
                                                                                  QString::fromStdString(job.ProgramDir),
                                                                                  nullptr);
                               }}),

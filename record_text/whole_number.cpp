@@ -1,9 +1,9 @@
-#include "report/whole_number.h"
+#include "record_text/whole_number.h"
 
 #include <algorithm>
 #include <charconv>
 
-namespace tovrin::report {
+namespace tovrin {
 
 std::optional<std::int64_t> ParseWholeNumber(std::string_view text)
 {
@@ -21,4 +21,4 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view text)
     return value;
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin

@@ -1,9 +1,9 @@
 // Reading a whole number: sign and digits, nothing else.
-#include "report/whole_number.h"
+#include "record_text/whole_number.h"
 
 #include <gtest/gtest.h>
 
-namespace tovrin::report {
+namespace tovrin {
 namespace {
 
 TEST(WholeNumberTest, SignAndDigitsOnly)
@@ -31,4 +31,4 @@ TEST(WholeNumberTest, SignAndDigitsOnly)
 }
 
 }  // namespace
-}  // namespace tovrin::report
+}  // namespace tovrin
