@@ -31,9 +31,9 @@ public:
     virtual int Futimens(int fd, const struct timespec times[2]) const;
     virtual int ClearNonBlocking(int fd) const;  // fcntl F_SETFL without O_NONBLOCK
     virtual int Flock(int fd, int operation) const;
-    virtual int SetMark(int fd, const char* name) const;  // fsetxattr with an empty value
+    virtual int SetMark(int fd, const char* name) const;      // fsetxattr with an empty value
     virtual ssize_t GetMark(int fd, const char* name) const;  // fgetxattr; -1 with ENODATA when unset
-    virtual int Linkat(int fd, const char* newPath) const;  // gives the open unnamed file `fd` a name
+    virtual int Linkat(int fd, const char* newPath) const;    // gives the open unnamed file `fd` a name
     virtual int Rename(const char* from, const char* to) const;
     virtual int RenameNoReplace(const char* from, const char* to) const;  // EEXIST when `to` exists
     virtual int Unlink(const char* path) const;

@@ -294,7 +294,7 @@ TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
         data.Write("out/.keep", "");
         std::vector<std::string> pdfs;
         const InventoryWriter writer = [&](const std::string& programDir, const std::string& convertedFile,
-                                           const std::string& pdf) {
+                                           const std::string& pdf, bool) {
             // Exactly the file just written, whatever its name.
             EXPECT_EQ(programDir, program.Path());
             EXPECT_EQ(convertedFile, data.Path() + "out/a00.01");
