@@ -6,14 +6,14 @@
 namespace tovrin {
 
 std::vector<std::string> WriteInventoryPdf(const std::string& programDir, const std::string& convertedFile,
-                                           const std::string& pdfPath)
+                                           const std::string& pdfPath, bool overwrite)
 {
     using namespace report;
     using namespace adv61;
     VariableStore variables;
     std::vector<ReportWarning> warnings;
     const PreparedReport prepared = BuildInventory(programDir, convertedFile, variables, warnings);
-    WritePdf(prepared, pdfPath);
+    WritePdf(prepared, pdfPath, overwrite ? Existing::Replace : Existing::Keep);
     std::vector<std::string> texts;
     for (const ReportWarning& warning : warnings)
         texts.push_back(warning.Text().toStdString());

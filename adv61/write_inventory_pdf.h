@@ -6,13 +6,14 @@
 namespace tovrin {
 
 // Fills the АДВ-6-1 inventory exactly as the preview would show it, from `convertedFile` and
-// the company table of `programDir`, and writes it as a one-page A4 PDF to `pdfPath` (replaced
-// only when complete). Needs a QGuiApplication, which may run on the offscreen platform; uses
+// the company table of `programDir`, and writes it as a one-page A4 PDF to `pdfPath` by a
+// safe write: an existing file is kept unless `overwrite`, and replaced only when complete. Needs a QGuiApplication, which may run on the offscreen platform; uses
 // no widgets. Returns the warnings of the build (UTF-8, one per text that could not be
 // printed whole, naming the object and the value), for the caller to show. Throws
 // std::runtime_error (ReportError, IoError, InventoryTableError) with a UTF-8 message naming
 // the file and the cause.
 [[nodiscard]] std::vector<std::string> WriteInventoryPdf(const std::string& programDir,
-                                                         const std::string& convertedFile, const std::string& pdfPath);
+                                                         const std::string& convertedFile, const std::string& pdfPath,
+                                                         bool overwrite = false);
 
 }  // namespace tovrin

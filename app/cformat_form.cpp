@@ -5,8 +5,8 @@
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
-#include "files/program_folder_files.h"
 #include "conversion/recognize_source.h"
+#include "files/program_folder_files.h"
 #include "preview/show_inventory_report.h"
 #include "settings/path_setting.h"
 #include "widgets/elided_lines.h"
@@ -290,7 +290,8 @@ bool TCFormatForm::CheckTarget()
         return false;
     }
     const QString target = Text(job_.TargetPath());
-    if (QFileInfo(target).isFile())
+    // A dangling symbolic link counts: the conversion would replace it.
+    if (QFileInfo(target).isFile() || QFileInfo(target).isSymLink())
         return ui::AskWarningYesNo(this,
                                    QStringLiteral("Файл ") + target + QStringLiteral(" существует. Перезаписать?"));
     return true;

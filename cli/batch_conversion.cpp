@@ -5,14 +5,14 @@
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
-#include "files/program_folder_files.h"
 #include "conversion/recognize_source.h"
-
 #include "conversion/russian_plural.h"
+#include "files/output_file.h"
+#include "files/program_folder_files.h"
 
 #include <filesystem>
 #include <map>
-#include <sys/stat.h>
+#include <string_view>
 
 namespace tovrin::cli {
 
@@ -20,10 +20,22 @@ namespace {
 
 enum class Outcome { Converted, Refused, Skipped, Failed };
 
-bool Exists(const std::string& path)
+// A name or a message on one line of standard output: a line feed or another control byte
+// in a file name would otherwise start a line of its own ("Переведён: ..." forged by a name).
+std::string OneLine(std::string_view text)
 {
-    struct stat st { };
-    return ::stat(path.c_str(), &st) == 0;
+    std::string shown;
+    for (const char c : text) {
+        if (c == '\n')
+            shown += "[LF]";
+        else if (c == '\r')
+            shown += "[CR]";
+        else if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7f')
+            shown.append("[").append(std::to_string(static_cast<unsigned char>(c))).append("]");
+        else
+            shown.push_back(c);
+    }
+    return shown;
 }
 
 // "(3 записи, начислено 112100.50, уплачено 4484.02)" for what the 2000 and 2001 rules wrote.
@@ -37,12 +49,36 @@ std::string SummaryText(const ConversionSummary& summary)
 
 void PrintWarnings(const ConversionJob& job, std::ostream& out)
 {
+    const std::string source = OneLine(job.SourcePath);
     for (const ConversionWarning& warning : job.Warnings)
-        out << "Предупреждение: файл " << job.SourcePath << ", строка " << warning.Line << ": " << warning.Text << "\n";
+        out << "Предупреждение: файл " << source << ", строка " << warning.Line << ": " << OneLine(warning.Text)
+            << "\n";
     const long long untold = job.WarningCount - static_cast<long long>(job.Warnings.size());
     if (untold > 0)
-        out << "Предупреждение: файл " << job.SourcePath << ": и ещё "
+        out << "Предупреждение: файл " << source << ": и ещё "
             << CountedNoun(untold, "предупреждение", "предупреждения", "предупреждений") << ".\n";
+}
+
+// The inventory PDF beside the file just written; an existing one is kept without --overwrite.
+Outcome WriteInventory(const ConversionJob& job, const Options& options, std::ostream& out,
+                       const InventoryWriter& writeInventory)
+{
+    const std::string pdf = job.TargetPath() + ".adv61.pdf";
+    if (EntryExists(pdf) && !options.overwrite) {
+        out << "Пропущен: опись АДВ-6-1: файл " << OneLine(pdf) << " существует (перезапись: --overwrite).\n";
+        return Outcome::Skipped;
+    }
+    try {
+        const std::vector<std::string> warnings =
+            writeInventory(job.ProgramDir, job.TargetPath(), pdf, options.overwrite);
+        out << "Опись АДВ-6-1: " << OneLine(pdf) << "\n";
+        for (const std::string& warning : warnings)
+            out << OneLine(warning) << "\n";
+    } catch (const std::exception& error) {
+        out << "Сбой описи АДВ-6-1: " << OneLine(job.TargetPath()) << ": " << OneLine(error.what()) << "\n";
+        return Outcome::Failed;
+    }
+    return Outcome::Converted;
 }
 
 // Targets written in this run, each with the source it was written from.
@@ -51,53 +87,45 @@ using WrittenTargets = std::map<std::string, std::string>;
 Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& options, std::ostream& out,
                    const InventoryWriter& writeInventory, WrittenTargets& written)
 {
-    const std::string& source = job.SourcePath;
+    const std::string source = OneLine(job.SourcePath);
     try {
         if (!RecognizeSource(job)) {
             out << "Отклонён: Файл " << source << " не выбран или не является файлом ИС.";
             if (!job.FailureReason.empty())
-                out << " " << job.FailureReason;
+                out << " " << OneLine(job.FailureReason);
             out << "\n";
             return Outcome::Refused;
         }
     } catch (const std::exception& error) {
-        out << "Сбой: " << source << ": " << error.what() << "\n";
+        out << "Сбой: " << source << ": " << OneLine(error.what()) << "\n";
         return Outcome::Failed;
     }
-    const std::string target = job.TargetPath();
+    const std::string targetPath = job.TargetPath();
+    const std::string target = OneLine(targetPath);
     // A second source of the same name would silently replace what this run has just written.
-    if (const auto earlier = written.find(target); earlier != written.end()) {
+    if (const auto earlier = written.find(targetPath); earlier != written.end()) {
         out << "Пропущен: " << source << ": файл " << target << " уже записан в этом запуске из " << earlier->second
             << ".\n";
         return Outcome::Skipped;
     }
-    if (Exists(target) && !options.overwrite) {
+    // A dangling symbolic link is there too: replacing it is overwriting.
+    if (EntryExists(targetPath) && !options.overwrite) {
         out << "Пропущен: " << source << ": файл " << target << " существует (перезапись: --overwrite).\n";
         return Outcome::Skipped;
     }
     const bool copies = ChooseConversionRules(job) == ConversionRules::Copy0400;
     job.FailOnWarnings = options.strict;
     if (!ConvertFile(job, ui)) {
-        out << "Сбой: " << source << ": Сбой при попытке перевода. " << job.FailureReason << "\n";
+        out << "Сбой: " << source << ": Сбой при попытке перевода. " << OneLine(job.FailureReason) << "\n";
         PrintWarnings(job, out);
         return Outcome::Failed;
     }
-    written.emplace(target, source);
+    written.emplace(targetPath, source);
     out << (copies ? "Скопирован (данные в формате 04.00): " : "Переведён: ") << source << " -> " << target
         << SummaryText(job.Summary) << "\n";
     PrintWarnings(job, out);
-    if (options.inventoryPdf && writeInventory && InventoryOffered(job)) {
-        const std::string pdf = target + ".adv61.pdf";
-        try {
-            const std::vector<std::string> warnings = writeInventory(job.ProgramDir, target, pdf);
-            out << "Опись АДВ-6-1: " << pdf << "\n";
-            for (const std::string& warning : warnings)
-                out << warning << "\n";
-        } catch (const std::exception& error) {
-            out << "Сбой описи АДВ-6-1: " << target << ": " << error.what() << "\n";
-            return Outcome::Failed;
-        }
-    }
+    if (options.inventoryPdf && writeInventory && InventoryOffered(job))
+        return WriteInventory(job, options, out, writeInventory);
     return Outcome::Converted;
 }
 

@@ -16,10 +16,10 @@ namespace tovrin::cli {
 // Exit statuses of a batch run.
 enum ExitStatus { kAllDone = 0, kSomeFailed = 1, kUsageError = 2, kSomeRefusedOrSkipped = 3 };
 
-// Writes the inventory of a converted file as a PDF and gives back its warning lines; throws
-// with a message on failure.
+// Writes the inventory of a converted file as a PDF (an existing one replaced only when
+// `overwrite`) and gives back its warning lines; throws with a message on failure.
 using InventoryWriter = std::function<std::vector<std::string>(
-    const std::string& programDir, const std::string& convertedFile, const std::string& pdfPath)>;
+    const std::string& programDir, const std::string& convertedFile, const std::string& pdfPath, bool overwrite)>;
 
 // Recognises, checks and converts every source in turn, printing one line per file
 // (and one per inventory written), and returns the exit status.

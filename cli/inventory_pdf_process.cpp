@@ -7,17 +7,20 @@
 namespace tovrin::cli {
 
 std::vector<std::string> WriteInventoryPdfInProcess(const std::string& toolFolder, const std::string& programDir,
-                                                    const std::string& convertedFile, const std::string& pdfPath)
+                                                    const std::string& convertedFile, const std::string& pdfPath,
+                                                    bool overwrite)
 {
     const QString program = QString::fromStdString(toolFolder + "tovrin-inventory-pdf");
+    QStringList arguments{QString::fromStdString(programDir), QString::fromStdString(convertedFile),
+                          QString::fromStdString(pdfPath)};
+    if (overwrite)
+        arguments << QStringLiteral("--overwrite");
     QProcess process;
-    // Its reason for failing comes on its standard output; its standard error is left to Qt's
-    // own warnings (a missing XDG_RUNTIME_DIR, fonts), which go to our terminal, never into a
-    // message.
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(
-        program,
-        {QString::fromStdString(programDir), QString::fromStdString(convertedFile), QString::fromStdString(pdfPath)});
+    // Its reason for failing comes on its standard output. Its standard error carries only
+    // what Qt says by itself (a missing XDG_RUNTIME_DIR, fonts): read, and kept from the
+    // user's terminal.
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(program, arguments);
     if (!process.waitForStarted(-1))
         throw std::runtime_error("не удалось запустить " + program.toStdString()
                                  + " (нет такого файла, или он не исполняемый)");

@@ -27,8 +27,9 @@ int main(int argc, char** argv)
     const std::string toolFolder = tovrin::ProgramFolder();
     const std::string programDir = options.programDir.empty() ? toolFolder : options.programDir;
     const InventoryWriter writeInventory = [&toolFolder](const std::string& programFolder,
-                                                         const std::string& convertedFile, const std::string& pdf) {
-        return WriteInventoryPdfInProcess(toolFolder, programFolder, convertedFile, pdf);
+                                                         const std::string& convertedFile, const std::string& pdf,
+                                                         bool overwrite) {
+        return WriteInventoryPdfInProcess(toolFolder, programFolder, convertedFile, pdf, overwrite);
     };
     return ConvertBatch(options, programDir, std::cout, writeInventory);
 }

@@ -2,9 +2,11 @@
 
 #include "files/program_folder_files.h"
 
-#include "record_text/code_pages.h"
 #include "company_table/dbf_layout.h"
+#include "files/file_descriptor.h"
 #include "files/name_lookup.h"
+#include "files/system_calls.h"
+#include "record_text/code_pages.h"
 
 #include <shapefil.h>
 
@@ -33,15 +35,6 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b)
         return lower(x) == lower(y);
     });
 }
-
-struct FileDescriptor {
-    int fd = -1;
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 struct DbfCloser {
     void operator()(DBFInfo* handle) const { DBFClose(handle); }
@@ -113,26 +106,25 @@ struct LoadedTable {
 
 LoadedTable Load(const std::string& path)
 {
-    FileDescriptor file;
     // Non-blocking so that a FIFO in the table's place cannot hang the program; the regular
     // file checked below reads the same either way.
-    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file.fd < 0) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), RealSystemCalls());
+    if (!file) {
         if (errno == ENOENT || errno == ENOTDIR)
             throw CompanyTableError("Таблица " + path + " не найдена");
         throw CompanyTableError("Таблицу " + path + " не удалось открыть (код ошибки " + std::to_string(errno) + ")");
     }
     struct stat st { };
-    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         throw CompanyTableError("Таблица " + path + " не является файлом");
     const auto fileSize = static_cast<std::uint64_t>(st.st_size);
 
     LoadedTable table;
     table.path = path;
-    table.layout = ParseDbfLayout(ReadHeaderBytes(file.fd, fileSize, path), fileSize, path);
+    table.layout = ParseDbfLayout(ReadHeaderBytes(file.get(), fileSize, path), fileSize, path);
     const DbfLayout& layout = table.layout;
 
-    table.handle = OpenWithShapelib(file.fd, path);
+    table.handle = OpenWithShapelib(file.get(), path);
     DBFInfo* h = table.handle.get();
     if (!h)
         throw CompanyTableError("Таблицу " + path + " не удалось открыть");

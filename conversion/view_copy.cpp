@@ -36,7 +36,7 @@ void WriteViewCopy(const std::string& dataPath, const std::string& copyPath)
     static const Utf8Table table;
     // The reader keeps the bytes as they stand and stops at a byte 26, as for the conversion.
     LineReader in(dataPath);
-    LineWriter out(copyPath, LineWriter::Mode::Replace);
+    LineWriter out(copyPath, LineWriter::Mode::Safe);
     std::vector<char> text;
     for (std::string_view block = in.ReadBytes(); !block.empty(); block = in.ReadBytes()) {
         text.resize(std::max(text.size(), 4 * block.size()));  // a table entry is stored whole, 4 bytes at a time

@@ -6,8 +6,8 @@ namespace tovrin {
 
 // Writes the viewing copy of a record file for the desktop's text viewer: its text up to
 // the end of input (a byte 26 ends it, as for every line file) in UTF-8, character by
-// character as Cp866ToUtf8 gives it, line ends kept as they are. Replaces `copyPath`.
-// Throws IoError.
+// character as Cp866ToUtf8 gives it, line ends kept as they are. Replaces `copyPath` by a
+// safe write (see OutputFile). Throws IoError.
 void WriteViewCopy(const std::string& dataPath, const std::string& copyPath);
 
 }  // namespace tovrin

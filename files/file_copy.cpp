@@ -2,32 +2,16 @@
 
 #include "files/io_error.h"
 #include "files/output_file.h"
+#include "files/regular_file.h"
 #include "files/system_calls.h"
 
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tovrin {
 
 namespace {
-
-class InputFd {
-public:
-    explicit InputFd(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
-    {
-        if (fd_ < 0)
-            ThrowIoError(path, "открытие файла для чтения");
-    }
-    ~InputFd() { ::close(fd_); }
-    InputFd(const InputFd&) = delete;
-    InputFd& operator=(const InputFd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 void CreateFolders(const std::string& folder)
 {
@@ -48,21 +32,19 @@ void CopyFileKeepingTime(const std::string& source, const std::string& target)
 
 void CopyFileKeepingTime(const std::string& source, const std::string& target, const SystemCalls& sys)
 {
-    InputFd input(source);
+    const FileDescriptor input = OpenRegularFile(source, O_RDONLY, 0, sys, "открытие файла для чтения");
     struct stat sourceStat { };
-    if (::fstat(input.get(), &sourceStat) != 0)
+    if (sys.Fstat(input.get(), &sourceStat) != 0)
         ThrowIoError(source, "чтение свойств файла");
 
-    std::string destination = target;
+    // A folder of the target's name is refused like every other target that is not a file:
+    // copying into it would replace a file there that nobody chose.
     struct stat targetStat { };
-    if (::stat(target.c_str(), &targetStat) == 0 && S_ISDIR(targetStat.st_mode)) {
-        const std::string name = std::filesystem::path(source).filename().string();
-        destination = (std::filesystem::path(target) / name).string();
-    } else {
-        CreateFolders(std::filesystem::path(target).parent_path().string());
-    }
+    if (::stat(target.c_str(), &targetStat) == 0 && S_ISDIR(targetStat.st_mode))
+        throw IoError(EISDIR, target, "запись в файл, который является папкой");
+    CreateFolders(std::filesystem::path(target).parent_path().string());
 
-    OutputFile output(destination, true, sys);
+    OutputFile output(target, true, sys);
     output.AppendFrom(input.get(), 0, source);
     output.SetModificationTime(sourceStat.st_mtim.tv_sec, sourceStat.st_mtim.tv_nsec);
     output.Commit();

@@ -6,9 +6,8 @@ namespace tovrin {
 
 class SystemCalls;
 
-// Copies the bytes of `source` to `target`: missing folders of the target are created; an
-// existing folder as target takes the copy under the source's name; an existing read-only
-// target makes it fail; the copy gets the source's modification time and replaces the
+// Copies the bytes of the regular file `source` to `target`: missing folders of the target
+// are created; an existing folder, or a read-only file, as target makes it fail; the copy gets the source's modification time and replaces the
 // target only once complete. Throws IoError.
 void CopyFileKeepingTime(const std::string& source, const std::string& target);
 void CopyFileKeepingTime(const std::string& source, const std::string& target, const SystemCalls& sys);

@@ -43,10 +43,20 @@ std::string Describe(int code, const std::string& path, const std::string& actio
     return "Ошибка ввода-вывода " + std::to_string(code) + " (" + Reason(code) + "): " + action + " \"" + path + "\"";
 }
 
+std::string Describe(const std::string& reason, const std::string& path, const std::string& action)
+{
+    return "Ошибка ввода-вывода (" + reason + "): " + action + " \"" + path + "\"";
+}
+
 }  // namespace
 
 IoError::IoError(int code, std::string path, const std::string& action)
     : std::runtime_error(Describe(code, path, action)), code_(code), path_(std::move(path))
+{
+}
+
+IoError::IoError(int code, std::string path, const std::string& action, const std::string& reason)
+    : std::runtime_error(Describe(reason, path, action)), code_(code), path_(std::move(path))
 {
 }
 

@@ -9,6 +9,8 @@ namespace tovrin {
 class IoError : public std::runtime_error {
 public:
     IoError(int code, std::string path, const std::string& action);
+    // With the reason said here rather than taken from the code.
+    IoError(int code, std::string path, const std::string& action, const std::string& reason);
 
     int code() const noexcept { return code_; }
     const std::string& path() const noexcept { return path_; }

@@ -2,12 +2,13 @@
 
 #include "files/io_error.h"
 #include "files/line_too_long_error.h"
+#include "files/regular_file.h"
+#include "files/system_calls.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
-#include <unistd.h>
 
 namespace tovrin {
 
@@ -19,27 +20,22 @@ constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 }  // namespace
 
 LineReader::LineReader(std::string path, std::size_t blockSize, std::size_t maxLine)
-    : path_(std::move(path)), maxLine_(maxLine)
+    : LineReader(std::move(path), RealSystemCalls(), blockSize, maxLine)
 {
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0)
-        ThrowIoError(path_, "открытие файла для чтения");
+}
+
+LineReader::LineReader(std::string path, const SystemCalls& sys, std::size_t blockSize, std::size_t maxLine)
+    : path_(std::move(path)), maxLine_(maxLine), sys_(sys),
+      fd_(OpenRegularFile(path_, O_RDONLY, 0, sys_, "открытие файла для чтения"))
+{
     buffer_.resize(blockSize > 0 ? blockSize : 1);
 }
 
-LineReader::~LineReader()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+LineReader::~LineReader() = default;
 
 void LineReader::Close()
 {
-    if (fd_ < 0)
-        return;
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0)
+    if (fd_ && fd_.Close() != 0)
         ThrowIoError(path_, "закрытие файла");
 }
 
@@ -47,11 +43,11 @@ bool LineReader::Fill()
 {
     if (inputEnded_)
         return false;
-    if (fd_ < 0)
+    if (!fd_)
         throw IoError(EBADF, path_, "чтение закрытого файла");
     ssize_t n;
     do {
-        n = ::read(fd_, buffer_.data(), buffer_.size());
+        n = sys_.Read(fd_.get(), buffer_.data(), buffer_.size());
     } while (n < 0 && errno == EINTR);
     if (n < 0)
         ThrowIoError(path_, "чтение файла");

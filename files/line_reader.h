@@ -1,10 +1,14 @@
 #pragma once
 
+#include "files/file_descriptor.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tovrin {
+
+class SystemCalls;
 
 // Reads a record file line by line. A line ends at CR (a directly following LF is eaten
 // with it); a lone LF is an ordinary byte; byte 26 ends the input and is never consumed;
@@ -17,9 +21,12 @@ public:
     static constexpr std::size_t kDefaultBlockSize = 256 * 1024;
     static constexpr std::size_t kMaxLine = 1024 * 1024;
 
-    // Opens for reading; throws IoError. Tests make the block and the longest line held
-    // small to reach their edges.
+    // Opens for reading; throws IoError, also when the file is not a regular one (a FIFO or
+    // a device would never end). Tests make the block and the longest line held small to
+    // reach their edges, and the system calls fail.
     explicit LineReader(std::string path, std::size_t blockSize = kDefaultBlockSize, std::size_t maxLine = kMaxLine);
+    LineReader(std::string path, const SystemCalls& sys, std::size_t blockSize = kDefaultBlockSize,
+               std::size_t maxLine = kMaxLine);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -74,7 +81,8 @@ private:
 
     std::string path_;
     std::size_t maxLine_;
-    int fd_ = -1;
+    const SystemCalls& sys_;
+    FileDescriptor fd_;
     std::vector<char> buffer_;
     std::string scratch_;  // a line that spans blocks
     std::size_t pos_ = 0;

@@ -3,11 +3,11 @@
 #include "files/io_error.h"
 #include "files/line_reader.h"
 #include "files/output_file.h"
+#include "files/regular_file.h"
 #include "files/system_calls.h"
 
 #include <cstring>
 #include <fcntl.h>
-#include <unistd.h>
 
 namespace tovrin {
 
@@ -18,7 +18,7 @@ constexpr std::size_t kBlockSize = 256 * 1024;
 LineWriter::LineWriter(std::string path, Mode mode) : LineWriter(std::move(path), mode, RealSystemCalls()) { }
 
 LineWriter::LineWriter(std::string path, Mode mode, const SystemCalls& sys)
-    : file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe, sys)), buffer_(kBlockSize)
+    : sys_(sys), file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe, sys)), buffer_(kBlockSize)
 {
 }
 
@@ -56,16 +56,8 @@ void LineWriter::WriteLineFrom(std::string_view firstPiece, LineReader& in)
 void LineWriter::AppendFileFrom(const std::string& path, unsigned long long offset)
 {
     Flush();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        ThrowIoError(path, "открытие файла для чтения");
-    try {
-        file_->AppendFrom(fd, offset, path);
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    ::close(fd);
+    const FileDescriptor fd = OpenRegularFile(path, O_RDONLY, 0, sys_, "открытие файла для чтения");
+    file_->AppendFrom(fd.get(), offset, path);
 }
 
 void LineWriter::Flush()

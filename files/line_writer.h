@@ -45,6 +45,7 @@ public:
 private:
     void Flush();
 
+    const SystemCalls& sys_;
     std::unique_ptr<OutputFile> file_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;

@@ -2,12 +2,12 @@
 
 #include "files/folder_sync_error.h"
 #include "files/io_error.h"
+#include "files/regular_file.h"
 #include "files/stale_temporaries.h"
 #include "files/system_calls.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,53 +53,88 @@ bool SyncFolder(const std::string& dir, const SystemCalls& sys, int& err)
 
 }  // namespace
 
-void RefuseReadOnlyTarget(const std::string& path)
+void RefuseReadOnlyTarget(const std::string& path, const SystemCalls& sys)
 {
     struct stat st { };
-    if (::stat(path.c_str(), &st) != 0)
-        return;  // nothing there yet
+    if (sys.Lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+        return;  // nothing there yet, or a link that the rename replaces
     if (S_ISDIR(st.st_mode))
         throw IoError(EISDIR, path, "запись в файл, который является папкой");
+    if (!S_ISREG(st.st_mode))
+        ThrowNotRegularFile(path, st.st_mode, "запись в файл");
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         throw IoError(EACCES, path, "запись в файл только для чтения");
 }
 
+bool EntryExists(const std::string& path)
+{
+    struct stat st { };
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 OutputFile::OutputFile(std::string path, bool safe) : OutputFile(std::move(path), safe, RealSystemCalls()) { }
 
-OutputFile::OutputFile(std::string path, bool safe, const SystemCalls& sys)
-    : sys_(sys), path_(std::move(path)), dir_(FolderOf(path_)), safe_(safe)
+OutputFile::OutputFile(std::string path, bool safe, const SystemCalls& sys, Existing existing)
+    : sys_(sys), path_(std::move(path)), dir_(FolderOf(path_)), safe_(safe), existing_(existing)
 {
-    RefuseReadOnlyTarget(path_);
-    if (safe_) {
+    if (safe_)
         OpenSafe();
-        return;
+    else
+        OpenScratch();
+}
+
+// Scratch files in the program folder: a symbolic link in their place is not followed, and
+// anything but a regular file is refused without waiting on it. The old content is written
+// over rather than emptied first: the scratch file of a conversion is about as long as the
+// last one, and emptying it would free all its cached pages and disk blocks (waiting for
+// the disk) only to take them again. The file is cut to what was written when it is closed.
+void OutputFile::OpenScratch()
+{
+    RefuseReadOnlyTarget(path_, sys_);
+    for (int attempt = 0;; ++attempt) {
+        fd_ = OpenRegularFile(path_, O_WRONLY | O_CREAT | O_NOFOLLOW, 0666, sys_, "открытие файла для записи");
+        struct stat st { };
+        if (sys_.Fstat(fd_.get(), &st) != 0)
+            ThrowIoError(path_, "чтение свойств файла");
+        if (st.st_nlink <= 1)
+            break;
+        // Another name of the same file would see every byte written here: this name gets
+        // a file of its own instead.
+        fd_.Reset();
+        if (attempt > 2 || (sys_.Unlink(path_.c_str()) != 0 && errno != ENOENT))
+            throw IoError(attempt > 2 ? EMLINK : errno, path_, "замена файла с другими жёсткими ссылками");
     }
-    // Scratch files in the program folder: a symbolic link in their place is not followed.
-    // The old content is written over rather than emptied first: the scratch file of a
-    // conversion is about as long as the last one, and emptying it would free all its
-    // cached pages and disk blocks (waiting for the disk) only to take them again. The
-    // file is cut to what was written when it is closed.
-    fd_ = sys_.Open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd_ < 0)
-        ThrowIoError(path_, "открытие файла для записи");
+    cutToLength_ = true;
+}
+
+// What stands at the target decides what may happen to it, and what the new file keeps.
+void OutputFile::CheckSafeTarget()
+{
     struct stat st { };
-    cutToLength_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+    if (sys_.Lstat(path_.c_str(), &st) != 0)
+        return;
+    if (existing_ == Existing::Keep)
+        throw IoError(EEXIST, path_, "запись файла: он уже существует, а перезапись не разрешена");
+    RefuseReadOnlyTarget(path_, sys_);
+    if (S_ISREG(st.st_mode)) {
+        mode_ = st.st_mode & 07777;
+        owner_ = st.st_uid;
+        group_ = st.st_gid;
+        keepMode_ = true;
+    }
 }
 
 void OutputFile::OpenSafe()
 {
-    struct stat st { };
-    if (::stat(path_.c_str(), &st) == 0) {
-        mode_ = st.st_mode & 07777;
-        keepMode_ = true;
-    }
-    RemoveStaleTemporaries(dir_, sys_);
+    CheckSafeTarget();
+    RemoveStaleTemporaries(dir_, NameOf(path_), sys_);
     // An unnamed file vanishes by itself if the process dies before the rename. It is
-    // locked too, for the moment between getting its name and the rename.
-    fd_ = sys_.Open(dir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd_ >= 0) {
+    // marked and locked too, for the moment between getting its name and the rename.
+    fd_ = FileDescriptor(sys_.Open(dir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666), sys_);
+    if (fd_) {
         unnamed_ = true;
-        if (sys_.Flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        MarkAsTemporary(fd_.get(), sys_);
+        if (sys_.Flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
             const int err = errno;
             Discard();
             throw IoError(err, path_, "блокировка временного файла");
@@ -108,31 +143,30 @@ void OutputFile::OpenSafe()
     }
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         ThrowIoError(path_, "создание файла");
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (OpenNamedTemporary(random()))
+    for (unsigned number = 0; number < kTemporaryNames; ++number) {
+        if (OpenNamedTemporary(number))
             return;
     }
     throw IoError(EEXIST, path_, "создание временного файла");
 }
 
-// True when the named temporary file is created and locked; false when the name was taken
-// (or taken away before the lock) and another should be tried.
+// True when the named temporary file is created, marked and locked; false when the name was
+// taken (or taken away before the lock) and another should be tried.
 bool OutputFile::OpenNamedTemporary(unsigned number)
 {
     const std::string name = TemporaryNameFor(dir_, NameOf(path_), number);
-    fd_ = sys_.Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd_ < 0) {
+    fd_ = FileDescriptor(sys_.Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666), sys_);
+    if (!fd_) {
         if (errno == EEXIST)
             return false;
         ThrowIoError(name, "создание временного файла");
     }
     tempPath_ = name;
-    if (sys_.Flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    MarkAsTemporary(fd_.get(), sys_);
+    if (sys_.Flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         // Another writer's cleaning holds it; it will remove the name.
-        sys_.Close(fd_);
-        fd_ = -1;
+        fd_.Reset();
         tempPath_.clear();
         if (err == EWOULDBLOCK)
             return false;
@@ -141,10 +175,9 @@ bool OutputFile::OpenNamedTemporary(unsigned number)
     // Between the creation and the lock, a cleaning writer may have taken it for stale.
     struct stat held { };
     struct stat named { };
-    if (::fstat(fd_, &held) != 0 || held.st_nlink == 0 || ::lstat(name.c_str(), &named) != 0
+    if (sys_.Fstat(fd_.get(), &held) != 0 || held.st_nlink == 0 || sys_.Lstat(name.c_str(), &named) != 0
         || named.st_ino != held.st_ino) {
-        sys_.Close(fd_);
-        fd_ = -1;
+        fd_.Reset();
         tempPath_.clear();
         return false;
     }
@@ -155,24 +188,21 @@ OutputFile::~OutputFile() { Discard(); }
 
 void OutputFile::Discard() noexcept
 {
-    if (cutToLength_ && fd_ >= 0)
-        sys_.Ftruncate(fd_, static_cast<off_t>(written_));  // no old bytes after the new ones
+    if (cutToLength_ && fd_)
+        sys_.Ftruncate(fd_.get(), static_cast<off_t>(written_));  // no old bytes after the new ones
     if (!tempPath_.empty()) {
         sys_.Unlink(tempPath_.c_str());  // while still locked
         tempPath_.clear();
     }
-    if (fd_ >= 0) {
-        sys_.Close(fd_);
-        fd_ = -1;
-    }
+    fd_.Reset();
 }
 
 void OutputFile::Write(const char* data, std::size_t size)
 {
-    if (fd_ < 0)
+    if (!fd_)
         throw IoError(EBADF, path_, "запись в закрытый файл");
     while (size > 0) {
-        const ssize_t n = sys_.Write(fd_, data, size);
+        const ssize_t n = sys_.Write(fd_.get(), data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -192,19 +222,19 @@ void OutputFile::StartWriteBack()
 {
     if (!safe_ || written_ - handedOn_ < kWriteBackSlice)
         return;
-    sys_.StartWriteBack(fd_, static_cast<off_t>(handedOn_), static_cast<off_t>(written_ - handedOn_));
+    sys_.StartWriteBack(fd_.get(), static_cast<off_t>(handedOn_), static_cast<off_t>(written_ - handedOn_));
     handedOn_ = written_;
 }
 
 void OutputFile::AppendFrom(int fd, unsigned long long offset, const std::string& sourcePath)
 {
-    if (fd_ < 0)
+    if (!fd_)
         throw IoError(EBADF, path_, "запись в закрытый файл");
     auto in = static_cast<off_t>(offset);
     bool kernelCopy = true;
     for (;;) {
         if (kernelCopy) {
-            const ssize_t n = sys_.CopyFileRange(fd, &in, fd_, kWriteBackSlice);
+            const ssize_t n = sys_.CopyFileRange(fd, &in, fd_.get(), kWriteBackSlice);
             if (n > 0) {
                 written_ += static_cast<unsigned long long>(n);
                 StartWriteBack();
@@ -241,10 +271,9 @@ void OutputFile::SetModificationTime(long long seconds, long nanoseconds)
 
 void OutputFile::NameUnnamedFile()
 {
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = TemporaryNameFor(dir_, NameOf(path_), random());
-        if (sys_.Linkat(fd_, name.c_str()) == 0) {
+    for (unsigned number = 0; number < kTemporaryNames; ++number) {
+        const std::string name = TemporaryNameFor(dir_, NameOf(path_), number);
+        if (sys_.Linkat(fd_.get(), name.c_str()) == 0) {
             tempPath_ = name;
             return;
         }
@@ -254,46 +283,77 @@ void OutputFile::NameUnnamedFile()
     throw IoError(EEXIST, path_, "создание временного файла");
 }
 
+// The new file takes the place of the old one with its owner, group and mode. Only root
+// may give a file away: for anyone else the group alone is tried, and the file stays theirs.
+void OutputFile::KeepOwnerAndMode()
+{
+    if (!keepMode_)
+        return;
+    struct stat own { };
+    if (sys_.Fstat(fd_.get(), &own) != 0)
+        ThrowIoError(path_, "чтение свойств файла");
+    if ((own.st_uid != owner_ || own.st_gid != group_) && sys_.Fchown(fd_.get(), owner_, group_) != 0) {
+        if (errno != EPERM)
+            ThrowIoError(path_, "установка владельца файла");
+        sys_.Fchown(fd_.get(), static_cast<uid_t>(-1), group_);
+    }
+    // After the owner: changing it clears the set-user and set-group bits.
+    if (sys_.Fchmod(fd_.get(), mode_) != 0)
+        ThrowIoError(path_, "установка прав доступа");
+}
+
+void OutputFile::MoveIntoPlace()
+{
+    if (existing_ == Existing::Replace) {
+        if (sys_.Rename(tempPath_.c_str(), path_.c_str()) != 0)
+            ThrowIoError(path_, "замена файла");
+        return;
+    }
+    if (sys_.RenameNoReplace(tempPath_.c_str(), path_.c_str()) == 0)
+        return;
+    if (errno != EINVAL)
+        ThrowIoError(path_, "запись файла");
+    // A file system that cannot refuse to replace in the rename itself.
+    if (EntryExists(path_))
+        throw IoError(EEXIST, path_, "запись файла: он уже существует, а перезапись не разрешена");
+    if (sys_.Rename(tempPath_.c_str(), path_.c_str()) != 0)
+        ThrowIoError(path_, "запись файла");
+}
+
 void OutputFile::Commit()
 {
-    if (fd_ < 0)
+    if (!fd_)
         throw IoError(EBADF, path_, "завершение записи закрытого файла");
     try {
-        if (cutToLength_ && sys_.Ftruncate(fd_, static_cast<off_t>(written_)) != 0)
+        if (cutToLength_ && sys_.Ftruncate(fd_.get(), static_cast<off_t>(written_)) != 0)
             ThrowIoError(path_, "усечение файла до записанной длины");
         cutToLength_ = false;
         if (hasTime_) {
             const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds_), nanoseconds_}};
-            if (sys_.Futimens(fd_, times) != 0)
+            if (sys_.Futimens(fd_.get(), times) != 0)
                 ThrowIoError(path_, "установка времени изменения");
         }
         if (!safe_) {
-            const int fd = fd_;
-            fd_ = -1;
-            if (sys_.Close(fd) != 0)
+            if (fd_.Close() != 0)
                 ThrowIoError(path_, "закрытие файла");
             return;
         }
-        if (keepMode_ && sys_.Fchmod(fd_, mode_) != 0)
-            ThrowIoError(path_, "установка прав доступа");
-        if (sys_.Fsync(fd_) != 0)
+        KeepOwnerAndMode();
+        if (sys_.Fsync(fd_.get()) != 0)
             ThrowIoError(path_, "сброс файла на диск");
         // Check again: the target may have become read-only while we wrote.
-        RefuseReadOnlyTarget(path_);
+        RefuseReadOnlyTarget(path_, sys_);
         if (unnamed_)
             NameUnnamedFile();
         // Renamed while still open and locked, so that no cleaning writer takes it for stale.
-        if (sys_.Rename(tempPath_.c_str(), path_.c_str()) != 0)
-            ThrowIoError(path_, "замена файла");
+        MoveIntoPlace();
         tempPath_.clear();
     } catch (...) {
         Discard();
         throw;
     }
     // From here on the new file is in place: every failure says so.
-    const int fd = fd_;
-    fd_ = -1;
-    const bool closed = sys_.Close(fd) == 0;
+    const bool closed = fd_.Close() == 0;
     int err = errno;
     if (!SyncFolder(dir_, sys_, err) || !closed)
         throw FolderSyncError(err, dir_, path_);

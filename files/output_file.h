@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/file_descriptor.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,18 +9,26 @@ namespace tovrin {
 
 class SystemCalls;
 
+// What a safe write does with a file that already stands at its path.
+enum class Existing {
+    Replace,  // replaced (when not read-only)
+    Keep,     // kept: the write fails with EEXIST
+};
+
 // A file being written. In safe mode the bytes go to an unnamed (or hidden, locked
 // temporary) file in the target's own folder, which replaces the target by rename only once
 // it is complete and synced: a failure or a kill at any moment leaves the old target as it
-// was. A hidden temporary file that a killed writer left behind is removed by the next
-// safe write into that folder. An existing target without any write permission bit is
-// refused, as are folders. Otherwise (scratch files) the bytes are written over the old
-// content in place, and the file is cut to what was written when it is committed or
-// dropped.
+// was, a symbolic link or another hard link at the target is replaced rather than written
+// through, and the replaced file's owner and mode carry over. A hidden temporary file of
+// the same target that a killed writer left behind is removed by the next safe write of
+// it. An existing target without any write permission bit is refused, as is anything but a
+// regular file or a symbolic link. Otherwise (scratch files) the bytes are written over the
+// old content of a regular file in place (a file with another hard link is given up for a
+// new one first), and the file is cut to what was written when it is committed or dropped.
 class OutputFile {
 public:
     // Throws IoError. `sys` must outlive the object.
-    OutputFile(std::string path, bool safe, const SystemCalls& sys);
+    OutputFile(std::string path, bool safe, const SystemCalls& sys, Existing existing = Existing::Replace);
     OutputFile(std::string path, bool safe);  // the real system
     ~OutputFile();                            // discards an uncommitted safe file
     OutputFile(const OutputFile&) = delete;
@@ -40,9 +50,13 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    void OpenScratch();
     void OpenSafe();
+    void CheckSafeTarget();
     bool OpenNamedTemporary(unsigned number);
     void NameUnnamedFile();
+    void KeepOwnerAndMode();
+    void MoveIntoPlace();
     void StartWriteBack();
     void Discard() noexcept;
 
@@ -51,20 +65,28 @@ private:
     std::string dir_;
     std::string tempPath_;  // the temporary file's name, once it has one
     bool safe_;
+    Existing existing_;
     bool unnamed_ = false;
     bool cutToLength_ = false;  // a scratch file written over its old content
-    int fd_ = -1;
+    FileDescriptor fd_;
     unsigned long long written_ = 0;   // bytes in the file so far
     unsigned long long handedOn_ = 0;  // of them, already handed to the disk
     unsigned mode_ = 0666;
-    bool keepMode_ = false;
+    bool keepMode_ = false;  // mode, owner and group of the file replaced
+    unsigned owner_ = 0;
+    unsigned group_ = 0;
     bool hasTime_ = false;
     long long seconds_ = 0;
     long nanoseconds_ = 0;
 };
 
-// Throws IoError (EACCES) when `path` exists and has no write permission bit at all, and
-// (EISDIR) when it is a folder. Root passes every access check, so the mode is tested here.
-void RefuseReadOnlyTarget(const std::string& path);
+// Throws IoError (EACCES) when `path` is a file without any write permission bit at all,
+// (EISDIR) when it is a folder, and (EINVAL) when it is a FIFO, a device or a socket. A
+// symbolic link itself is never written through and passes. Root passes every access
+// check, so the mode is tested here.
+void RefuseReadOnlyTarget(const std::string& path, const SystemCalls& sys);
+
+// True when anything at all stands at `path`, a dangling symbolic link included.
+bool EntryExists(const std::string& path);
 
 }  // namespace tovrin

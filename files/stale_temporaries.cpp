@@ -1,58 +1,61 @@
 #include "files/stale_temporaries.h"
 
+#include "files/file_descriptor.h"
 #include "files/system_calls.h"
 
-#include <dirent.h>
+#include <QCryptographicHash>
+
+#include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <vector>
 
 namespace tovrin {
 
 namespace {
-constexpr const char* kMark = ".tovrin-";
+
+constexpr const char* kMark = "user.tovrin.temporary";
+
+// True when the file holds our mark, or when its file system keeps no marks at all (the
+// exact name is then all there is to go by).
+bool CarriesMark(int fd, const SystemCalls& sys)
+{
+    if (sys.GetMark(fd, kMark) >= 0)
+        return true;
+    return errno == ENOTSUP || errno == EOPNOTSUPP;
 }
+
+}  // namespace
 
 std::string TemporaryNameFor(const std::string& folder, const std::string& name, unsigned number)
 {
-    return folder + "/." + name + kMark + std::to_string(number);
+    const std::string readable = "." + name + ".tovrin-" + std::to_string(number);
+    if (readable.size() <= NAME_MAX)
+        return folder + "/" + readable;
+    // A name near the limit: a short one that still belongs to this target alone.
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(name), QCryptographicHash::Sha256).toHex().left(16);
+    return folder + "/.tovrin-" + hash.toStdString() + "-" + std::to_string(number);
 }
 
-bool IsTemporaryName(const std::string& name)
-{
-    if (name.size() < 3 || name[0] != '.')
-        return false;
-    const auto mark = name.rfind(kMark);
-    if (mark == std::string::npos || mark < 2)
-        return false;
-    const std::string digits = name.substr(mark + std::char_traits<char>::length(kMark));
-    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
-}
+void MarkAsTemporary(int fd, const SystemCalls& sys) { sys.SetMark(fd, kMark); }
 
-void RemoveStaleTemporaries(const std::string& folder, const SystemCalls& sys)
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name, const SystemCalls& sys)
 {
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            if (IsTemporaryName(entry->d_name))
-                names.emplace_back(entry->d_name);
-        }
-        ::closedir(dir);
-    }
-    for (const std::string& name : names) {
-        const std::string path = folder + "/" + name;
-        const int fd = sys.Open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-        if (fd < 0)
+    for (unsigned number = 0; number < kTemporaryNames; ++number) {
+        const std::string path = TemporaryNameFor(folder, name, number);
+        const FileDescriptor fd(sys.Open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0), sys);
+        if (!fd)
             continue;
         struct stat held { };
         struct stat named { };
         // Locked: its writer still runs. Otherwise remove it, unless the name has meanwhile
         // gone to another file.
-        if (sys.Flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode)
-            && ::lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+        if (sys.Fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) && held.st_nlink == 1
+            && sys.Flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && CarriesMark(fd.get(), sys)
+            && sys.Lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
             sys.Unlink(path.c_str());
-        sys.Close(fd);
     }
 }
 

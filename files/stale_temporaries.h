@@ -6,14 +6,21 @@ namespace tovrin {
 
 class SystemCalls;
 
-// The hidden temporary file that safe writing uses when the file system has no unnamed
-// files: ".NAME.tovrin-NUMBER" beside the target. Its writer holds an exclusive flock on
-// it for as long as it writes.
+// The hidden temporary files that safe writing uses beside a target: for a target NAME the
+// names ".NAME.tovrin-K" for K from 0 to kTemporaryNames - 1, or, where that would be longer
+// than a file name may be, ".tovrin-HASH-K" with HASH taken from NAME. These exact names and
+// no others are the program's; a writer marks the file it creates with an extended
+// attribute where the file system keeps them, and holds an exclusive flock on it for as
+// long as it writes.
+inline constexpr unsigned kTemporaryNames = 32;
 std::string TemporaryNameFor(const std::string& folder, const std::string& name, unsigned number);
-bool IsTemporaryName(const std::string& name);
 
-// Removes from `folder` the temporary files that a killed writer left behind: those whose
-// lock is free. Best effort: what cannot be removed stays.
-void RemoveStaleTemporaries(const std::string& folder, const SystemCalls& sys);
+// Sets the mark on a temporary file just created; a file system without marks is no error.
+void MarkAsTemporary(int fd, const SystemCalls& sys);
+
+// Removes from `folder` the temporary files of the target `name` that a killed writer left
+// behind: a regular file of one of those exact names, not locked, and marked as ours where
+// the file system keeps marks. Anything else stays. Best effort: what cannot be removed stays.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name, const SystemCalls& sys);
 
 }  // namespace tovrin

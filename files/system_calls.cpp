@@ -1,14 +1,18 @@
 #include "files/system_calls.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace tovrin {
 
 int SystemCalls::Open(const char* path, int flags, mode_t mode) const { return ::open(path, flags, mode); }
+
+ssize_t SystemCalls::Read(int fd, void* data, size_t size) const { return ::read(fd, data, size); }
 
 ssize_t SystemCalls::Write(int fd, const void* data, size_t size) const { return ::write(fd, data, size); }
 
@@ -31,11 +35,27 @@ int SystemCalls::Ftruncate(int fd, off_t size) const { return ::ftruncate(fd, si
 
 int SystemCalls::Fsync(int fd) const { return ::fsync(fd); }
 
+int SystemCalls::Fstat(int fd, struct stat* st) const { return ::fstat(fd, st); }
+
+int SystemCalls::Lstat(const char* path, struct stat* st) const { return ::lstat(path, st); }
+
 int SystemCalls::Fchmod(int fd, mode_t mode) const { return ::fchmod(fd, mode); }
+
+int SystemCalls::Fchown(int fd, uid_t owner, gid_t group) const { return ::fchown(fd, owner, group); }
 
 int SystemCalls::Futimens(int fd, const struct timespec times[2]) const { return ::futimens(fd, times); }
 
+int SystemCalls::ClearNonBlocking(int fd) const
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags < 0 ? flags : ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+
 int SystemCalls::Flock(int fd, int operation) const { return ::flock(fd, operation); }
+
+int SystemCalls::SetMark(int fd, const char* name) const { return ::fsetxattr(fd, name, "", 0, 0); }
+
+ssize_t SystemCalls::GetMark(int fd, const char* name) const { return ::fgetxattr(fd, name, nullptr, 0); }
 
 int SystemCalls::Linkat(int fd, const char* newPath) const
 {
@@ -44,6 +64,11 @@ int SystemCalls::Linkat(int fd, const char* newPath) const
 }
 
 int SystemCalls::Rename(const char* from, const char* to) const { return ::rename(from, to); }
+
+int SystemCalls::RenameNoReplace(const char* from, const char* to) const
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
 
 int SystemCalls::Unlink(const char* path) const { return ::unlink(path); }
 

@@ -2,31 +2,40 @@
 
 #include <sys/types.h>
 
+struct stat;
 struct timespec;
 
 namespace tovrin {
 
-// The system calls that writing a file makes, in one place, so that a test can make
-// any of them fail (a full disk half way, an interrupted call, a file system without
-// unnamed files or without in-kernel copies). Each returns what the system call returns
-// and leaves errno as it does. The real system is the default everywhere; a test passes
-// an object of its own derived class.
+// The system calls that reading and writing a file make, in one place, so that a test can
+// make any of them fail (a full disk half way, an interrupted call, a short read, a file
+// system without unnamed files, in-kernel copies or extended attributes). Each returns what
+// the system call returns and leaves errno as it does. The real system is the default
+// everywhere; a test passes an object of its own derived class.
 class SystemCalls {
 public:
     virtual ~SystemCalls() = default;
 
     virtual int Open(const char* path, int flags, mode_t mode) const;
+    virtual ssize_t Read(int fd, void* data, size_t size) const;
     virtual ssize_t Write(int fd, const void* data, size_t size) const;
     virtual ssize_t Pread(int fd, void* data, size_t size, off_t offset) const;
     virtual ssize_t CopyFileRange(int in, off_t* inOffset, int out, size_t size) const;
     virtual int StartWriteBack(int fd, off_t offset, off_t size) const;  // sync_file_range, no waiting
     virtual int Ftruncate(int fd, off_t size) const;
     virtual int Fsync(int fd) const;
+    virtual int Fstat(int fd, struct stat* st) const;
+    virtual int Lstat(const char* path, struct stat* st) const;
     virtual int Fchmod(int fd, mode_t mode) const;
+    virtual int Fchown(int fd, uid_t owner, gid_t group) const;
     virtual int Futimens(int fd, const struct timespec times[2]) const;
+    virtual int ClearNonBlocking(int fd) const;  // fcntl F_SETFL without O_NONBLOCK
     virtual int Flock(int fd, int operation) const;
-    virtual int Linkat(int fd, const char* newPath) const;  // gives the open unnamed file `fd` a name
+    virtual int SetMark(int fd, const char* name) const;      // fsetxattr with an empty value
+    virtual ssize_t GetMark(int fd, const char* name) const;  // fgetxattr; -1 with ENODATA when unset
+    virtual int Linkat(int fd, const char* newPath) const;    // gives the open unnamed file `fd` a name
     virtual int Rename(const char* from, const char* to) const;
+    virtual int RenameNoReplace(const char* from, const char* to) const;  // EEXIST when `to` exists
     virtual int Unlink(const char* path) const;
     virtual int Close(int fd) const;
 };

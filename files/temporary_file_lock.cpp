@@ -1,62 +1,83 @@
 #include "files/temporary_file_lock.h"
 
 #include "files/io_error.h"
+#include "files/regular_file.h"
+#include "files/system_calls.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tovrin {
 
-TemporaryFileLock::TemporaryFileLock(std::string path) : path_(std::move(path))
+TemporaryFileLock::TemporaryFileLock(std::string path) : TemporaryFileLock(std::move(path), RealSystemCalls()) { }
+
+TemporaryFileLock::TemporaryFileLock(std::string path, const SystemCalls& sys) : path_(std::move(path)), sys_(sys)
 {
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd_ >= 0)
-        return;
-    const int error = errno;
-    struct stat st { };
-    if (::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        throw std::runtime_error("Временный файл " + path_
-                                 + " является символической ссылкой: перевод остановлен, "
-                                   "чтобы не перезаписать файл, на который она указывает. Удалите ссылку.");
-    throw IoError(error, path_, "открытие временного файла");
+    Open();
+}
+
+void TemporaryFileLock::Open()
+{
+    try {
+        fd_ = OpenRegularFile(path_, O_RDONLY | O_CREAT | O_NOFOLLOW, 0666, sys_, "открытие временного файла");
+    } catch (const IoError& error) {
+        struct stat st { };
+        if (error.code() == ELOOP && sys_.Lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            throw std::runtime_error("Временный файл " + path_
+                                     + " является символической ссылкой: перевод остановлен, "
+                                       "чтобы не перезаписать файл, на который она указывает. Удалите ссылку.");
+        throw;
+    }
 }
 
 TemporaryFileLock::~TemporaryFileLock() { Release(); }
 
-bool TemporaryFileLock::TryLock()
+bool TemporaryFileLock::HoldsTheNamedFile()
 {
-    int rc;
-    do {
-        rc = ::flock(fd_, LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    if (rc == 0)
+    struct stat held { };
+    struct stat named { };
+    if (sys_.Fstat(fd_.get(), &held) != 0)
+        ThrowIoError(path_, "чтение свойств временного файла");
+    if (sys_.Lstat(path_.c_str(), &named) != 0 || named.st_ino != held.st_ino || named.st_dev != held.st_dev)
+        return false;  // a conversion that held it before gave the name to a new file
+    if (held.st_nlink <= 1)
         return true;
-    if (errno == EWOULDBLOCK)
-        return false;
-    ThrowIoError(path_, "блокировка временного файла");
+    if (sys_.Unlink(path_.c_str()) != 0 && errno != ENOENT)
+        ThrowIoError(path_, "замена временного файла с другими жёсткими ссылками");
+    return false;
 }
 
-void TemporaryFileLock::Lock()
+bool TemporaryFileLock::Lock(int operation)
 {
-    int rc;
-    do {
-        rc = ::flock(fd_, LOCK_EX);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0)
-        ThrowIoError(path_, "блокировка временного файла");
+    for (int attempt = 0;; ++attempt) {
+        int rc;
+        do {
+            rc = sys_.Flock(fd_.get(), operation);
+        } while (rc != 0 && errno == EINTR);
+        if (rc != 0) {
+            if (errno == EWOULDBLOCK)
+                return false;
+            ThrowIoError(path_, "блокировка временного файла");
+        }
+        if (HoldsTheNamedFile())
+            return true;
+        if (attempt > 2)
+            throw IoError(EAGAIN, path_, "блокировка временного файла");
+        Open();
+    }
 }
+
+bool TemporaryFileLock::TryLock() { return Lock(LOCK_EX | LOCK_NB); }
+
+void TemporaryFileLock::Lock() { Lock(LOCK_EX); }
 
 void TemporaryFileLock::Release()
 {
     // Closing the descriptor drops the lock.
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
+    fd_.Reset();
 }
 
 }  // namespace tovrin

@@ -4,11 +4,13 @@
 #include "report/page_painter.h"
 #include "report/report_error.h"
 
+#include "files/io_error.h"
+#include "files/output_device.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace tovrin::report {
 
@@ -18,16 +20,11 @@ QPageSize SheetSize(const QSizeF& units)
     return QPageSize(QSizeF(units.width() / kUnitsPerInch * 72.0, units.height() / kUnitsPerInch * 72.0),
                      QPageSize::Point, QString(), QPageSize::FuzzyMatch);
 }
-}  // namespace
 
-void WritePdf(const PreparedReport& report, const std::string& path)
+// Through the safe writer; throws IoError and ReportError.
+void WritePages(const PreparedReport& report, const std::string& path, Existing existing)
 {
-    if (report.pages.empty())
-        throw ReportError("Отчет без страниц не записан в файл " + path);
-    const QString fileName = QString::fromStdString(path);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError("Не удалось создать файл " + path + ": " + file.errorString().toStdString());
+    OutputDevice file(path, existing);
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
@@ -43,8 +40,20 @@ void WritePdf(const PreparedReport& report, const std::string& path)
         if (painter.isActive())
             painter.end();
     }
-    if (!file.commit())
-        throw ReportError("Не удалось записать файл " + path + ": " + file.errorString().toStdString());
+    file.Commit();
+}
+
+}  // namespace
+
+void WritePdf(const PreparedReport& report, const std::string& path, Existing existing)
+{
+    if (report.pages.empty())
+        throw ReportError("Отчет без страниц не записан в файл " + path);
+    try {
+        WritePages(report, path, existing);
+    } catch (const IoError& error) {
+        throw ReportError("Не удалось записать файл " + path + ": " + error.what());
+    }
 }
 
 }  // namespace tovrin::report

@@ -4,18 +4,19 @@
 #include "report/report_error.h"
 
 #include "files/io_error.h"
+#include "files/output_file.h"
+#include "files/regular_file.h"
+#include "files/system_calls.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cmath>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tovrin::report {
 
@@ -200,11 +201,16 @@ void SavePreparedReport(const PreparedReport& report, const QString& path)
     }
     const QJsonObject root{{"format", kFormat}, {"version", kVersion}, {"pages", pages}};
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0
-        || !file.commit())
-        throw ReportError(
-            QStringLiteral("Не удалось записать файл отчета %1: %2").arg(path, file.errorString()).toStdString());
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    try {
+        OutputFile file(path.toStdString(), true, RealSystemCalls());
+        file.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        file.Commit();
+    } catch (const IoError& error) {
+        throw ReportError(QStringLiteral("Не удалось записать файл отчета %1: %2")
+                              .arg(path, QString::fromUtf8(error.what()))
+                              .toStdString());
+    }
 }
 
 namespace {
@@ -212,24 +218,18 @@ namespace {
 QByteArray ReadReportFile(const QString& path)
 {
     const std::string name = path.toStdString();
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        ThrowIoError(name, "открытие файла отчета");
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    const SystemCalls& sys = RealSystemCalls();
+    const FileDescriptor file = OpenRegularFile(name, O_RDONLY, 0, sys, "открытие файла отчета");
+    const int fd = file.get();
     struct stat info { };
-    if (::fstat(fd, &info) != 0)
+    if (sys.Fstat(fd, &info) != 0)
         ThrowIoError(name, "чтение свойств файла отчета");
-    if (S_ISDIR(info.st_mode))
-        throw IoError(EISDIR, name, "открытие файла отчета");
     if (info.st_size > kMaxFileSize)
         throw IoError(EFBIG, name, "чтение файла отчета");
     QByteArray bytes;
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = sys.Read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

@@ -257,6 +257,27 @@ TEST_P(OverwriteTest, AsksBeforeAnExistingFileIsOverwritten)
 INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, testing::Bool(),
                          [](const auto& testCase) { return testCase.param ? "Yes" : "No"; });
 
+// A symbolic link to nowhere at the target is an existing file too: the conversion would
+// replace it.
+TEST_F(WizardTest, ADanglingLinkAtTheTargetIsAskedAboutLikeAFile)
+{
+    const std::string source = data.Write("pfr00.01", File2001());
+    const std::string folder = OutFolder() + "/";
+    std::filesystem::create_symlink(data.Path() + "nowhere", folder + "pfr00.01");
+    Open();
+    Click("BForward");
+    ChooseFile(source);
+    Click("BForward");
+    ChooseFolder(folder);
+    ModalAnswerer answers;
+    answers.Then(Press(kNo));
+    Click("BForward");
+    EXPECT_EQ(job.Step, 3);
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].text, QString::fromStdString("Файл " + folder + "pfr00.01 существует. Перезаписать?"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "pfr00.01"));
+}
+
 TEST_F(WizardTest, AFailedConversionOffersItsReasonAndCanBeRunAgain)
 {
     const std::string source = data.Write("pfr00.01", File2001("\"12.00\""));

@@ -333,7 +333,7 @@ TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
         data.Write("out/.keep", "");
         std::vector<std::string> pdfs;
         const InventoryWriter writer = [&](const std::string& programDir, const std::string& convertedFile,
-                                           const std::string& pdf) {
+                                           const std::string& pdf, bool) {
             // Exactly the file just written, whatever its name.
             EXPECT_EQ(programDir, program.Path());
             EXPECT_EQ(convertedFile, data.Path() + "out/a00.01");
@@ -351,6 +351,88 @@ TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
         // What the form could not print whole is said under the file's line.
         EXPECT_EQ(out.str().find("Предупреждение: объект Memo398") != std::string::npos, withTable) << out.str();
     }
+}
+
+// Something already stands where the PDF goes: a file, or a symbolic link to another file,
+// or one to nowhere. It is kept, not followed, unless overwriting was asked for; the run
+// then ends with status 3 as for a skipped target.
+TEST(BatchConversion, AnExistingInventoryPdfIsKeptWithoutOverwrite)
+{
+    enum class Kind { File, LinkToFile, DanglingLink };
+    for (const Kind kind : {Kind::File, Kind::LinkToFile, Kind::DanglingLink}) {
+        for (const bool overwrite : {false, true}) {
+            TempFolder program, data;
+            program.Write("TABL/FIRMA.DBF", test::DbfBytes({{{"INN", 10}, {"KOD_PRICH", 9}}, {{"7701", "0101"}}, {}}));
+            const std::string pdf = data.Path() + "out/a00.01.adv61.pdf";
+            const std::string elsewhere = data.Path() + "elsewhere.pdf";
+            if (kind == Kind::File)
+                data.Write("out/a00.01.adv61.pdf", "old pdf");
+            else
+                std::filesystem::create_directories(data.Path() + "out");
+            if (kind == Kind::LinkToFile)
+                data.Write("elsewhere.pdf", "the user's own");
+            if (kind != Kind::File)
+                std::filesystem::create_symlink(elsewhere, pdf);
+            std::vector<bool> calls;
+            const InventoryWriter writer = [&](const std::string&, const std::string&, const std::string&,
+                                               bool replace) {
+                calls.push_back(replace);
+                return std::vector<std::string>{};
+            };
+            std::vector<std::string> arguments{"--inventory-pdf", "--inn", "1", "--kpp", "2"};
+            if (overwrite)
+                arguments.push_back("--overwrite");
+            arguments.push_back(data.Write("a00.01", kGood2000));
+            arguments.push_back(data.Path() + "out");
+            std::ostringstream out;
+            EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out, writer),
+                      overwrite ? kAllDone : kSomeRefusedOrSkipped)
+                << out.str();
+            EXPECT_EQ(calls, overwrite ? std::vector<bool>{true} : std::vector<bool>{}) << out.str();
+            if (!overwrite) {
+                EXPECT_NE(out.str().find("Пропущен: опись АДВ-6-1: файл " + pdf + " существует"), std::string::npos)
+                    << out.str();
+            }
+            if (kind == Kind::LinkToFile) {
+                EXPECT_EQ(ReadAll(elsewhere), "the user's own");
+            }
+        }
+    }
+}
+
+// A symbolic link to nowhere at the target is an existing target: not replaced without
+// --overwrite.
+TEST(BatchConversion, ADanglingLinkAtTheTargetCountsAsExisting)
+{
+    TempFolder program, data;
+    std::filesystem::create_directories(data.Path() + "out");
+    std::filesystem::create_symlink(data.Path() + "nowhere", data.Path() + "out/a00.01");
+    std::ostringstream out;
+    EXPECT_EQ(ConvertBatch(
+                  ParseCommandLine({"--inn", "1", "--kpp", "2", data.Write("a00.01", kGood2000), data.Path() + "out"}),
+                  program.Path(), out),
+              kSomeRefusedOrSkipped)
+        << out.str();
+    EXPECT_NE(out.str().find("Пропущен: "), std::string::npos) << out.str();
+    EXPECT_TRUE(std::filesystem::is_symlink(data.Path() + "out/a00.01"));
+}
+
+// A line feed in a source's name must not start a line of its own: a script reading the
+// output line by line would take it for a file converted.
+TEST(BatchConversion, ControlBytesInNamesStayOnTheirLine)
+{
+    TempFolder program, data;
+    const std::string source = data.Write("a\nПереведён: forged -> x\r", kGood2000);
+    data.Write("out/.keep", "");
+    std::ostringstream out;
+    EXPECT_EQ(
+        ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "out"}), program.Path(), out),
+        kAllDone)
+        << out.str();
+    const std::string text = out.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos) << text;
+    EXPECT_NE(text.find("a[LF]Переведён: forged -> x[CR]"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace tovrin::cli {
 namespace {
@@ -42,6 +44,41 @@ TEST(InventoryPdfProcess, GetsTheConvertedFileAndPassesItsWarningsBack)
         WriteInventoryPdfInProcess(tools.Path(), tools.Path(), tools.Path() + "renamed.001", pdf);
     EXPECT_EQ(warnings, std::vector<std::string>{"Предупреждение: объект Memo398: не поместился"});
     EXPECT_EQ(test::ReadAll(tools.Path() + "out.pdf.args"), "3:" + tools.Path() + "renamed.001\n");
+}
+
+// What Qt says by itself on the tool's standard error must not reach the user's terminal.
+TEST(InventoryPdfProcess, QtsWarningsDoNotReachOurStandardError)
+{
+    test::TempFolder tools;
+    const std::string tool =
+        tools.Write("tovrin-inventory-pdf",
+                    "#!/bin/sh\n"
+                    "echo \"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime'\" >&2\n");
+    std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    const std::string captured = tools.Path() + "stderr";
+    const int saved = ::dup(2);
+    const int file = ::open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, 2);
+    ::close(file);
+    const std::vector<std::string> warnings =
+        WriteInventoryPdfInProcess(tools.Path(), tools.Path(), tools.Path() + "a00.01", tools.Path() + "out.pdf");
+    ::dup2(saved, 2);
+    ::close(saved);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(test::ReadAll(captured), "");
+}
+
+// Overwriting is passed on only when asked for.
+TEST(InventoryPdfProcess, PassesOverwriteOnlyWhenAsked)
+{
+    test::TempFolder tools;
+    const std::string tool = tools.Write("tovrin-inventory-pdf", "#!/bin/sh\necho \"$*\" > \"$3.args\"\n");
+    std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    const std::string pdf = tools.Path() + "out.pdf";
+    for (const bool overwrite : {false, true}) {
+        (void)WriteInventoryPdfInProcess(tools.Path(), "p/", "c", pdf, overwrite);
+        EXPECT_EQ(test::ReadAll(pdf + ".args"), "p/ c " + pdf + (overwrite ? " --overwrite\n" : "\n"));
+    }
 }
 
 }  // namespace

@@ -21,7 +21,11 @@ public:
     int fileSyncError = 0;         // fsync of a file fails with this
     int folderSyncError = 0;       // fsync of a folder fails with this
     int renameError = 0;
-    int truncateError = 0;  // ftruncate fails with this
+    int truncateError = 0;        // ftruncate fails with this
+    int readError = 0;            // read fails with this
+    std::size_t mostPerRead = 0;  // reads give at most this many bytes (0: all asked)
+    bool interruptReads = false;  // every other read is interrupted (EINTR)
+    bool noMarks = false;         // a file system without extended attributes
 
     mutable std::atomic<long long> copies{0};  // copy_file_range calls that copied something
     mutable std::atomic<int> interruptions{0};
@@ -31,6 +35,27 @@ public:
         if ((flags & O_TMPFILE) == O_TMPFILE && tmpfileError != 0)
             return Fail(tmpfileError);
         return SystemCalls::Open(path, flags, mode);
+    }
+
+    ssize_t Read(int fd, void* data, size_t size) const override
+    {
+        if (readError != 0)
+            return Fail(readError);
+        if (interruptReads && (readToggle_++ % 2) == 0)
+            return Fail(EINTR);
+        if (mostPerRead != 0 && size > mostPerRead)
+            size = mostPerRead;
+        return SystemCalls::Read(fd, data, size);
+    }
+
+    int SetMark(int fd, const char* name) const override
+    {
+        return noMarks ? Fail(ENOTSUP) : SystemCalls::SetMark(fd, name);
+    }
+
+    ssize_t GetMark(int fd, const char* name) const override
+    {
+        return noMarks ? Fail(ENOTSUP) : SystemCalls::GetMark(fd, name);
     }
 
     ssize_t Write(int fd, const void* data, size_t size) const override
@@ -99,6 +124,7 @@ private:
 
     mutable std::atomic<long long> written_{0};
     mutable std::atomic<unsigned> toggle_{0};
+    mutable std::atomic<unsigned> readToggle_{0};
 };
 
 }  // namespace tovrin::test

@@ -244,13 +244,13 @@ TEST(LineFiles, FailuresCarryTheSystemCodeAndTheFileName)
          EISDIR, dir},
         {"write into missing folder", [&] { LineWriter w(dir + "no/such.txt", LineWriter::Mode::Replace); }, ENOENT,
          dir + "no/such.txt"},
-        {"disk full",
+        {"a device is no file to write",
          [&] {
              LineWriter w("/dev/full", LineWriter::Mode::Replace);
              w.WriteLine("x");
              w.Commit();
          },
-         ENOSPC, "/dev/full"},
+         EINVAL, "/dev/full"},
     };
     for (const auto& c : cases) {
         try {

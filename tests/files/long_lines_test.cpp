@@ -1,8 +1,8 @@
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
-#include "files/line_reader.h"
 #include "conversion/recognize_source.h"
 #include "conversion/user_interface.h"
+#include "files/line_reader.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>

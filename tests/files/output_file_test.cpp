@@ -148,32 +148,6 @@ TEST(SafeWrite, FolderSyncFailingAfterTheRenameSaysTheFileWasWritten)
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"target.txt"});
 }
 
-// A killed writer on a file system without unnamed files leaves its hidden temporary file;
-// the next safe write into the folder removes it, unless its writer still holds the lock.
-TEST(SafeWrite, StaleTemporaryFilesGoLockedOnesStay)
-{
-    TempFolder folder;
-    const std::string stale = folder.Write(".target.txt.tovrin-12345", std::string(1000, 's'));
-    const std::string otherStale = folder.Write(".other.dat.tovrin-7", "s");
-    const std::string busy = folder.Write(".other.dat.tovrin-99", "b");
-    folder.Write(".target.txt.tovrin-x", "not ours");
-    folder.Write("plain.tovrin-1", "not ours");
-    const int busyFd = ::open(busy.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(busyFd, LOCK_EX), 0);
-
-    for (const int tmpfileError : {0, EOPNOTSUPP}) {
-        FaultySystemCalls sys;
-        sys.tmpfileError = tmpfileError;
-        LineWriter writer(folder.Path() + "target.txt", LineWriter::Mode::Safe, sys);
-        writer.WriteLine("new");
-        writer.Commit();
-    }
-    EXPECT_EQ(
-        FolderEntries(folder.Path()),
-        (std::vector<std::string>{".other.dat.tovrin-99", ".target.txt.tovrin-x", "plain.tovrin-1", "target.txt"}));
-    ::close(busyFd);
-}
-
 // While one writer writes (without unnamed files), another one's cleaning leaves its file.
 TEST(SafeWrite, AWriterInProgressKeepsItsTemporaryFile)
 {

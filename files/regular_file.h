@@ -1,0 +1,25 @@
+#pragma once
+
+#include "files/file_descriptor.h"
+
+#include <string>
+#include <sys/types.h>
+
+namespace tovrin {
+
+class SystemCalls;
+
+// The kind of a file that is not a regular one, in words ("канал", "устройство", "папка", ...).
+std::string FileKindName(mode_t mode);
+
+// Throws IoError: `path` is not a regular file but of the kind `mode` says.
+[[noreturn]] void ThrowNotRegularFile(const std::string& path, mode_t mode, const std::string& action);
+
+// Opens `path` with `flags` and checks that it is a regular file before anything is read or
+// written: a FIFO, a device, a socket or a folder is refused with its kind named. The open
+// itself does not block (a FIFO without a writer would wait for ever); the descriptor is
+// blocking again when returned. Throws IoError naming `action`.
+FileDescriptor OpenRegularFile(const std::string& path, int flags, mode_t mode, const SystemCalls& sys,
+                               const std::string& action);
+
+}  // namespace tovrin

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# tovrin-convert --inventory-pdf with the real PDF program, as a user runs it:
+#   inventory_pdf_end_to_end.sh PROGRAM_DIR
+# A symbolic link at NAME.adv61.pdf is neither followed nor replaced without --overwrite (the
+# run ends with status 3), an existing PDF is kept likewise, and Qt's own notes (no
+# XDG_RUNTIME_DIR here) never reach the terminal.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/out"
+cp "$program/samples/ind2000-00.01" "$work/a00.01"
+echo "the user's own" > "$work/victim"
+ln -s "$work/victim" "$work/out/a00.01.adv61.pdf"
+unset XDG_RUNTIME_DIR
+
+convert() { "$program/tovrin-convert" --program-dir "$program" --inventory-pdf --inn 1 --kpp 2 "$@" "$work/a00.01" "$work/out"; }
+
+status=0
+convert >"$work/stdout" 2>"$work/stderr" || status=$?
+[ "$status" = 3 ] || { echo "link at the PDF: status $status, not 3"; cat "$work/stdout"; exit 1; }
+grep -q '^Пропущен: опись АДВ-6-1: ' "$work/stdout" || { echo "no skip line:"; cat "$work/stdout"; exit 1; }
+[ "$(cat "$work/victim")" = "the user's own" ] || { echo "written through the link"; exit 1; }
+[ -L "$work/out/a00.01.adv61.pdf" ] || { echo "the link was replaced"; exit 1; }
+
+convert --overwrite >"$work/stdout" 2>"$work/stderr"
+[ "$(cat "$work/victim")" = "the user's own" ] || { echo "written through the link"; exit 1; }
+[ ! -L "$work/out/a00.01.adv61.pdf" ] && head -c 4 "$work/out/a00.01.adv61.pdf" | grep -q '%PDF' \
+  || { echo "no PDF in place of the link"; exit 1; }
+[ ! -s "$work/stderr" ] || { echo "on standard error:"; cat "$work/stderr"; exit 1; }
+
+sum=$(sha256sum < "$work/out/a00.01.adv61.pdf")
+status=0
+convert >"$work/stdout" 2>"$work/stderr" || status=$?
+[ "$status" = 3 ] || { echo "existing PDF: status $status, not 3"; exit 1; }
+[ "$(sha256sum < "$work/out/a00.01.adv61.pdf")" = "$sum" ] || { echo "existing PDF replaced"; exit 1; }
+echo "inventory PDF: links and existing files kept, nothing on standard error"

@@ -1,0 +1,165 @@
+#include "files/file_copy.h"
+#include "files/line_writer.h"
+#include "files/system_calls.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCryptographicHash>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tovrin {
+namespace {
+
+using test::FolderEntries;
+using test::ReadAll;
+using test::TempFolder;
+
+// The real system, but the process is killed (SIGKILL, nothing cleaned up) on the nth call of
+// one kind: at that moment of a safe write, in the middle of it or just before or after
+// the rename.
+class KillingSystemCalls : public SystemCalls {
+public:
+    KillingSystemCalls(std::string call, int nth, bool unnamedFiles)
+        : call_(std::move(call)), nth_(nth), unnamedFiles_(unnamedFiles)
+    {
+    }
+
+    int Open(const char* path, int flags, mode_t mode) const override
+    {
+        if ((flags & O_TMPFILE) == O_TMPFILE && !unnamedFiles_) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        return SystemCalls::Open(path, flags, mode);
+    }
+    ssize_t Write(int fd, const void* data, size_t size) const override
+    {
+        KillAt("write");
+        return SystemCalls::Write(fd, data, size < 64 * 1024 ? size : 64 * 1024);
+    }
+    ssize_t CopyFileRange(int in, off_t* inOffset, int out, size_t size) const override
+    {
+        KillAt("write");  // a write too, in the kernel
+        return SystemCalls::CopyFileRange(in, inOffset, out, size < 64 * 1024 ? size : 64 * 1024);
+    }
+    int Fchmod(int fd, mode_t mode) const override
+    {
+        KillAt("chmod");
+        return SystemCalls::Fchmod(fd, mode);
+    }
+    int Fsync(int fd) const override  // the first for the file, the second for its folder
+    {
+        KillAt("fsync");
+        return SystemCalls::Fsync(fd);
+    }
+    int Linkat(int fd, const char* newPath) const override
+    {
+        KillAt("link");
+        return SystemCalls::Linkat(fd, newPath);
+    }
+    int Rename(const char* from, const char* to) const override
+    {
+        KillAt("rename");
+        return SystemCalls::Rename(from, to);
+    }
+
+private:
+    void KillAt(const char* call) const
+    {
+        if (call_ == call && ++seen_ == nth_)
+            ::raise(SIGKILL);
+    }
+
+    std::string call_;
+    int nth_;
+    bool unnamedFiles_;
+    mutable int seen_ = 0;
+};
+
+QByteArray Sha256(const std::string& bytes)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256);
+}
+
+std::string NewContent()
+{
+    std::string text;
+    for (int i = 0; text.size() < 1024 * 1024; ++i)
+        text += "\"ИН20\",record " + std::to_string(i) + ",1.00,2.00\r\n";
+    return text;
+}
+
+struct KillCase {
+    std::string name;
+    std::string call;
+    int nth;
+};
+
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+
+class KillTest : public testing::TestWithParam<KillCase> { };
+
+// Killed at any point of replacing a target, by lines or by copy, with or without unnamed
+// temporary files: the target is the old file or the whole new one, compared by hash, and
+// what the killed writer left is recognised as its own and gone after the next write.
+TEST_P(KillTest, TheTargetIsWholeOldOrWholeNew)
+{
+    const KillCase& c = GetParam();
+    const std::string content = NewContent();
+    const std::string old = "old target\r\n";
+    for (const bool byCopy : {false, true}) {
+        for (const bool unnamed : {true, false}) {
+            TempFolder folder;
+            const std::string source = folder.Write("in/source.txt", content);
+            const std::string target = folder.Write("out/target.txt", old);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                const KillingSystemCalls sys(c.call, c.nth, unnamed);
+                try {
+                    if (byCopy) {
+                        CopyFileKeepingTime(source, target, sys);
+                    } else {
+                        LineWriter writer(target, LineWriter::Mode::Safe, sys);
+                        writer.Write(content);
+                        writer.Commit();
+                    }
+                } catch (...) {
+                    ::_exit(2);
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            const std::string where = (byCopy ? "copy, " : "lines, ") + std::string(unnamed ? "unnamed" : "named");
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << where << ": not killed there";
+            const QByteArray now = Sha256(ReadAll(target));
+            EXPECT_TRUE(now == Sha256(old) || now == Sha256(content)) << where << ": the target is damaged";
+            // The next write of the target takes away what the killed one left.
+            LineWriter writer(target, LineWriter::Mode::Safe);
+            writer.Write("after");
+            writer.Commit();
+            EXPECT_EQ(FolderEntries(folder.Path() + "out"), std::vector<std::string>{"target.txt"}) << where;
+            EXPECT_EQ(ReadAll(source), content) << where;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, KillTest,
+                         testing::Values(KillCase{"FirstWrite", "write", 1}, KillCase{"HalfWay", "write", 8},
+                                         KillCase{"BeforeTheModeIsSet", "chmod", 1},
+                                         KillCase{"BeforeTheSync", "fsync", 1},
+                                         KillCase{"BeforeTheRename", "rename", 1},
+                                         KillCase{"AfterTheRename", "fsync", 2}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+}  // namespace
+}  // namespace tovrin
