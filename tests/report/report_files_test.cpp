@@ -3,6 +3,7 @@
 // is kept when overwriting was not asked for.
 #include "report/pdf_output.h"
 #include "report/prepared_report_file.h"
+#include "tests/adv61/adv61_test_support.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/temp_folder.h"
 
