@@ -5,8 +5,9 @@
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
-#include "files/program_folder_files.h"
 #include "conversion/recognize_source.h"
+#include "conversion/warning_report.h"
+#include "files/program_folder_files.h"
 
 #include "conversion/russian_plural.h"
 
@@ -35,14 +36,22 @@ std::string SummaryText(const ConversionSummary& summary)
         + summary.FirstTotal + ", уплачено " + summary.SecondTotal + ")";
 }
 
+// The warnings grouped by kind, as the wizard's box lists them, each line naming the file.
 void PrintWarnings(const ConversionJob& job, std::ostream& out)
 {
-    for (const ConversionWarning& warning : job.Warnings)
-        out << "Предупреждение: файл " << job.SourcePath << ", строка " << warning.Line << ": " << warning.Text << "\n";
-    const long long untold = job.WarningCount - static_cast<long long>(job.Warnings.size());
-    if (untold > 0)
-        out << "Предупреждение: файл " << job.SourcePath << ": и ещё "
-            << CountedNoun(untold, "предупреждение", "предупреждения", "предупреждений") << ".\n";
+    if (job.WarningCount == 0)
+        return;
+    const std::string file = "Предупреждение: файл " + job.SourcePath;
+    out << file << ": " << WarningCountText(job.WarningCount) << ".";
+    if (const std::string lost = DataLossText(job); !lost.empty())
+        out << " " << lost;
+    out << "\n";
+    for (const WarningReportLine& line : WarningReportLines(job)) {
+        if (line.What == WarningReportLine::Role::Warning)
+            out << file << ", строка " << line.Line << ": " << line.Text << "\n";
+        else
+            out << file << ": " << line.Text << "\n";
+    }
 }
 
 // Targets written in this run, each with the source it was written from.
