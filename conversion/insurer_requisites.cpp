@@ -93,14 +93,14 @@ InsurerRequisites ReadInsurerRequisites(ConversionJob& job, UserInterface& ui)
         const std::string table = "из таблицы " + CompanyTablePath(job.ProgramDir);
         CheckRequisite("ИНН", fromTable->first, Cp866ToUtf8, table + " (поле INN)");
         CheckRequisite("КПП", fromTable->second, Cp866ToUtf8, table + " (поле KOD_PRICH)");
-        return {fromTable->first, fromTable->second, table + " (поле INN)", table + " (поле KOD_PRICH)"};
+        return {fromTable->first, fromTable->second, table + ", поле INN", table + ", поле KOD_PRICH"};
     }
     ui.AskRequisites(job);
     const std::string typed = "из окна «Заполните реквизиты»";
     CheckRequisite("ИНН", job.ManualInn, Cp1251ToUtf8, typed);
     CheckRequisite("КПП", job.ManualKpp, Cp1251ToUtf8, typed);
     // Typed text goes into the file in the file's own code page, like every other text in it.
-    return {WinToDos(job.ManualInn), WinToDos(job.ManualKpp), typed, typed};
+    return {WinToDos(job.ManualInn), WinToDos(job.ManualKpp), "введён вручную", "введён вручную"};
 }
 
 }  // namespace tovrin

@@ -21,7 +21,7 @@ std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui);
 struct InsurerRequisites {
     std::string Inn;  // code page 866, as written into line 2
     std::string Kpp;
-    std::string InnOrigin;  // UTF-8: "из таблицы …/TABL/FIRMA.DBF (поле INN)"
+    std::string InnOrigin;  // UTF-8: "из таблицы …/TABL/FIRMA.DBF, поле INN" or "введён вручную"
     std::string KppOrigin;
     std::string Text() const { return Inn + "," + Kpp + ","; }
 };

@@ -87,7 +87,7 @@ std::string RequisitesHint(std::string_view inn, std::string_view kpp)
 std::string RequisiteWarning(const std::string& name, const std::string& shown, const RequisiteDoubt& doubt,
                              const std::string& origin)
 {
-    return name + " страхователя «" + shown + "» " + origin + " не может быть верным: " + doubt.Reason
+    return name + " страхователя «" + shown + "» (" + origin + ") не может быть верным: " + doubt.Reason
         + ". Он записан в строку 2 нового файла как есть; исправьте реквизит и переведите файл ещё раз.";
 }
 

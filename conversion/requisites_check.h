@@ -26,7 +26,7 @@ std::optional<RequisiteDoubt> KppDoubt(std::string_view kpp);
 std::string RequisitesHint(std::string_view inn, std::string_view kpp);
 
 // The warning for a requisite written into line 2: `name` "ИНН" or "КПП", `shown` the value
-// in UTF-8, `origin` where it came from ("из таблицы …, поле INN").
+// in UTF-8, `origin` where it came from ("из таблицы …, поле INN", "введён вручную").
 std::string RequisiteWarning(const std::string& name, const std::string& shown, const RequisiteDoubt& doubt,
                              const std::string& origin);
 

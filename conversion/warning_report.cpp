@@ -59,11 +59,11 @@ std::string DataLossText(const ConversionJob& job)
     std::string lost;
     for (const auto& [kind, count] : Kinds(job)) {
         if (LosesData(kind))
-            lost += (lost.empty() ? "" : "; ") + KindTitle(kind);
+            lost += (lost.empty() ? "«" : ", «") + KindTitle(kind) + "»";
     }
     if (lost.empty())
         return {};
-    return "В новом файле нет части данных исходного файла (" + lost
+    return "В новом файле нет части данных исходного файла (см. " + lost
         + "). Исправьте исходный файл и переведите его ещё раз.";
 }
 

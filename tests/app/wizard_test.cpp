@@ -505,8 +505,8 @@ TEST_F(WizardTest, TypedRequisitesAreWrittenInCodePage866AndWhatTheFileCannotHol
         << answers.Seen()[3].text.toStdString();
     EXPECT_EQ(keptInn, QStringLiteral("77中11"));
     EXPECT_EQ(answers.Seen()[5].caption, QStringLiteral("Предупреждение"));
-    EXPECT_TRUE(warningList.contains(QStringLiteral("строка 2: ИНН страхователя «ИНН 77» из окна «Заполните "
-                                                    "реквизиты» не может быть верным")))
+    EXPECT_TRUE(warningList.contains(
+        QStringLiteral("строка 2: ИНН страхователя «ИНН 77» (введён вручную) не может быть верным")))
         << warningList.toStdString();
     EXPECT_TRUE(warningList.contains(QStringLiteral("строка 2: КПП страхователя «КПП»"))) << warningList.toStdString();
     EXPECT_NE(ReadAll(data.Path() + "out/pfr00.01").find(Cp866("\"ООО ТЕСТ\",ИНН 77,КПП,\"ЮЛ\"\r\n")),

@@ -116,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"--inn", "", "--kpp", ""},
                               false,
                               kAllDone,
-                              {"Переведён: ",
-                               "строка 2: ИНН страхователя «» из окна «Заполните реквизиты» не может быть верным"}},
+                              {"Переведён: ", "строка 2: ИНН страхователя «» (введён вручную) не может быть верным"}},
                     BatchCase{"MissingSource", {}, {"/nonexistent/zz00.01"}, false, kSomeFailed, {"zz00.01"}}),
     [](const auto& testCase) { return testCase.param.name; });
 

@@ -673,7 +673,7 @@ INSTANTIATE_TEST_SUITE_P(
         RequisitesWarningCase{"Zeros", Typed{"0", "0"}, {"вместо ИНН стоит «0»", "вместо КПП стоит «0»"}},
         RequisitesWarningCase{"WrongCheckDigit10",
                               Typed{"7707083894", "773601001"},
-                              {"«7707083894» из окна «Заполните реквизиты» не может быть верным: неверное "
+                              {"«7707083894» (введён вручную) не может быть верным: неверное "
                                "контрольное число: последняя цифра должна быть 3"}},
         RequisitesWarningCase{
             "WrongCheckDigits12", Typed{"500100732250", "773601001"}, {"две последние цифры должны быть 59"}},
@@ -686,9 +686,9 @@ TEST_F(ConvertFileTest, RequisitesFromTheTableAreCheckedToo)
     program.Write("TABL/FIRMA.DBF", test::DbfBytes({{{"INN", 12}, {"KOD_PRICH", 9}}, {{"1234", "773601001"}}, {}}));
     ASSERT_TRUE(Convert(Lines(Head2000("1")) + Lines({Record2000("1", "2"), "\"СТАЖ\""}))) << job.FailureReason;
     ASSERT_EQ(job.Warnings.size(), 1u);
-    EXPECT_NE(job.Warnings[0].Text.find("ИНН страхователя «1234» из таблицы " + program.Path()), std::string::npos)
+    EXPECT_NE(job.Warnings[0].Text.find("ИНН страхователя «1234» (из таблицы " + program.Path()), std::string::npos)
         << job.Warnings[0].Text;
-    EXPECT_NE(job.Warnings[0].Text.find("(поле INN)"), std::string::npos) << job.Warnings[0].Text;
+    EXPECT_NE(job.Warnings[0].Text.find(", поле INN)"), std::string::npos) << job.Warnings[0].Text;
 }
 
 struct InsuranceNumberCase {
