@@ -13,7 +13,7 @@
 #include "widgets/message_boxes.h"
 #include "widgets/without_default_button.h"
 
-#include "conversion/russian_plural.h"
+#include "conversion/warning_report.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -24,8 +24,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
-
-#include <algorithm>
 
 namespace tovrin {
 
@@ -73,22 +71,17 @@ void SetLabelText(QLabel* label, const QString& text)
 // The width left to the texts on `Main`, right of the picture.
 constexpr int kMainTextWidth = 546 - 208 - 8;
 
-// What the record format made the conversion drop or guess, one line each; a long list is
-// cut short so that the box still fits on the screen.
+// The top of the warning box: what was written, how many warnings, and whether data was lost.
 QString WarningsText(const ConversionJob& job)
 {
-    constexpr std::size_t kShown = 12;
     QString text = QStringLiteral("Файл ") + Text(job.TargetPath()) + QStringLiteral(" записан, но при переводе файла ")
-        + Text(job.SourcePath) + QStringLiteral(" замечено:\r");
-    const std::size_t shown = std::min(kShown, job.Warnings.size());
-    for (std::size_t i = 0; i < shown; ++i)
-        text += QStringLiteral("\rстрока ") + QString::number(job.Warnings[i].Line) + QStringLiteral(": ")
-            + Text(job.Warnings[i].Text);
-    const long long untold = job.WarningCount - static_cast<long long>(shown);
-    if (untold > 0)
-        text += QStringLiteral("\rи ещё ")
-            + Text(CountedNoun(untold, "предупреждение", "предупреждения", "предупреждений")) + QStringLiteral(".");
-    return text;
+        + Text(job.SourcePath) + QStringLiteral(" замечено ") + Text(WarningCountText(job.WarningCount))
+        + QStringLiteral(".");
+    if (const std::string lost = DataLossText(job); !lost.empty())
+        text += QStringLiteral("\r\r") + Text(lost);
+    return text
+        + QStringLiteral("\r\rВсе предупреждения по видам — в списке ниже; «Сохранить список» запишет его в файл ")
+        + Text(WarningReportPath(job)) + QStringLiteral(".");
 }
 
 QFont Arial(int pixelSize, bool bold)
@@ -271,8 +264,16 @@ void TCFormatForm::Finish(bool& closeWhenDone)
         ui::ShowPlainMessage(this, QStringLiteral("Сбой при попытке перевода."), Text(job_.FailureReason));
         return;
     }
-    if (job_.WarningCount > 0)
-        ui::ShowWarning(this, WarningsText(job_));
+    if (job_.WarningCount > 0) {
+        if (ui::ShowWarningList(this, WarningsText(job_), Text(WarningListText(job_)),
+                                QStringLiteral("Сохранить список")))
+            ui::RunGuarded(this, [this] {
+                SaveWarningReport(job_);
+                ui::ShowPlainMessage(this,
+                                     QStringLiteral("Список предупреждений сохранён в файл ")
+                                         + Text(WarningReportPath(job_)) + QStringLiteral("."));
+            });
+    }
     {
         TMessageForm result(job_, this, services_.openUrl);
         result.SetMessage(QStringLiteral("\rФайл ") + Text(job_.TargetPath()) + QStringLiteral(" записан."));

@@ -1,7 +1,8 @@
 #include "app/form_rekv.h"
 
 #include "conversion/conversion_job.h"
-#include "record_text/text_encoding.h"
+#include "conversion/requisites_check.h"
+#include "conversion/typed_requisite.h"
 #include "widgets/message_boxes.h"
 
 #include <QKeyEvent>
@@ -10,21 +11,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace tovrin {
 
 namespace {
-
-constexpr std::size_t kMaxRequisite = 255;
-
-// Typed text as the record file takes it: code page 1251, at most 255 bytes.
-std::string Requisite(const QLineEdit* edit)
-{
-    std::string text = Utf8ToCp1251(edit->text().toStdString());
-    text.resize(std::min(text.size(), kMaxRequisite));
-    return text;
-}
 
 QIcon GreenCheckMark()
 {
@@ -61,8 +50,9 @@ TFormRekv::TFormRekv(ConversionJob& job, QWidget* parent) : DesignedDialog(paren
     setObjectName(QStringLiteral("FormRekv"));
     setWindowTitle(QStringLiteral("Заполните реквизиты"));
     SetDesignFontPixels(11);
-    // 251 x 134 outside, with the dialog frame and title bar as designed.
-    setFixedSize(245, 109);
+    // 251 x 134 outside as designed, with the dialog frame and title bar, and 12 pixels more
+    // below the OK button for the two lines of the hint.
+    setFixedSize(245, 121);
     move(329, 223);
 
     AddLabel(this, "Label1", QStringLiteral("ИНН"), 10);
@@ -77,14 +67,47 @@ TFormRekv::TFormRekv(ConversionJob& job, QWidget* parent) : DesignedDialog(paren
     setTabOrder(EditKPP, BitBtnOK);
     EditINN->setFocus();
 
+    // What cannot be right in the typed values, said while typing; OK still takes them.
+    LabelHint = new QLabel(this);
+    LabelHint->setObjectName(QStringLiteral("LabelHint"));
+    LabelHint->setTextFormat(Qt::PlainText);
+    LabelHint->setGeometry(8, 92, 229, 28);
+    LabelHint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette hintColour = LabelHint->palette();
+    hintColour.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    LabelHint->setPalette(hintColour);
+    UpdateHint();
+
     connect(BitBtnOK, &QPushButton::clicked, this, &TFormRekv::BitBtnOKClick);
+    connect(EditINN, &QLineEdit::textChanged, this, &TFormRekv::UpdateHint);
+    connect(EditKPP, &QLineEdit::textChanged, this, &TFormRekv::UpdateHint);
+}
+
+void TFormRekv::UpdateHint()
+{
+    const std::string hint = RequisitesHint(EditINN->text().toStdString(), EditKPP->text().toStdString());
+    LabelHint->setText(QString::fromStdString(hint));
+}
+
+// A value that cannot go into the file is refused here, where it was typed: the dialog stays
+// open with the text as it is, to be corrected.
+bool TFormRekv::Refused(QLineEdit* edit, const std::string& name)
+{
+    const auto refusal = TypedRequisiteRefusal(name, edit->text().toStdString());
+    if (!refusal)
+        return false;
+    ui::ShowPlainMessage(this, QString::fromStdString(*refusal));
+    edit->setFocus();
+    return true;
 }
 
 void TFormRekv::BitBtnOKClick()
 {
     ui::RunGuarded(this, [this] {
-        job_.ManualInn = Requisite(EditINN);
-        job_.ManualKpp = Requisite(EditKPP);
+        if (Refused(EditINN, "ИНН") || Refused(EditKPP, "КПП"))
+            return;
+        job_.ManualInn = TypedRequisite(EditINN->text().toStdString());
+        job_.ManualKpp = TypedRequisite(EditKPP->text().toStdString());
         accept();
     });
 }

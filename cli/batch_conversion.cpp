@@ -6,6 +6,7 @@
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
 #include "conversion/recognize_source.h"
+#include "conversion/warning_report.h"
 #include "conversion/russian_plural.h"
 #include "files/output_file.h"
 #include "files/program_folder_files.h"
@@ -47,16 +48,22 @@ std::string SummaryText(const ConversionSummary& summary)
         + summary.FirstTotal + ", уплачено " + summary.SecondTotal + ")";
 }
 
+// The warnings grouped by kind, as the wizard's box lists them, each line naming the file.
 void PrintWarnings(const ConversionJob& job, std::ostream& out)
 {
-    const std::string source = OneLine(job.SourcePath);
-    for (const ConversionWarning& warning : job.Warnings)
-        out << "Предупреждение: файл " << source << ", строка " << warning.Line << ": " << OneLine(warning.Text)
-            << "\n";
-    const long long untold = job.WarningCount - static_cast<long long>(job.Warnings.size());
-    if (untold > 0)
-        out << "Предупреждение: файл " << source << ": и ещё "
-            << CountedNoun(untold, "предупреждение", "предупреждения", "предупреждений") << ".\n";
+    if (job.WarningCount == 0)
+        return;
+    const std::string file = "Предупреждение: файл " + OneLine(job.SourcePath);
+    out << file << ": " << WarningCountText(job.WarningCount) << ".";
+    if (const std::string lost = DataLossText(job); !lost.empty())
+        out << " " << lost;
+    out << "\n";
+    for (const WarningReportLine& line : WarningReportLines(job)) {
+        if (line.What == WarningReportLine::Role::Warning)
+            out << file << ", строка " << line.Line << ": " << OneLine(line.Text) << "\n";
+        else
+            out << file << ": " << OneLine(line.Text) << "\n";
+    }
 }
 
 // The inventory PDF beside the file just written; an existing one is kept without --overwrite.

@@ -5,31 +5,30 @@
 #include "files/program_folder_files.h"
 #include "record_text/text_encoding.h"
 
-#include "conversion/insurer_requisites.h"
+#include "conversion/typed_requisite.h"
 
 #include <stdexcept>
 
 namespace tovrin::cli {
 
 namespace {
-constexpr std::size_t kMaxRequisite = 255;
 
-// A requisite that would change the shape of line 2 fails the conversion that needs it.
+// A requisite that cannot go into line 2 as given fails the conversion that needs it.
 void CheckRequisite(const std::string& option, const std::optional<std::string>& value)
 {
     if (!value)
         return;
-    if (const auto flaw = RequisiteFlaw(*value))
-        throw std::runtime_error("Значение " + option + " «" + ShownRequisite(*value) + "» содержит " + *flaw
-                                 + ": строка 2 нового файла получила бы другое число полей или строк.");
+    if (const auto refusal = TypedRequisiteRefusal("Значение " + option, *value))
+        throw std::runtime_error(*refusal);
 }
 
 std::optional<std::string> AsTyped(const std::optional<std::string>& utf8)
 {
     if (!utf8)
         return std::nullopt;
-    return Utf8ToCp1251(*utf8).substr(0, kMaxRequisite);
+    return TypedRequisite(*utf8);
 }
+
 }  // namespace
 
 BatchUserInterface::BatchUserInterface(std::optional<std::string> inn, std::optional<std::string> kpp,

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,12 @@ struct ConversionJob {
 
     // A conversion with warnings fails and writes no target.
     bool FailOnWarnings = false;
-    // What the last ConvertFile noticed, in line order. Only the first kKeptWarnings are
-    // kept (a file can hold one on every line); WarningCount counts them all.
+    // What the last ConvertFile noticed, in line order. Of each kind only the first
+    // kKeptWarnings are kept (a file can hold one on every line), so that a kind that comes
+    // late is never crowded out; WarningCounts counts each kind in full, WarningCount all.
     static constexpr std::size_t kKeptWarnings = 100;
     std::vector<ConversionWarning> Warnings;
+    std::map<WarningKind, long long> WarningCounts;
     long long WarningCount = 0;
     // Set by a successful ConvertFile.
     ConversionSummary Summary;

@@ -1,9 +1,11 @@
 #include "conversion/convert_file.h"
 
 #include "conversion/conversion_job.h"
+#include "conversion/insurance_number.h"
 #include "conversion/insurer_requisites.h"
 #include "conversion/lone_lf_record_search.h"
 #include "conversion/recognize_source.h"
+#include "conversion/requisites_check.h"
 #include "conversion/russian_plural.h"
 #include "conversion/user_interface.h"
 #include "files/file_copy.h"
@@ -143,7 +145,7 @@ private:
     void Warn(WarningKind kind, long long line, std::string text)
     {
         ++job_.WarningCount;
-        if (job_.Warnings.size() < ConversionJob::kKeptWarnings)
+        if (job_.WarningCounts[kind]++ < static_cast<long long>(ConversionJob::kKeptWarnings))
             job_.Warnings.push_back({line, std::move(text), kind});
     }
 
@@ -379,8 +381,34 @@ private:
     {
         RecordFields& f = job_.Fields;
         SplitFields(line, f);
-        const std::string requisites = GetInsurerRequisites(job_, ui_);
-        return f[1] + "," + f[2] + "," + f[3] + "," + requisites + f[4];
+        const InsurerRequisites requisites = ReadInsurerRequisites(job_, ui_);
+        WarnDoubtfulRequisites(requisites);
+        return f[1] + "," + f[2] + "," + f[3] + "," + requisites.Text() + f[4];
+    }
+
+    // Written as given, but the user is told when a value cannot be right.
+    void WarnDoubtfulRequisites(const InsurerRequisites& requisites)
+    {
+        if (const auto doubt = InnDoubt(requisites.Inn))
+            Warn(WarningKind::Requisites, format::kInsurerLine,
+                 RequisiteWarning("ИНН", Cp866ToUtf8(requisites.Inn), *doubt, requisites.InnOrigin));
+        if (const auto doubt = KppDoubt(requisites.Kpp))
+            Warn(WarningKind::Requisites, format::kInsurerLine,
+                 RequisiteWarning("КПП", Cp866ToUtf8(requisites.Kpp), *doubt, requisites.KppOrigin));
+    }
+
+    // Fields shaped like an insurance number are checked by their control number.
+    void WarnWrongInsuranceNumbers(int fields, long long number)
+    {
+        for (int k = 2; k <= fields; ++k) {
+            if (const auto wrong = CheckInsuranceNumber(spans_.Field(k))) {
+                const int expected = wrong->Expected;
+                Warn(WarningKind::InsuranceNumber, number,
+                     "страховой номер " + std::string(wrong->Number) + " (поле " + std::to_string(k)
+                         + ") с неверным контрольным числом: должно быть " + (expected < 10 ? "0" : "")
+                         + std::to_string(expected) + ". Номер записан, как в исходном файле; проверьте его.");
+            }
+        }
     }
 
     std::string InventoryLine(const std::string& line)
@@ -471,6 +499,7 @@ private:
         }
         AddAmount(0, r.firstAmount, number);
         AddAmount(1, r.secondAmount, number);
+        WarnWrongInsuranceNumbers(std::min(spans_.Found(), last), number);
         out.Write(year2000 ? c_.kind2000 : c_.kind2001);
         const int present = std::min(spans_.Found(), last);
         if (present >= first) {
@@ -524,6 +553,7 @@ bool ConvertFile(ConversionJob& job, UserInterface& ui)
     job.Totals = {0, 0};
     job.FailureReason.clear();
     job.Warnings.clear();
+    job.WarningCounts.clear();
     job.WarningCount = 0;
     job.Summary = {};
     const Rules rules = ChooseConversionRules(job);

@@ -72,6 +72,11 @@ std::string ShownRequisite(std::string_view value)
 
 std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui)
 {
+    return ReadInsurerRequisites(job, ui).Text();
+}
+
+InsurerRequisites ReadInsurerRequisites(ConversionJob& job, UserInterface& ui)
+{
     std::optional<std::pair<std::string, std::string>> fromTable;
     try {
         CompanyTable table;
@@ -85,16 +90,17 @@ std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui)
         // Nothing read from the table is used: the user types the requisites instead.
     }
     if (fromTable) {
-        const std::string table = CompanyTablePath(job.ProgramDir);
-        CheckRequisite("ИНН", fromTable->first, Cp866ToUtf8, "из таблицы " + table + " (поле INN)");
-        CheckRequisite("КПП", fromTable->second, Cp866ToUtf8, "из таблицы " + table + " (поле KOD_PRICH)");
-        return fromTable->first + "," + fromTable->second + ",";
+        const std::string table = "из таблицы " + CompanyTablePath(job.ProgramDir);
+        CheckRequisite("ИНН", fromTable->first, Cp866ToUtf8, table + " (поле INN)");
+        CheckRequisite("КПП", fromTable->second, Cp866ToUtf8, table + " (поле KOD_PRICH)");
+        return {fromTable->first, fromTable->second, table + ", поле INN", table + ", поле KOD_PRICH"};
     }
     ui.AskRequisites(job);
-    CheckRequisite("ИНН", job.ManualInn, Cp1251ToUtf8, "из окна «Заполните реквизиты»");
-    CheckRequisite("КПП", job.ManualKpp, Cp1251ToUtf8, "из окна «Заполните реквизиты»");
+    const std::string typed = "из окна «Заполните реквизиты»";
+    CheckRequisite("ИНН", job.ManualInn, Cp1251ToUtf8, typed);
+    CheckRequisite("КПП", job.ManualKpp, Cp1251ToUtf8, typed);
     // Typed text goes into the file in the file's own code page, like every other text in it.
-    return WinToDos(job.ManualInn) + "," + WinToDos(job.ManualKpp) + ",";
+    return {WinToDos(job.ManualInn), WinToDos(job.ManualKpp), "введён вручную", "введён вручную"};
 }
 
 }  // namespace tovrin

@@ -17,6 +17,16 @@ class UserInterface;
 // when a value holds a byte that would change the shape of the record (RequisiteFlaw).
 std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui);
 
+// The same requisites one by one, with where each came from, for the conversion's check.
+struct InsurerRequisites {
+    std::string Inn;  // code page 866, as written into line 2
+    std::string Kpp;
+    std::string InnOrigin;  // UTF-8: "из таблицы …/TABL/FIRMA.DBF, поле INN" or "введён вручную"
+    std::string KppOrigin;
+    std::string Text() const { return Inn + "," + Kpp + ","; }
+};
+InsurerRequisites ReadInsurerRequisites(ConversionJob& job, UserInterface& ui);
+
 // What in a requisite would change the shape of the line it goes into (a comma adds a
 // field; CR, LF and byte 26 end the line or the file; NUL is no text), said as the object
 // of "содержит" ("запятую"); nullopt for a sound value.

@@ -1,9 +1,9 @@
 #include "results/message_form.h"
 
 #include "conversion/conversion_job.h"
+#include "conversion/view_copy.h"
 #include "files/name_lookup.h"
 #include "files/program_folder_files.h"
-#include "conversion/view_copy.h"
 #include "settings/path_setting.h"
 #include "widgets/elided_lines.h"
 #include "widgets/message_boxes.h"
@@ -33,16 +33,6 @@ constexpr int kTextMargin = 4;     // each side of the message's longest line
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 bool IsFile(const std::string& path) { return QFileInfo(Text(path)).isFile(); }
-
-// Only a to z are raised; Cyrillic and every other character stay as they are.
-std::string LatinUpper(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
 
 QPushButton* AddButton(QWidget* panel, const char* name, const QString& text, int left)
 {
@@ -137,7 +127,9 @@ void TMessageForm::BCheckClick()
             ReadPathSetting(job_.ProgramDir, "sPathCheckPSN", job_.ProgramDir + "CHECKPSN/checkpsn.exe");
         const std::string dataPath = job_.TargetPath();
         if (!IsFile(dataPath)) {
-            ui::ShowWarning(this, QStringLiteral(" НЕ найден файл с данными\r") + Text(LatinUpper(dataPath)));
+            // The path as it is on disk: raising its letters, as the old system did, would
+            // name a file that does not exist here.
+            ui::ShowWarning(this, QStringLiteral(" НЕ найден файл с данными\r") + Text(dataPath));
             return;
         }
         const std::string found = ResolvePathIgnoringCase(checker);

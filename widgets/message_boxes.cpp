@@ -1,5 +1,6 @@
 #include "widgets/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,10 +50,12 @@ QString Lines(const QString& text)
 }
 
 int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text, bool yesNo,
-        const QString& details = {})
+        const QString& reason = {})
 {
     QMessageBox box(icon, caption, Lines(text), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    if (!reason.isEmpty())
+        box.setInformativeText(Lines(reason));
     if (yesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
@@ -64,10 +67,6 @@ int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const Q
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    if (!details.isEmpty()) {
-        InstallDetailsButtonTexts();
-        box.setDetailedText(details);
-    }
     box.exec();
     return QMessageBox::Ok;
 }
@@ -76,9 +75,9 @@ int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const Q
 
 QString ApplicationTitle() { return kApplicationTitle; }
 
-void ShowPlainMessage(QWidget* parent, const QString& text, const QString& details)
+void ShowPlainMessage(QWidget* parent, const QString& text, const QString& reason)
 {
-    Run(parent, QMessageBox::NoIcon, kApplicationTitle, text, false, details);
+    Run(parent, QMessageBox::NoIcon, kApplicationTitle, text, false, reason);
 }
 
 void ShowWarning(QWidget* parent, const QString& text)
@@ -96,9 +95,28 @@ bool AskConfirmation(QWidget* parent, const QString& text)
     return Run(parent, QMessageBox::Question, QStringLiteral("Подтверждение"), text, true) == QMessageBox::Yes;
 }
 
-void ShowError(QWidget* parent, const QString& text)
+void ShowError(QWidget* parent, const QString& text, const QString& reason)
 {
-    Run(parent, QMessageBox::Critical, QStringLiteral("Ошибка"), text, false);
+    Run(parent, QMessageBox::Critical, QStringLiteral("Ошибка"), text, false, reason);
+}
+
+bool ShowWarningList(QWidget* parent, const QString& text, const QString& list, const QString& saveButton)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), Lines(text), QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* save = box.addButton(saveButton, QMessageBox::ActionRole);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    InstallDetailsButtonTexts();
+    box.setDetailedText(Lines(list));
+    // The list is what the box is about: open, not behind a button.
+    for (QAbstractButton* button : box.buttons()) {
+        if (button != save && box.buttonRole(button) == QMessageBox::ActionRole)
+            button->click();
+    }
+    box.exec();
+    return box.clickedButton() == save;
 }
 
 QString WithFullStop(const QString& text)

@@ -12,12 +12,18 @@ namespace tovrin::ui {
 QString ApplicationTitle();
 
 // The program's four kinds of message box, all modal. "\r" or "\n" in a text starts a new line.
-// "Перевод ИС", no icon, OK; non-empty `details` are offered behind the box's details button.
-void ShowPlainMessage(QWidget* parent, const QString& text, const QString& details = {});
+// A non-empty `reason` (why it happened: file, line, field) stands right under the text, in
+// the same box, visible at once.
+// "Перевод ИС", no icon, OK.
+void ShowPlainMessage(QWidget* parent, const QString& text, const QString& reason = {});
 void ShowWarning(QWidget* parent, const QString& text);      // "Предупреждение", warning icon, OK
 bool AskWarningYesNo(QWidget* parent, const QString& text);  // "Предупреждение", warning icon, &Да/&Нет
 bool AskConfirmation(QWidget* parent, const QString& text);  // "Подтверждение", question icon, &Да/&Нет
-void ShowError(QWidget* parent, const QString& text);        // "Ошибка", error icon, OK
+void ShowError(QWidget* parent, const QString& text, const QString& reason = {});  // "Ошибка", error icon, OK
+
+// A warning box with a long list: `text` on top, and under it `list` in a scrollable text area,
+// open from the start. Buttons `saveButton` and OK; true when the list is to be saved.
+bool ShowWarningList(QWidget* parent, const QString& text, const QString& list, const QString& saveButton);
 
 // The general error report: error icon, caption "Перевод ИС", the error's text with a full
 // stop added when its last character sorts after the full stop.

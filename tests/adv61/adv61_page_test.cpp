@@ -465,10 +465,11 @@ TEST(ShowInventoryReportTest, FailuresEndInTheirOwnMessages)
         ShowInventoryReport(folder.job.ProgramDir, folder.job.TargetPath(), nullptr);
         ASSERT_EQ(answerer.Seen().size(), 1u);
         EXPECT_TRUE(answerer.Seen()[0].text.endsWith(c.message)) << answerer.Seen()[0].text.toStdString();
-        // The table's own reason is not dropped: it waits behind the details button.
+        // The table's own reason is not dropped: it stands in the same box, seen at once.
         if (!c.table) {
-            EXPECT_TRUE(answerer.Seen()[0].details.contains(QStringLiteral("FIRMA.DBF"), Qt::CaseInsensitive))
-                << answerer.Seen()[0].details.toStdString();
+            EXPECT_TRUE(answerer.Seen()[0].informative.contains(QStringLiteral("FIRMA.DBF"), Qt::CaseInsensitive))
+                << answerer.Seen()[0].informative.toStdString();
+            EXPECT_TRUE(answerer.Seen()[0].details.isEmpty());
         }
     }
     // Errors before the table is opened reach the caller, and nothing is shown.

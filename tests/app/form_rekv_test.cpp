@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -87,6 +88,59 @@ TEST_F(FormRekvTest, TheCloseBoxKeepsTheOldValuesAndEscDoesNothing)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(job.ManualInn, "old inn");
     EXPECT_EQ(job.ManualKpp, "old kpp");
+}
+
+struct HintCase {
+    std::string name;
+    QString inn;
+    QString kpp;
+    QString hint;
+};
+
+class RequisitesHintTest : public FormRekvTest, public testing::WithParamInterface<HintCase> { };
+
+// Under the boxes, while typing: what cannot be right. OK still takes the values.
+TEST_P(RequisitesHintTest, TellsWhatCannotBeRightWhileTyping)
+{
+    Type(GetParam().inn, GetParam().kpp);
+    const auto* hint = form->findChild<QLabel*>(QStringLiteral("LabelHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), GetParam().hint);
+    EXPECT_TRUE(hint->isVisible());
+    // Inside the dialog, under the OK button, not over the designed controls.
+    EXPECT_GE(hint->geometry().top(), Ok()->geometry().bottom());
+    EXPECT_LE(hint->geometry().bottom(), form->height());
+    Ok()->click();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RequisitesHintTest,
+    testing::Values(HintCase{"Sound", "7707083893", "773601001", ""},
+                    HintCase{"Empty", "", "", "ИНН: не задан\nКПП: не задан"},
+                    HintCase{"Zeros", "0", "0", "ИНН: «0» вместо ИНН\nКПП: «0» вместо КПП"},
+                    HintCase{"CheckDigit", "7707083894", "7736AB001", "ИНН: последняя цифра должна быть 3"},
+                    HintCase{"CheckDigits12", "500100732250", "773601001", "ИНН: последние цифры должны быть 59"},
+                    HintCase{"Shapes", "77-07", "7736ab001",
+                             "ИНН: нужно 10 или 12 цифр\nКПП: нужно 9 знаков вида 1234AB567"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// What the file cannot hold is refused with its reason; the dialog stays open with the text.
+TEST_F(FormRekvTest, WhatTheFileCannotHoldIsRefusedAndTheTypedTextStays)
+{
+    for (const QString& inn : {QStringLiteral("77,12"), QStringLiteral("77中12"), QStringLiteral("77№12")}) {
+        SCOPED_TRACE(inn.toStdString());
+        Type(inn, QStringLiteral("773601001"));
+        test::ModalAnswerer answers;
+        answers.Then(test::Press(QStringLiteral("OK")));
+        Ok()->click();
+        ASSERT_EQ(answers.Seen().size(), 1u);
+        EXPECT_TRUE(answers.Seen()[0].text.startsWith(QStringLiteral("ИНН «") + inn + QStringLiteral("» содержит ")))
+            << answers.Seen()[0].text.toStdString();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("EditINN"))->text(), inn);
+        EXPECT_EQ(job.ManualInn, "old inn");
+    }
 }
 
 }  // namespace

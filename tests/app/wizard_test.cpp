@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTextEdit>
 
 #include <fcntl.h>
 #include <filesystem>
@@ -291,7 +292,9 @@ TEST_F(WizardTest, AFailedConversionOffersItsReasonAndCanBeRunAgain)
         ASSERT_EQ(answers.Seen().size(), 1u);
         EXPECT_EQ(answers.Seen()[0].caption, kTitle);
         EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Сбой при попытке перевода."));
-        EXPECT_EQ(answers.Seen()[0].details.toStdString(), job.FailureReason);
+        // The reason stands in the box itself, not behind a details button.
+        EXPECT_EQ(answers.Seen()[0].informative.toStdString(), job.FailureReason);
+        EXPECT_TRUE(answers.Seen()[0].details.isEmpty());
         EXPECT_FALSE(job.FailureReason.empty());
     }
     EXPECT_EQ(job.Step, 4);
@@ -310,7 +313,25 @@ TEST_F(WizardTest, AFailedConversionOffersItsReasonAndCanBeRunAgain)
     EXPECT_EQ(wizard->result(), TCFormatForm::kModalResultOk);
 }
 
-// What the format made the conversion drop is shown in one warning box, before the result.
+// The list shown in a warning box, and whether it is open to the eye without pressing anything.
+struct ShownList {
+    QString text;
+    bool visible = false;
+};
+
+ModalAnswerer::Answer ReadList(ShownList& list, const QString& button)
+{
+    return [&list, button](QWidget* box) {
+        for (const QTextEdit* area : box->findChildren<QTextEdit*>()) {
+            list.text = area->toPlainText();
+            list.visible = area->isVisible();
+        }
+        Press(button)(box);
+    };
+}
+
+// What the format made the conversion drop is shown in one warning box, before the result;
+// the whole list, grouped by kind, is open in a scrollable area of the box.
 TEST_F(WizardTest, WarningsOfASuccessfulConversionComeInOneBoxBeforeTheResult)
 {
     // A decimal comma in the first amount shifts the record by one field.
@@ -318,8 +339,9 @@ TEST_F(WizardTest, WarningsOfASuccessfulConversionComeInOneBoxBeforeTheResult)
     const std::string folder = OutFolder() + "/";
     Open();
     GoToStep4(source, folder);
+    ShownList list;
     ModalAnswerer answers;
-    answers.Then(Press(kOk)).Then(Press(QStringLiteral("Выход")));
+    answers.Then(ReadList(list, kOk)).Then(Press(QStringLiteral("Выход")));
     Click("BForward");
     ASSERT_EQ(answers.Seen().size(), 2u);
     const SeenModal& box = answers.Seen()[0];
@@ -328,10 +350,51 @@ TEST_F(WizardTest, WarningsOfASuccessfulConversionComeInOneBoxBeforeTheResult)
     EXPECT_EQ(box.parent, wizard.get());
     EXPECT_TRUE(box.text.startsWith(QString::fromStdString("Файл " + folder + "pfr00.01 записан")))
         << box.text.toStdString();
-    EXPECT_TRUE(box.text.contains(QStringLiteral("\nстрока 6: непустые поля индивидуальной записи после 23-го")))
+    EXPECT_TRUE(box.text.contains(QStringLiteral("В новом файле нет части данных исходного файла")))
         << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("переведите его ещё раз"))) << box.text.toStdString();
+    EXPECT_TRUE(list.visible);
+    EXPECT_TRUE(list.text.contains(QStringLiteral(
+        "Отброшенные поля индивидуальных записей (данные потеряны): 1 предупреждение\n  строка 6: непустые поля "
+        "индивидуальной записи после 23-го")))
+        << list.text.toStdString();
     EXPECT_EQ(answers.Seen()[1].className, QStringLiteral("tovrin::TMessageForm"));
     EXPECT_TRUE(std::filesystem::exists(folder + "pfr00.01"));
+}
+
+// Many warnings of one kind do not hide another; the list can be saved beside the new file.
+TEST_F(WizardTest, EveryWarningIsReachableAndTheListCanBeSaved)
+{
+    std::vector<std::string> lines = {"\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"3.01\"",
+                                      "\"ОРГН\",\"087-001-000001\",\"ООО ТЕСТ\",\"1\",\"2\",\"ЮЛ\"",
+                                      "\"ОПИС\",2,\"ИНДС\",\"20.01.2002\"", "\"ПАЧК\",\"ИНДС\",\"087-001-000001\",1",
+                                      "\"ПЕРД\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0,2001"};
+    std::string record = "\"ИНДС\"";
+    for (int k = 2; k <= 24; ++k)
+        record += k == 19 || k == 20 ? ",1" : ",x";
+    lines.insert(lines.end(), 150, record);
+    lines.push_back("\"СТАЖ\"");
+    const std::string source = data.Write("pfr00.01", RecordFile(lines));
+    const std::string folder = OutFolder() + "/";
+    Open();
+    GoToStep4(source, folder);
+    ShownList list;
+    ModalAnswerer answers;
+    answers.Then(ReadList(list, QStringLiteral("Сохранить список")))
+        .Then(Press(kOk))
+        .Then(Press(QStringLiteral("Выход")));
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 3u);
+    EXPECT_TRUE(answers.Seen()[0].text.contains(QStringLiteral("замечено 151 предупреждение")))
+        << answers.Seen()[0].text.toStdString();
+    EXPECT_TRUE(list.visible);
+    EXPECT_TRUE(list.text.contains(QStringLiteral("Число документов в строке пачки: 1 предупреждение\n  строка 4: ")))
+        << list.text.toStdString();
+    EXPECT_TRUE(list.text.contains(QStringLiteral("строка 105: непустые поля"))) << list.text.toStdString();
+    EXPECT_TRUE(list.text.contains(QStringLiteral("и ещё 50 предупреждений этого вида"))) << list.text.toStdString();
+    const std::string saved = folder + "pfr00.01.warnings.txt";
+    EXPECT_EQ(answers.Seen()[1].text, QString::fromStdString("Список предупреждений сохранён в файл " + saved + "."));
+    EXPECT_NE(ReadAll(saved).find(list.text.toStdString()), std::string::npos) << ReadAll(saved);
 }
 
 struct ReportQuestionCase {
@@ -408,8 +471,8 @@ TEST_F(WizardTest, Requisites2000AreAskedOverTheWizardWhenTheCompanyTableCannotB
     ModalAnswerer answers;
     answers
         .Then([](QWidget* dialog) {
-            dialog->findChild<QLineEdit*>(QStringLiteral("EditINN"))->setText(QStringLiteral("7700000001"));
-            dialog->findChild<QLineEdit*>(QStringLiteral("EditKPP"))->setText(QStringLiteral("770001001"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("EditINN"))->setText(QStringLiteral("7707083893"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("EditKPP"))->setText(QStringLiteral("773601001"));
             Press(QStringLiteral("OK"))(dialog);
         })
         .Then(Press(QStringLiteral("Выход")));
@@ -418,38 +481,57 @@ TEST_F(WizardTest, Requisites2000AreAskedOverTheWizardWhenTheCompanyTableCannotB
     EXPECT_EQ(answers.Seen()[0].className, QStringLiteral("tovrin::TFormRekv"));
     EXPECT_EQ(answers.Seen()[0].parent, wizard.get());
     const std::string written = ReadAll(data.Path() + "out/pfr00.01");
-    EXPECT_NE(written.find(Cp866("\"ОРГН\",\"087-001-000001\",\"ООО ТЕСТ\",7700000001,770001001,\"ЮЛ\"\r\n")),
+    EXPECT_NE(written.find(Cp866("\"ОРГН\",\"087-001-000001\",\"ООО ТЕСТ\",7707083893,773601001,\"ЮЛ\"\r\n")),
               std::string::npos);
 }
 
-// Typed text goes into the file in its code page; a comma that would add a field is refused.
-TEST_F(WizardTest, TypedRequisitesAreWrittenInCodePage866AndACommaIsRefused)
+// Typed text goes into the file in its code page. What the file cannot hold (a comma that would
+// add a field, a character without a place in code page 866) is refused in the dialog, which
+// stays open with what was typed; values that cannot be right are written and warned about.
+TEST_F(WizardTest, TypedRequisitesAreWrittenInCodePage866AndWhatTheFileCannotHoldIsRefused)
 {
     const std::string source = data.Write("pfr00.01", File2000());
-    const auto typing = [](const QString& inn) {
-        return [inn](QWidget* dialog) {
-            dialog->findChild<QLineEdit*>(QStringLiteral("EditINN"))->setText(inn);
-            dialog->findChild<QLineEdit*>(QStringLiteral("EditKPP"))->setText(QStringLiteral("КПП"));
+    const auto edit = [](QWidget* dialog, const char* name) {
+        return dialog->findChild<QLineEdit*>(QLatin1String(name));
+    };
+    const auto typing = [&](const QString& inn) {
+        return [inn, edit](QWidget* dialog) {
+            edit(dialog, "EditINN")->setText(inn);
+            edit(dialog, "EditKPP")->setText(QStringLiteral("КПП"));
             Press(QStringLiteral("OK"))(dialog);
         };
     };
     Open();
     GoToStep4(source, OutFolder());
-    {
-        ModalAnswerer answers;
-        answers.Then(typing(QStringLiteral("77,11"))).Then(Press(kOk));
-        Click("BForward");
-        ASSERT_EQ(answers.Seen().size(), 2u);
-        EXPECT_EQ(answers.Seen()[1].text, QStringLiteral("Сбой при попытке перевода."));
-        EXPECT_TRUE(answers.Seen()[1].details.contains(
-            QStringLiteral("ИНН «77,11» из окна «Заполните реквизиты» содержит запятую")))
-            << answers.Seen()[1].details.toStdString();
-        EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/pfr00.01"));
-    }
+    QString keptInn;
+    QString warningList;
     ModalAnswerer answers;
-    answers.Then(typing(QStringLiteral("ИНН 77"))).Then(Press(QStringLiteral("Выход")));
+    answers.Then(typing(QStringLiteral("77,11")))
+        .Then(Press(kOk))
+        .Then(typing(QStringLiteral("77中11")))
+        .Then(Press(kOk))
+        .Then([&](QWidget* dialog) {
+            keptInn = edit(dialog, "EditINN")->text();
+            typing(QStringLiteral("ИНН 77"))(dialog);
+        })
+        .Then([&](QWidget* box) {
+            warningList = static_cast<QMessageBox*>(box)->detailedText();
+            Press(kOk)(box);
+        })
+        .Then(Press(QStringLiteral("Выход")));
     Click("BForward");
-    ASSERT_EQ(answers.Seen().size(), 2u);
+    ASSERT_EQ(answers.Seen().size(), 7u);
+    EXPECT_TRUE(answers.Seen()[1].text.startsWith(QStringLiteral("ИНН «77,11» содержит запятую")))
+        << answers.Seen()[1].text.toStdString();
+    EXPECT_TRUE(answers.Seen()[3].text.startsWith(
+        QStringLiteral("ИНН «77中11» содержит символ «中», которого нет в кодировке файла (DOS 866)")))
+        << answers.Seen()[3].text.toStdString();
+    EXPECT_EQ(keptInn, QStringLiteral("77中11"));
+    EXPECT_EQ(answers.Seen()[5].caption, QStringLiteral("Предупреждение"));
+    EXPECT_TRUE(warningList.contains(
+        QStringLiteral("строка 2: ИНН страхователя «ИНН 77» (введён вручную) не может быть верным")))
+        << warningList.toStdString();
+    EXPECT_TRUE(warningList.contains(QStringLiteral("строка 2: КПП страхователя «КПП»"))) << warningList.toStdString();
     EXPECT_NE(ReadAll(data.Path() + "out/pfr00.01").find(Cp866("\"ООО ТЕСТ\",ИНН 77,КПП,\"ЮЛ\"\r\n")),
               std::string::npos);
 }
@@ -469,8 +551,8 @@ TEST_F(WizardTest, ABusyProgramFolderFailsTheConversionAtOnce)
     ::close(other);
     ASSERT_EQ(answers.Seen().size(), 1u);
     EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Сбой при попытке перевода."));
-    EXPECT_TRUE(answers.Seen()[0].details.contains(QStringLiteral("занята другим переводом")))
-        << answers.Seen()[0].details.toStdString();
+    EXPECT_TRUE(answers.Seen()[0].informative.contains(QStringLiteral("занята другим переводом")))
+        << answers.Seen()[0].informative.toStdString();
     EXPECT_EQ(job.Step, 4);
     EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/pfr00.01"));
 }

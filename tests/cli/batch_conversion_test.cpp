@@ -68,9 +68,12 @@ TEST_P(BatchConversionTest, ReportsEachFileAndTheOverallStatus)
     std::ostringstream out;
     EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), c.status);
     const std::string text = out.str();
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(std::max<std::size_t>(c.sources.size(), 1)))
-        << "one line per file\n"
-        << text;
+    std::istringstream lines(text);
+    long fileLines = 0;
+    for (std::string line; std::getline(lines, line);)
+        fileLines += line.rfind("Предупреждение: ", 0) == 0 ? 0 : 1;
+    EXPECT_EQ(fileLines, static_cast<long>(std::max<std::size_t>(c.sources.size(), 1))) << "one line per file\n"
+                                                                                        << text;
     for (const auto& part : c.outputParts)
         EXPECT_NE(text.find(part), std::string::npos) << "missing «" << part << "» in\n" << text;
 }
@@ -86,37 +89,37 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Переведён: ", "Скопирован (данные в формате 04.00): "}},
         BatchCase{"Refused",
                   {{"a00.01", kGood2000}, {"c00.01", kRefused}},
-                  {"--inn", "1", "--kpp", "2"},
+                  {"--inn", "7707083893", "--kpp", "773601001"},
                   false,
                   kSomeRefusedOrSkipped,
                   {"Отклонён: Файл ", "c00.01 не выбран или не является файлом ИС. В строке 4 нет вида файла"}},
         BatchCase{"RefusedForLfLineEnds",
                   {{"e00.01", "\"x\"\n\"y\"\n\"z\"\n\"w\"\n"}},
-                  {"--inn", "1", "--kpp", "2"},
+                  {"--inn", "7707083893", "--kpp", "773601001"},
                   false,
                   kSomeRefusedOrSkipped,
                   {"e00.01 не выбран или не является файлом ИС. Строки файла записаны в формате Linux", "unix2dos."}},
         BatchCase{"RefusedWithoutWorkRecord",
                   {{"f00.01", Lines({"\"ЗГЛВ\",\"02.00\"", "a", "b", "h,\"ИНДС\",0", "5", "6"})}},
-                  {"--inn", "1", "--kpp", "2"},
+                  {"--inn", "7707083893", "--kpp", "773601001"},
                   false,
                   kSomeRefusedOrSkipped,
                   {"f00.01 не выбран или не является файлом ИС. В файле нет ни одной строки стажа"}},
         BatchCase{"ExistingTargetSkipped",
                   {{"a00.01", kGood2000}},
-                  {"--inn", "1", "--kpp", "2"},
+                  {"--inn", "7707083893", "--kpp", "773601001"},
                   true,
                   kSomeRefusedOrSkipped,
                   {"Пропущен: ", "--overwrite"}},
         BatchCase{"ExistingTargetOverwritten",
                   {{"a00.01", kGood2000}},
-                  {"--overwrite", "--inn", "1", "--kpp", "2"},
+                  {"--overwrite", "--inn", "7707083893", "--kpp", "773601001"},
                   true,
                   kAllDone,
                   {"Переведён: "}},
         BatchCase{"FailureWinsOverRefusal",
                   {{"c00.01", kRefused}, {"d00.01", kBad2000}},
-                  {"--inn", "1", "--kpp", "2"},
+                  {"--inn", "7707083893", "--kpp", "773601001"},
                   false,
                   kSomeFailed,
                   {"Сбой при попытке перевода.", "поле 17"}},
@@ -126,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--inn", "", "--kpp", ""},
                   false,
                   kAllDone,
-                  {"Переведён: "}},
+                  {"Переведён: ", "строка 2: ИНН страхователя «» (введён вручную) не может быть верным"}},
         BatchCase{"MissingSource", {}, {"/nonexistent/zz00.01"}, false, kSomeFailed, {"zz00.01"}}),
     [](const auto& testCase) { return testCase.param.name; });
 
@@ -153,10 +156,10 @@ TEST(BatchConversion, ATargetIsWrittenOnlyOnceInARun)
                    Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("7"), "\"СТАЖ\""}));
     data.Write("out/.keep", "");
     std::ostringstream out;
-    EXPECT_EQ(
-        ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "1", "--kpp", "2", first, second, data.Path() + "out"}),
-                     program.Path(), out),
-        kSomeRefusedOrSkipped);
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "7707083893", "--kpp", "773601001", first, second,
+                                             data.Path() + "out"}),
+                           program.Path(), out),
+              kSomeRefusedOrSkipped);
     EXPECT_NE(out.str().find("Пропущен: " + second + ": файл " + data.Path()
                              + "out/a00.01 уже записан в этом запуске из " + first),
               std::string::npos)
@@ -200,9 +203,9 @@ TEST(BatchConversion, TheFileLineSaysWhatWasConverted)
     const std::string source = data.Write("a00.01", Lines(lines));
     data.Write("out/.keep", "");
     std::ostringstream out;
-    EXPECT_EQ(
-        ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "out"}), program.Path(), out),
-        kAllDone);
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "7707083893", "--kpp", "773601001", source, data.Path() + "out"}),
+                           program.Path(), out),
+              kAllDone);
     EXPECT_EQ(out.str(),
               "Переведён: " + source + " -> " + data.Path()
                   + "out/a00.01 (21 запись, начислено 10.50, уплачено 10.50)\n");
@@ -218,7 +221,7 @@ TEST(BatchConversion, WarningsArePrintedAndFailOnlyWhenStrict)
         TempFolder program, data;
         const std::string source = data.Write("a00.01", dropping);
         data.Write("out/.keep", "");
-        std::vector<std::string> arguments = {"--inn", "1", "--kpp", "2", source, data.Path() + "out"};
+        std::vector<std::string> arguments = {"--inn", "7707083893", "--kpp", "773601001", source, data.Path() + "out"};
         if (strict)
             arguments.insert(arguments.begin(), "--strict");
         std::ostringstream out;
@@ -264,7 +267,8 @@ TEST(BatchConversion, WaitsForABusyProgramFolder)
     } other(temporary);
     std::ostream out(&other);
     const std::vector<std::string> sources = {data.Write("a00.01", kGood2000), data.Write("b00.01", kGood2000)};
-    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", sources[0], sources[1], data.Path() + "out"}),
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "7707083893", "--kpp", "773601001", sources[0], sources[1],
+                                             data.Path() + "out"}),
                            program.Path(), out),
               kAllDone);
     const std::string text = other.str();
@@ -293,17 +297,57 @@ TEST(CommandLine, UsageErrors)
     EXPECT_TRUE(ParseCommandLine({"--strict", "a", "b"}).strict);
 }
 
+// Warnings come grouped by kind, those that lost data first, each kind with its count, and
+// none is crowded out by many of another kind.
+TEST(BatchConversion, WarningsAreGroupedByKindDataLossFirst)
+{
+    TempFolder program, data;
+    std::vector<std::string> lines = {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",7", "5"};
+    lines.insert(lines.end(), 120, Record2000("1") + ",extra");
+    lines.push_back("\"СТАЖ\"");
+    const std::string source = data.Write("a00.01", Lines(lines) + "\x1a" + Lines({"lost"}));
+    data.Write("out/.keep", "");
+    std::ostringstream out;
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "0", "--kpp", "773601001", source, data.Path() + "out"}),
+                           program.Path(), out),
+              kAllDone);
+    const std::string text = out.str();
+    const std::string file = "Предупреждение: файл " + source;
+    const auto at = [&](const std::string& part) {
+        const auto found = text.find(part);
+        EXPECT_NE(found, std::string::npos) << part << "\n" << text;
+        return found;
+    };
+    at(file + ": 123 предупреждения. В новом файле нет части данных исходного файла");
+    const auto dropped = at(file + ": Отброшенные поля индивидуальных записей (данные потеряны): 120 предупреждений\n");
+    const auto byte26 = at(file + ": Данные после символа конца файла (код 26) (данные потеряны): 1 предупреждение\n");
+    const auto pack = at(file + ": Число документов в строке пачки: 1 предупреждение\n" + file + ", строка 4: ");
+    const auto requisites = at(file + ": Реквизиты страхователя (ИНН, КПП): 1 предупреждение\n" + file
+                               + ", строка 2: ИНН страхователя «0»");
+    at(file + ": и ещё 20 предупреждений этого вида");
+    EXPECT_LT(dropped, pack);
+    EXPECT_LT(byte26, pack);
+    EXPECT_LT(pack, requisites);
+}
+
 // A requisite that would reshape line 2 fails the 2000 file that needs it, naming the option.
 TEST(BatchConversion, RequisitesThatWouldReshapeTheRecordAreRefused)
 {
-    for (const auto& [option, value] : std::vector<std::pair<std::string, std::string>>{
-             {"--inn", "77,11"}, {"--kpp", "1\n2"}, {"--inn", "1\r"}, {"--kpp", "\x1a"}}) {
+    for (const auto& [option, value] : std::vector<std::pair<std::string, std::string>>{{"--inn", "77,11"},
+                                                                                        {"--kpp", "1\n2"},
+                                                                                        {"--inn", "1\r"},
+                                                                                        {"--kpp", "\x1a"},
+                                                                                        {"--inn", "77中12"},
+                                                                                        {"--kpp", "7701№001"},
+                                                                                        {"--inn",
+                                                                                         "77\xff"
+                                                                                         "12"}}) {
         SCOPED_TRACE(testing::PrintToString(value));
         TempFolder program, data;
         data.Write("out/.keep", "");
         const std::string source = data.Write("a00.01", kGood2000);
         std::vector<std::string> arguments = {
-            "--inn", "1", "--kpp", "2", source, data.Write("b00.01", k0400), data.Path() + "out"};
+            "--inn", "7707083893", "--kpp", "773601001", source, data.Write("b00.01", k0400), data.Path() + "out"};
         arguments[option == "--inn" ? 1 : 3] = value;
         std::ostringstream out;
         EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), kSomeFailed);
@@ -340,9 +384,9 @@ TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
             pdfs.push_back(pdf);
             return std::vector<std::string>{"Предупреждение: объект Memo398: не поместился"};
         };
-        Options options =
-            ParseCommandLine({"--inventory-pdf", "--inn", "1", "--kpp", "2", data.Write("a00.01", kGood2000),
-                              data.Write("b00.01", k0400), data.Write("c00.01", summary), data.Path() + "out"});
+        Options options = ParseCommandLine({"--inventory-pdf", "--inn", "7707083893", "--kpp", "773601001",
+                                            data.Write("a00.01", kGood2000), data.Write("b00.01", k0400),
+                                            data.Write("c00.01", summary), data.Path() + "out"});
         std::ostringstream out;
         EXPECT_EQ(ConvertBatch(options, program.Path(), out, writer), kAllDone) << out.str();
         const std::vector<std::string> expected =

@@ -3,6 +3,8 @@
 #include "conversion/recognize_source.h"
 #include "conversion/user_interface.h"
 #include "files/line_reader.h"
+#include "conversion/warning_report.h"
+#include "tests/support/dbf_fixture.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -50,7 +53,7 @@ public:
     int waitQuestions = 0;
     std::function<void()> onWait;  // set: the user waits, and this runs first
     bool pressOk = true;
-    std::string inn = "7701234567";
+    std::string inn = "7707083893";
     std::string kpp = "770101001";
 };
 
@@ -138,7 +141,7 @@ TEST_F(ConvertFileTest, Rules2000RewriteHeadRecordsAndTotals)
         record2 += "," + (k == 17 ? std::string(" 0.005 ") : k == 18 ? std::string("-1e1") : "f" + std::to_string(k));
     }
     EXPECT_EQ(Target(),
-              Lines({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",7701234567,770101001,\"Москва\"",
+              Lines({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",7707083893,770101001,\"Москва\"",
                      "\"ОП\",\"15\",\"ОПИСЬ\",\"ОП61\",\"31.03.2000\",1,0,\"\",\"\",\"\",\"\",\"\",7,8,"
                      "100.10,-5.00,0.00,0.00,0.00,0,0",
                      "\"ТИП\",\"ИН20\",\"3\"", kLine5, record1, "\"СТАЖ\",1,2", "", "ИНДС,not,a,record", record2}));
@@ -211,7 +214,7 @@ TEST_F(ConvertFileTest, FourLine2000FileGetsZeroTotals)
     job.TargetName = "pfr00.01";
     ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
     EXPECT_EQ(Target(),
-              Lines({kHeader0400, "a,b,c,7701234567,770101001,d",
+              Lines({kHeader0400, "a,b,c,7707083893,770101001,d",
                      "x,y,\"ОПИСЬ\",\"ОП61\",z,1,0,\"\",\"\",\"\",\"\",\"\",,,0.00,0.00,0.00,0.00,0.00,0,0",
                      "1,\"ИН20\",3"}));
 }
@@ -688,6 +691,170 @@ TEST_F(ConvertFileTest, ARecordTooLongBecauseOfLoneLfsSaysSo)
     EXPECT_NE(job.FailureReason.find("начиная со строки 4, записаны в формате Linux"), std::string::npos)
         << job.FailureReason;
 }
+
+// A 2000 record with field k set to `value`.
+std::string Record2000With(int k, const std::string& value)
+{
+    std::string line = "\"ИНДС\"";
+    for (int field = 2; field <= 21; ++field)
+        line += ","
+            + (field == k                       ? value
+                   : field == 17 || field == 18 ? std::string("1")
+                                                : "f" + std::to_string(field));
+    return line;
+}
+
+// However many warnings of one kind come first, each kind that occurred is kept, with its count.
+TEST_F(ConvertFileTest, EveryKindOfWarningIsKeptWithItsCount)
+{
+    std::vector<std::string> records(ConversionJob::kKeptWarnings + 5, Record2000("1", "2") + ",extra");
+    const auto dropping = static_cast<long long>(records.size());
+    records.push_back("\"СТАЖ\"");
+    ASSERT_TRUE(Convert(Lines(Head2000("999")) + Lines(records) + "\x1A" + Lines({"lost"}))) << job.FailureReason;
+    EXPECT_EQ(job.WarningCount, dropping + 2);
+    EXPECT_EQ(job.WarningCounts[WarningKind::FieldsDropped], dropping);
+    EXPECT_EQ(job.WarningCounts[WarningKind::DataAfterByte26], 1);
+    EXPECT_EQ(job.WarningCounts[WarningKind::PackCount], 1);
+    const auto kept = [&](WarningKind kind) {
+        return std::count_if(job.Warnings.begin(), job.Warnings.end(),
+                             [&](const ConversionWarning& w) { return w.Kind == kind; });
+    };
+    EXPECT_EQ(kept(WarningKind::DataAfterByte26), 1);
+    EXPECT_EQ(kept(WarningKind::PackCount), 1);
+    EXPECT_EQ(kept(WarningKind::FieldsDropped), static_cast<long long>(ConversionJob::kKeptWarnings));
+}
+
+// The grouped list: the kinds that lose data first, each with its count, then what was not kept.
+TEST_F(ConvertFileTest, TheWarningReportGroupsByKindDataLossFirst)
+{
+    std::vector<std::string> records(ConversionJob::kKeptWarnings + 3, Record2000("1", "2") + ",extra");
+    records.push_back("\"СТАЖ\"");
+    ASSERT_TRUE(Convert(Lines(Head2000("999")) + Lines(records) + "\x1A" + Lines({"lost"}))) << job.FailureReason;
+    const std::string list = WarningListText(job);
+    const auto at = [&](const std::string& part) { return list.find(part); };
+    ASSERT_NE(at("Отброшенные поля индивидуальных записей (данные потеряны): 103 предупреждения"), std::string::npos)
+        << list;
+    ASSERT_NE(at("Данные после символа конца файла (код 26) (данные потеряны): 1 предупреждение"), std::string::npos)
+        << list;
+    ASSERT_NE(at("Число документов в строке пачки: 1 предупреждение\n  строка 4: "), std::string::npos) << list;
+    EXPECT_LT(at("Отброшенные поля"), at("Число документов"));
+    EXPECT_LT(at("Данные после символа"), at("Число документов"));
+    EXPECT_NE(at("  и ещё 3 предупреждения этого вида"), std::string::npos) << list;
+    EXPECT_NE(DataLossText(job).find("Исправьте исходный файл и переведите его ещё раз"), std::string::npos);
+
+    SaveWarningReport(job);
+    const std::string saved = ReadAll(WarningReportPath(job));
+    EXPECT_EQ(WarningReportPath(job), data.Path() + "out/pfr00.01.warnings.txt");
+    EXPECT_NE(saved.find(list), std::string::npos);
+    EXPECT_NE(saved.find("105 предупреждений"), std::string::npos) << saved;
+
+    ASSERT_TRUE(Convert(Lines(Head2000("1")) + Lines({Record2000("1", "2") + ",extra", "\"СТАЖ\""})));
+    EXPECT_EQ(DataLossText(job).empty(), false);
+    ASSERT_TRUE(Convert(Lines(Head2000("\"3\"")) + Lines({Record2000("1", "2"), "\"СТАЖ\""})));
+    EXPECT_EQ(DataLossText(job), "");
+}
+
+struct RequisitesWarningCase {
+    std::string name;
+    std::optional<std::pair<std::string, std::string>> typed;  // OK with these, or closed
+    std::vector<std::string> warnings;                         // parts of the texts, in order
+};
+
+class RequisitesWarningTest : public ConvertFileTest, public testing::WithParamInterface<RequisitesWarningCase> { };
+
+// What is written into line 2 stays as given; what cannot be right is warned about.
+TEST_P(RequisitesWarningTest, RequisitesThatCannotBeRightAreWrittenAndWarnedAbout)
+{
+    const auto& c = GetParam();
+    user.pressOk = c.typed.has_value();
+    job.ManualInn.clear();
+    job.ManualKpp.clear();
+    if (c.typed) {
+        user.inn = c.typed->first;
+        user.kpp = c.typed->second;
+    }
+    ASSERT_TRUE(Convert(Lines(Head2000("1")) + Lines({Record2000("1", "2"), "\"СТАЖ\""}))) << job.FailureReason;
+    const std::string line2 = Cp866(c.typed ? c.typed->first + "," + c.typed->second + "," : std::string(",,"));
+    EXPECT_NE(Target().find(line2), std::string::npos);
+    ASSERT_EQ(job.Warnings.size(), c.warnings.size());
+    for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+        EXPECT_EQ(job.Warnings[i].Line, 2);
+        EXPECT_EQ(job.Warnings[i].Kind, WarningKind::Requisites);
+        EXPECT_NE(job.Warnings[i].Text.find(c.warnings[i]), std::string::npos) << job.Warnings[i].Text;
+    }
+}
+
+using Typed = std::pair<std::string, std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RequisitesWarningTest,
+    testing::Values(
+        RequisitesWarningCase{"Sound10", Typed{"7707083893", "773601001"}, {}},
+        RequisitesWarningCase{"Sound12AndLettersInKpp", Typed{"500100732259", "7701AZ001"}, {}},
+        RequisitesWarningCase{"ClosedWithoutOk", std::nullopt, {"ИНН страхователя «»", "КПП не задан"}},
+        RequisitesWarningCase{"Zeros", Typed{"0", "0"}, {"вместо ИНН стоит «0»", "вместо КПП стоит «0»"}},
+        RequisitesWarningCase{"WrongCheckDigit10",
+                              Typed{"7707083894", "773601001"},
+                              {"«7707083894» (введён вручную) не может быть верным: неверное "
+                               "контрольное число: последняя цифра должна быть 3"}},
+        RequisitesWarningCase{
+            "WrongCheckDigits12", Typed{"500100732250", "773601001"}, {"две последние цифры должны быть 59"}},
+        RequisitesWarningCase{"Length", Typed{"77070838", "7736010011"}, {"10 цифр", "9 знаков"}},
+        RequisitesWarningCase{"KppLowerCase", Typed{"7707083893", "7701az001"}, {"заглавные латинские буквы"}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST_F(ConvertFileTest, RequisitesFromTheTableAreCheckedToo)
+{
+    program.Write("TABL/FIRMA.DBF", test::DbfBytes({{{"INN", 12}, {"KOD_PRICH", 9}}, {{"1234", "773601001"}}, {}}));
+    ASSERT_TRUE(Convert(Lines(Head2000("1")) + Lines({Record2000("1", "2"), "\"СТАЖ\""}))) << job.FailureReason;
+    ASSERT_EQ(job.Warnings.size(), 1u);
+    EXPECT_NE(job.Warnings[0].Text.find("ИНН страхователя «1234» (из таблицы " + program.Path()), std::string::npos)
+        << job.Warnings[0].Text;
+    EXPECT_NE(job.Warnings[0].Text.find(", поле INN)"), std::string::npos) << job.Warnings[0].Text;
+}
+
+struct InsuranceNumberCase {
+    std::string name;
+    std::string field;
+    std::string warning;  // part of the text; empty: none
+};
+
+class InsuranceNumberTest : public ConvertFileTest, public testing::WithParamInterface<InsuranceNumberCase> { };
+
+// Insurance numbers in individual records are checked by their control number; bytes stay.
+TEST_P(InsuranceNumberTest, AWrongControlNumberIsWarnedAboutAndKept)
+{
+    const auto& c = GetParam();
+    const std::string record = Record2000With(4, c.field);
+    ASSERT_TRUE(Convert(Lines(Head2000("1")) + Lines({"\"СТАЖ\"", record, "\"СТАЖ\"," + c.field})));
+    EXPECT_NE(Target().find(c.field), std::string::npos);
+    if (c.warning.empty()) {
+        EXPECT_EQ(job.WarningCount, 0) << (job.Warnings.empty() ? "" : job.Warnings[0].Text);
+        return;
+    }
+    ASSERT_EQ(job.Warnings.size(), 1u);
+    EXPECT_EQ(job.Warnings[0].Kind, WarningKind::InsuranceNumber);
+    EXPECT_EQ(job.Warnings[0].Line, 7);
+    EXPECT_NE(job.Warnings[0].Text.find(c.warning), std::string::npos) << job.Warnings[0].Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InsuranceNumberTest,
+                         testing::Values(InsuranceNumberCase{"SumUnder100", "112-233-445 95", ""},
+                                         InsuranceNumberCase{
+                                             "SumUnder100Wrong", "112-233-445 96",
+                                             "страховой номер 112-233-445 96 (поле 4) с неверным контрольным числом: "
+                                             "должно быть 95"},
+                                         InsuranceNumberCase{"Quoted", "\"112-233-445 59\"", "112-233-445 59 (поле 4)"},
+                                         InsuranceNumberCase{"Sum100", "141-008-408 00", ""},
+                                         InsuranceNumberCase{"Sum100Wrong", "141-008-408 01", "должно быть 00"},
+                                         InsuranceNumberCase{"Sum101", "205-132-059 00", ""},
+                                         InsuranceNumberCase{"Modulo101Gives100", "952-530-077 00", ""},
+                                         InsuranceNumberCase{"Modulo101", "423-362-239 49", ""},
+                                         InsuranceNumberCase{"Modulo101Wrong", "423-362-239 50", "должно быть 49"},
+                                         InsuranceNumberCase{"LastUnchecked", "001-001-998 12", ""},
+                                         InsuranceNumberCase{"FirstChecked", "001-001-999 00", "должно быть 65"},
+                                         InsuranceNumberCase{"OtherShape", "112-233-44596", ""},
+                                         InsuranceNumberCase{"Blank", "112 233 445 96", ""}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace tovrin

@@ -462,6 +462,9 @@ TEST_F(PreviewTest, EditorWithoutKravelReportsAndStaysOpen)
     Click("frTBButton7");
     ASSERT_EQ(answerer.Seen().size(), 1u);
     EXPECT_EQ(answerer.Seen()[0].text, "Ошибка вызова DOS сеанса");
+    // Why, in the same box at once: the editor is not there.
+    EXPECT_TRUE(answerer.Seen()[0].informative.contains(QStringLiteral("не запускается: такого файла нет.")))
+        << answerer.Seen()[0].informative.toStdString();
     EXPECT_TRUE(window_->isVisible());
 }
 

@@ -196,10 +196,10 @@ TEST_P(CheckWarningTest, WarnsAndStartsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckWarningTest,
                          testing::Values(
-                             // Only Latin a-z are raised in the path.
-                             // The path starts a line of its own, so the box never breaks inside it.
+                             // The path as it is on disk, letter case kept; it starts a line of
+                             // its own, so the box never breaks inside it.
                              CheckWarningCase{"DataFileMissing", "/nonexistent/Отчеты/", "",
-                                              " НЕ найден файл с данными\n/NONEXISTENT/Отчеты/PFR00.01"},
+                                              " НЕ найден файл с данными\n/nonexistent/Отчеты/pfr00.01"},
                              CheckWarningCase{"DefaultCheckerMissing", "{program}out/", "",
                                               " НЕ найдена проверочная программа\n{program}CHECKPSN/checkpsn.exe"},
                              CheckWarningCase{"SettingWithBackslashes", "{program}out/",
@@ -356,6 +356,12 @@ TEST_F(MessageFormTest, ACheckerThatCannotBeStartedGivesTheDosSessionError)
     EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Ошибка вызова DOS сеанса"));
     EXPECT_EQ(answers.Seen()[0].buttons, QStringList{QStringLiteral("OK")});
+    // Why, in the same box at once.
+    EXPECT_EQ(answers.Seen()[0].informative.toStdString(),
+              "Программа " + program.Path()
+                  + "CHECKPSN/checkpsn.exe не запускается: у файла нет права на запуск "
+                    "(chmod +x).");
+    EXPECT_TRUE(answers.Seen()[0].details.isEmpty());
 }
 
 TEST_F(MessageFormTest, ExitAndTheCloseBoxCloseItWhileEscDoesNothing)

@@ -51,6 +51,7 @@ void ModalAnswerer::Poll()
     seen.parent = modal->parentWidget();
     if (const auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen.text = box->text();
+        seen.informative = box->informativeText();
         seen.details = box->detailedText();
         seen.icon = box->icon();
         for (const QAbstractButton* button : box->buttons()) {

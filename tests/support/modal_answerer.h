@@ -22,8 +22,9 @@ void EnsureApplication();
 struct SeenModal {
     QString className;
     QString caption;
-    QString text;     // message boxes only
-    QString details;  // message boxes only
+    QString text;         // message boxes only
+    QString informative;  // message boxes only: the reason under the text
+    QString details;      // message boxes only
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;  // message boxes only, in the box's order
     QWidget* parent = nullptr;

@@ -2,6 +2,8 @@
 #include "widgets/message_boxes.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -97,23 +99,55 @@ TEST(GeneralErrorText, GetsAFullStopWhenItsLastCharacterSortsAfterIt)
         EXPECT_EQ(ui::WithFullStop(text), shown) << text.toStdString();
 }
 
-TEST(PlainMessageDetails, AreOfferedBehindARussianDetailsButton)
+// Why something failed stands in the box at once, under its text, not behind a button.
+TEST(PlainMessageReason, IsShownUnderTheTextWithoutADetailsButton)
 {
     test::EnsureApplication();
     ModalAnswerer answers;
-    QString detailsButton;
+    bool reasonVisible = false;
     answers.Then([&](QWidget* box) {
-        for (QAbstractButton* button : static_cast<QMessageBox*>(box)->buttons()) {
-            if (static_cast<QMessageBox*>(box)->buttonRole(button) == QMessageBox::ActionRole)
-                detailsButton = button->text();
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("строка 7: не число"))
+                reasonVisible = label->isVisible();
         }
         Press(QStringLiteral("OK"))(box);
     });
     ui::ShowPlainMessage(nullptr, QStringLiteral("Сбой"), QStringLiteral("строка 7: не число"));
     ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_EQ(answers.Seen()[0].details, QStringLiteral("строка 7: не число"));
+    EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Сбой"));
+    EXPECT_EQ(answers.Seen()[0].informative, QStringLiteral("строка 7: не число"));
+    EXPECT_TRUE(answers.Seen()[0].details.isEmpty());
     EXPECT_EQ(answers.Seen()[0].buttons, QStringList{QStringLiteral("OK")});
-    EXPECT_EQ(detailsButton, QStringLiteral("Подробнее..."));
+    EXPECT_TRUE(reasonVisible);
+}
+
+// A long list is open in a scrollable area from the start; the save button says so.
+TEST(WarningList, IsOpenAtOnceAndTellsWhetherToSave)
+{
+    test::EnsureApplication();
+    for (const bool save : {false, true}) {
+        ModalAnswerer answers;
+        bool listVisible = false;
+        QString detailsButton;
+        answers.Then([&](QWidget* widget) {
+            auto* box = static_cast<QMessageBox*>(widget);
+            for (const QTextEdit* area : box->findChildren<QTextEdit*>())
+                listVisible = area->isVisible() && area->toPlainText() == QStringLiteral("a\nb");
+            for (QAbstractButton* button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::ActionRole && button->text() != QStringLiteral("Сохранить"))
+                    detailsButton = button->text();
+            }
+            Press(save ? QStringLiteral("Сохранить") : QStringLiteral("OK"))(box);
+        });
+        EXPECT_EQ(
+            ui::ShowWarningList(nullptr, QStringLiteral("Текст"), QStringLiteral("a\rb"), QStringLiteral("Сохранить")),
+            save);
+        ASSERT_EQ(answers.Seen().size(), 1u);
+        EXPECT_EQ(answers.Seen()[0].caption, QStringLiteral("Предупреждение"));
+        EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Warning);
+        EXPECT_TRUE(listVisible);
+        EXPECT_EQ(detailsButton, QStringLiteral("Скрыть подробности"));
+    }
 }
 
 }  // namespace

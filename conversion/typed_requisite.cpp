@@ -1,0 +1,67 @@
+#include "conversion/typed_requisite.h"
+
+#include "conversion/insurer_requisites.h"
+#include "record_text/text_encoding.h"
+
+namespace tovrin {
+
+namespace {
+
+// How many bytes the UTF-8 character starting with `lead` takes; 0 for a byte that cannot
+// start one.
+std::size_t Utf8Length(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// The file gets typed text through the program's own table from code page 1251, which moves
+// only the Cyrillic letters: any other byte above 0x7F would come out as a different sign.
+bool WritableIn866(unsigned char cp1251) { return cp1251 < 0x80 || cp1251 >= 0xC0 || cp1251 == 0xA8 || cp1251 == 0xB8; }
+
+}  // namespace
+
+std::string TypedRequisite(std::string_view utf8)
+{
+    std::string text = Utf8ToCp1251(utf8);
+    if (text.size() > kMaxTypedRequisite)
+        text.resize(kMaxTypedRequisite);
+    return text;
+}
+
+std::optional<std::string> TypedRequisiteFlaw(std::string_view utf8)
+{
+    if (auto flaw = RequisiteFlaw(utf8))
+        return flaw;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t length = Utf8Length(static_cast<unsigned char>(utf8[at]));
+        if (length == 0 || at + length > utf8.size())
+            return std::string("байт, который не является символом (не текст UTF-8)");
+        const std::string_view character = utf8.substr(at, length);
+        at += length;
+        if (length == 1)
+            continue;
+        const std::string cp1251 = Utf8ToCp1251(character);
+        if (cp1251.size() != 1 || cp1251 == "?" || !WritableIn866(static_cast<unsigned char>(cp1251[0])))
+            return "символ «" + std::string(character) + "», которого нет в кодировке файла (DOS 866)";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> TypedRequisiteRefusal(const std::string& name, std::string_view utf8)
+{
+    const auto flaw = TypedRequisiteFlaw(utf8);
+    if (!flaw)
+        return std::nullopt;
+    return name + " «" + ShownRequisite(utf8) + "» содержит " + *flaw
+        + ": такое значение нельзя записать в строку 2 нового файла. Исправьте реквизит.";
+}
+
+}  // namespace tovrin

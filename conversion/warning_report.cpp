@@ -1,0 +1,128 @@
+#include "conversion/warning_report.h"
+
+#include "conversion/conversion_job.h"
+#include "conversion/russian_plural.h"
+#include "files/output_file.h"
+
+#include <algorithm>
+
+namespace tovrin {
+
+namespace {
+
+// What each kind is about, as the heading of its group.
+std::string KindTitle(WarningKind kind)
+{
+    switch (kind) {
+    case WarningKind::RecordJoinedByLoneLf:
+        return "Индивидуальные записи, оставшиеся частью предыдущей строки (LF без CR)";
+    case WarningKind::HeadJoinedByLoneLf:
+        return "Строки заголовка, слитые со следующей строкой (LF без CR)";
+    case WarningKind::DataAfterByte26:
+        return "Данные после символа конца файла (код 26)";
+    case WarningKind::FieldsDropped:
+        return "Отброшенные поля индивидуальных записей";
+    case WarningKind::LooksLikeRecord:
+        return "Строки, похожие на индивидуальные записи";
+    case WarningKind::PackCount:
+        return "Число документов в строке пачки";
+    case WarningKind::SecondHead:
+        return "Второй заголовок внутри файла";
+    case WarningKind::Requisites:
+        return "Реквизиты страхователя (ИНН, КПП)";
+    case WarningKind::InsuranceNumber:
+        return "Страховые номера с неверным контрольным числом";
+    }
+    return "Прочие предупреждения";
+}
+
+std::string Warnings(long long count)
+{
+    return CountedNoun(count, "предупреждение", "предупреждения", "предупреждений");
+}
+
+// The kinds that occurred, those that lose data first, otherwise in their declared order.
+std::vector<std::pair<WarningKind, long long>> Kinds(const ConversionJob& job)
+{
+    std::vector<std::pair<WarningKind, long long>> kinds(job.WarningCounts.begin(), job.WarningCounts.end());
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const auto& a, const auto& b) { return LosesData(a.first) && !LosesData(b.first); });
+    return kinds;
+}
+
+}  // namespace
+
+std::string WarningCountText(long long count) { return Warnings(count); }
+
+std::string DataLossText(const ConversionJob& job)
+{
+    std::string lost;
+    for (const auto& [kind, count] : Kinds(job)) {
+        if (LosesData(kind))
+            lost += (lost.empty() ? "«" : ", «") + KindTitle(kind) + "»";
+    }
+    if (lost.empty())
+        return {};
+    return "В новом файле нет части данных исходного файла (см. " + lost
+        + "). Исправьте исходный файл и переведите его ещё раз.";
+}
+
+std::vector<WarningReportLine> WarningReportLines(const ConversionJob& job)
+{
+    using Role = WarningReportLine::Role;
+    std::vector<WarningReportLine> lines;
+    for (const auto& [kind, count] : Kinds(job)) {
+        lines.push_back({Role::Heading, 0,
+                         KindTitle(kind) + (LosesData(kind) ? " (данные потеряны)" : "") + ": " + Warnings(count)});
+        long long kept = 0;
+        for (const ConversionWarning& warning : job.Warnings) {
+            if (warning.Kind == kind) {
+                lines.push_back({Role::Warning, warning.Line, warning.Text});
+                ++kept;
+            }
+        }
+        if (count > kept)
+            lines.push_back({Role::Untold, 0, "и ещё " + Warnings(count - kept) + " этого вида (не перечислены)."});
+    }
+    return lines;
+}
+
+std::string WarningListText(const ConversionJob& job)
+{
+    std::string text;
+    for (const WarningReportLine& line : WarningReportLines(job)) {
+        switch (line.What) {
+        case WarningReportLine::Role::Heading:
+            text += (text.empty() ? "" : "\n") + line.Text + "\n";
+            break;
+        case WarningReportLine::Role::Warning:
+            text += "  строка " + std::to_string(line.Line) + ": " + line.Text + "\n";
+            break;
+        case WarningReportLine::Role::Untold:
+            text += "  " + line.Text + "\n";
+            break;
+        }
+    }
+    return text;
+}
+
+std::string WarningReportText(const ConversionJob& job)
+{
+    std::string text =
+        "Перевод файла " + job.SourcePath + " в файл " + job.TargetPath() + ": " + Warnings(job.WarningCount) + ".\n";
+    if (const std::string lost = DataLossText(job); !lost.empty())
+        text += lost + "\n";
+    return text + "\n" + WarningListText(job);
+}
+
+std::string WarningReportPath(const ConversionJob& job) { return job.TargetPath() + ".warnings.txt"; }
+
+void SaveWarningReport(const ConversionJob& job)
+{
+    const std::string text = WarningReportText(job);
+    OutputFile file(WarningReportPath(job), true);
+    file.Write(text.data(), text.size());
+    file.Commit();
+}
+
+}  // namespace tovrin
