@@ -35,6 +35,21 @@ std::string SummaryText(const ConversionSummary& summary)
         + summary.FirstTotal + ", уплачено " + summary.SecondTotal + ")";
 }
 
+// The same file under two names (or one): a conversion into the source's own folder.
+bool SameFile(const std::string& first, const std::string& second)
+{
+    struct stat a { };
+    struct stat b { };
+    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev
+        && a.st_ino == b.st_ino;
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st { };
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 void PrintWarnings(const ConversionJob& job, std::ostream& out)
 {
     for (const ConversionWarning& warning : job.Warnings)
@@ -48,53 +63,57 @@ void PrintWarnings(const ConversionJob& job, std::ostream& out)
 // Targets written in this run, each with the source it was written from.
 using WrittenTargets = std::map<std::string, std::string>;
 
-Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& options, std::ostream& out,
+// Result lines of files written go to `out`; failures, refusals and warnings to `err`.
+Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& options, const Streams& streams,
                    const InventoryWriter& writeInventory, WrittenTargets& written)
 {
+    std::ostream& out = streams.out;
+    std::ostream& err = streams.err;
     const std::string& source = job.SourcePath;
     try {
         if (!RecognizeSource(job)) {
-            out << "Отклонён: Файл " << source << " не выбран или не является файлом ИС.";
+            err << "Отклонён: Файл " << source << " не выбран или не является файлом ИС.";
             if (!job.FailureReason.empty())
-                out << " " << job.FailureReason;
-            out << "\n";
+                err << " " << job.FailureReason;
+            err << "\n";
             return Outcome::Refused;
         }
     } catch (const std::exception& error) {
-        out << "Сбой: " << source << ": " << error.what() << "\n";
+        err << "Сбой: " << source << ": " << error.what() << "\n";
         return Outcome::Failed;
     }
     const std::string target = job.TargetPath();
     // A second source of the same name would silently replace what this run has just written.
     if (const auto earlier = written.find(target); earlier != written.end()) {
-        out << "Пропущен: " << source << ": файл " << target << " уже записан в этом запуске из " << earlier->second
+        err << "Пропущен: " << source << ": файл " << target << " уже записан в этом запуске из " << earlier->second
             << ".\n";
         return Outcome::Skipped;
     }
     if (Exists(target) && !options.overwrite) {
-        out << "Пропущен: " << source << ": файл " << target << " существует (перезапись: --overwrite).\n";
+        err << "Пропущен: " << source << ": файл " << target << " существует (перезапись: --overwrite).\n";
         return Outcome::Skipped;
     }
     const bool copies = ChooseConversionRules(job) == ConversionRules::Copy0400;
+    const bool replacesSource = SameFile(source, target);
     job.FailOnWarnings = options.strict;
     if (!ConvertFile(job, ui)) {
-        out << "Сбой: " << source << ": Сбой при попытке перевода. " << job.FailureReason << "\n";
-        PrintWarnings(job, out);
+        err << "Сбой: " << source << ": Сбой при попытке перевода. " << job.FailureReason << "\n";
+        PrintWarnings(job, err);
         return Outcome::Failed;
     }
     written.emplace(target, source);
     out << (copies ? "Скопирован (данные в формате 04.00): " : "Переведён: ") << source << " -> " << target
-        << SummaryText(job.Summary) << "\n";
-    PrintWarnings(job, out);
+        << SummaryText(job.Summary) << (replacesSource ? "; исходный файл заменён новым" : "") << "\n";
+    PrintWarnings(job, err);
     if (options.inventoryPdf && writeInventory && InventoryOffered(job)) {
         const std::string pdf = target + ".adv61.pdf";
         try {
             const std::vector<std::string> warnings = writeInventory(job.ProgramDir, target, pdf);
             out << "Опись АДВ-6-1: " << pdf << "\n";
             for (const std::string& warning : warnings)
-                out << warning << "\n";
+                err << warning << "\n";
         } catch (const std::exception& error) {
-            out << "Сбой описи АДВ-6-1: " << target << ": " << error.what() << "\n";
+            err << "Сбой описи АДВ-6-1: " << target << ": " << error.what() << "\n";
             return Outcome::Failed;
         }
     }
@@ -103,12 +122,17 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
 
 }  // namespace
 
-int ConvertBatch(const Options& options, const std::string& programDir, std::ostream& out,
+int ConvertBatch(const Options& options, const std::string& programDir, const Streams& streams,
                  const InventoryWriter& writeInventory)
 {
+    // Checked before any file: a copy would otherwise create the mistyped folder tree.
+    if (!IsFolder(options.targetDir)) {
+        streams.err << "tovrin-convert: нет папки назначения " << options.targetDir << ".\n";
+        return kUsageError;
+    }
     ConversionJob job;
     job.ProgramDir = WithTrailingSlash(programDir);
-    BatchUserInterface ui(options.inn, options.kpp, out);
+    BatchUserInterface ui(options.inn, options.kpp, streams.err);
     WrittenTargets written;
     bool failed = false;
     bool refusedOrSkipped = false;
@@ -117,7 +141,7 @@ int ConvertBatch(const Options& options, const std::string& programDir, std::ost
         job.SourceName = std::filesystem::path(source).filename().string();
         job.TargetDir = WithTrailingSlash(options.targetDir);
         job.TargetName = job.SourceName;
-        switch (ConvertOne(job, ui, options, out, writeInventory, written)) {
+        switch (ConvertOne(job, ui, options, streams, writeInventory, written)) {
         case Outcome::Converted:
             break;
         case Outcome::Refused:
@@ -128,7 +152,8 @@ int ConvertBatch(const Options& options, const std::string& programDir, std::ost
             failed = true;
             break;
         }
-        out.flush();
+        streams.out.flush();
+        streams.err.flush();
     }
     if (failed)
         return kSomeFailed;

@@ -1,14 +1,15 @@
 #include "report/pdf_output.h"
 
+#include "conversion/output_file.h"
 #include "report/layout_units.h"
 #include "report/page_painter.h"
 #include "report/report_error.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace tovrin::report {
 
@@ -24,10 +25,10 @@ void WritePdf(const PreparedReport& report, const std::string& path)
 {
     if (report.pages.empty())
         throw ReportError("Отчет без страниц не записан в файл " + path);
-    const QString fileName = QString::fromStdString(path);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError("Не удалось создать файл " + path + ": " + file.errorString().toStdString());
+    // Painted into memory, then written by the safe writer under the name's own bytes: a
+    // name that is not UTF-8 has no QString that gives it back.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
@@ -43,8 +44,9 @@ void WritePdf(const PreparedReport& report, const std::string& path)
         if (painter.isActive())
             painter.end();
     }
-    if (!file.commit())
-        throw ReportError("Не удалось записать файл " + path + ": " + file.errorString().toStdString());
+    OutputFile output(path, true);
+    output.Write(file.data().constData(), static_cast<std::size_t>(file.data().size()));
+    output.Commit();
 }
 
 }  // namespace tovrin::report

@@ -66,7 +66,7 @@ TEST_P(BatchConversionTest, ReportsEachFileAndTheOverallStatus)
         data.Write("out/.keep", "");
 
     std::ostringstream out;
-    EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), c.status);
+    EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}), c.status);
     const std::string text = out.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(std::max<std::size_t>(c.sources.size(), 1)))
         << "one line per file\n"
@@ -124,7 +124,7 @@ TEST(BatchConversion, TypedRequisitesGoIntoLineTwoInCodePage866)
     data.Write("out/.keep", "");
     std::ostringstream out;
     ASSERT_EQ(ConvertBatch(ParseCommandLine({"--inn", "ИНН 77", "--kpp", "", source, data.Path() + "out"}),
-                           program.Path(), out),
+                           program.Path(), {out, out}),
               kAllDone)
         << out.str();
     EXPECT_NE(ReadAll(data.Path() + "out/a00.01").find("\r\na,b,c,\x88\x8D\x8D 77,,d\r\n"), std::string::npos);
@@ -142,7 +142,7 @@ TEST(BatchConversion, ATargetIsWrittenOnlyOnceInARun)
     std::ostringstream out;
     EXPECT_EQ(
         ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "1", "--kpp", "2", first, second, data.Path() + "out"}),
-                     program.Path(), out),
+                     program.Path(), {out, out}),
         kSomeRefusedOrSkipped);
     EXPECT_NE(out.str().find("Пропущен: " + second + ": файл " + data.Path()
                              + "out/a00.01 уже записан в этом запуске из " + first),
@@ -161,9 +161,9 @@ TEST(BatchConversion, TheFileLineSaysWhatWasConverted)
     const std::string source = data.Write("a00.01", Lines(lines));
     data.Write("out/.keep", "");
     std::ostringstream out;
-    EXPECT_EQ(
-        ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "out"}), program.Path(), out),
-        kAllDone);
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "out"}), program.Path(),
+                           {out, out}),
+              kAllDone);
     EXPECT_EQ(out.str(),
               "Переведён: " + source + " -> " + data.Path()
                   + "out/a00.01 (21 запись, начислено 10.50, уплачено 10.50)\n");
@@ -183,7 +183,8 @@ TEST(BatchConversion, WarningsArePrintedAndFailOnlyWhenStrict)
         if (strict)
             arguments.insert(arguments.begin(), "--strict");
         std::ostringstream out;
-        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), strict ? kSomeFailed : kAllDone);
+        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}),
+                  strict ? kSomeFailed : kAllDone);
         const std::string warning = "\nПредупреждение: файл " + source + ", строка 6: ";
         EXPECT_NE(out.str().find(warning), std::string::npos) << out.str();
         EXPECT_EQ(out.str().find(strict ? "Сбой: " : "Переведён: "), 0u) << out.str();
@@ -226,7 +227,7 @@ TEST(BatchConversion, WaitsForABusyProgramFolder)
     std::ostream out(&other);
     const std::vector<std::string> sources = {data.Write("a00.01", kGood2000), data.Write("b00.01", kGood2000)};
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", sources[0], sources[1], data.Path() + "out"}),
-                           program.Path(), out),
+                           program.Path(), {out, out}),
               kAllDone);
     const std::string text = other.str();
     EXPECT_EQ(text.find("Ожидание: папка программы " + program.Path() + " занята другим переводом"), 0u) << text;
@@ -244,6 +245,8 @@ TEST(CommandLine, UsageErrors)
         {"--bogus", "a", "b"},
         {"a", "--inn"},
         {"--overwrite", "a", ""},  // an empty target folder would be the working folder
+        {"--overwrite=yes", "a", "b"},
+        {"a", "b", "--inn="},  // then --kpp is missing
     };
     for (const auto& arguments : bad)
         EXPECT_THROW(ParseCommandLine(arguments), std::invalid_argument) << testing::PrintToString(arguments);
@@ -252,6 +255,70 @@ TEST(CommandLine, UsageErrors)
     EXPECT_TRUE(ParseCommandLine({"--help"}).help);
     EXPECT_TRUE(ParseCommandLine({"--version"}).version);
     EXPECT_TRUE(ParseCommandLine({"--strict", "a", "b"}).strict);
+    const Options attached = ParseCommandLine({"--program-dir=/v=1", "--inn=", "--kpp=77", "a", "b"});
+    EXPECT_EQ(attached.programDir, "/v=1");
+    EXPECT_EQ(attached.inn, "");
+    EXPECT_EQ(attached.kpp, "77");
+    EXPECT_EQ(ParseCommandLine({"--", "--inn=1", "b"}).sources, std::vector<std::string>{"--inn=1"});
+}
+
+// Result lines on standard output; what went wrong or needs a look on standard error.
+TEST(BatchConversion, ResultsGoToOutputAndTroubleToErrors)
+{
+    TempFolder program, data;
+    data.Write("out/b00.01", "old");
+    const std::string warned =
+        Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1") + ",extra", "\"СТАЖ\""});
+    const std::vector<std::string> sources = {data.Write("a00.01", warned), data.Write("b00.01", k0400),
+                                              data.Write("c00.01", kRefused), data.Write("d00.01", kBad2000)};
+    std::ostringstream out, err;
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", sources[0], sources[1], sources[2], sources[3],
+                                             data.Path() + "out"}),
+                           program.Path(), {out, err}),
+              kSomeFailed);
+    const std::string results = out.str();
+    EXPECT_EQ(results.find("Переведён: " + sources[0]), 0u) << results;
+    EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 1) << results;
+    for (const std::string part : {"Предупреждение: файл " + sources[0], "Пропущен: " + sources[1],
+                                   "Отклонён: Файл " + sources[2], "Сбой: " + sources[3]})
+        EXPECT_NE(err.str().find(part), std::string::npos) << "«" << part << "» not in\n" << err.str();
+}
+
+// A missing target folder is a mistake in the command, whatever the files: nothing is created.
+TEST(BatchConversion, AMissingTargetFolderIsAUsageError)
+{
+    for (const std::string& bytes : {kGood2000, k0400}) {
+        TempFolder program, data;
+        const std::string source = data.Write("a00.01", bytes);
+        std::ostringstream out, err;
+        EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "typo/04.00"}),
+                               program.Path(), {out, err}),
+                  kUsageError);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find("нет папки назначения " + data.Path() + "typo/04.00"), std::string::npos) << err.str();
+        EXPECT_FALSE(std::filesystem::exists(data.Path() + "typo"));
+    }
+}
+
+// Converted into its own folder with --overwrite, the source itself is replaced: the line says so.
+TEST(BatchConversion, TheLineSaysWhenTheSourceItselfWasReplaced)
+{
+    TempFolder program, data;
+    const std::string source = data.Write("a00.01", kGood2000);
+    std::ostringstream out, err;
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "1", "--kpp", "2", source, data.Path()}),
+                           program.Path(), {out, err}),
+              kAllDone)
+        << err.str();
+    EXPECT_NE(out.str().find("; исходный файл заменён новым\n"), std::string::npos) << out.str();
+    EXPECT_NE(ReadAll(source).find("04.00"), std::string::npos);
+
+    const std::string other = data.Write("b00.01", kGood2000);
+    data.Write("out/.keep", "");
+    std::ostringstream out2, err2;
+    ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", other, data.Path() + "out"}), program.Path(),
+                 {out2, err2});
+    EXPECT_EQ(out2.str().find("исходный файл"), std::string::npos) << out2.str();
 }
 
 // A requisite that would reshape line 2 fails the 2000 file that needs it, naming the option.
@@ -267,7 +334,7 @@ TEST(BatchConversion, RequisitesThatWouldReshapeTheRecordAreRefused)
             "--inn", "1", "--kpp", "2", source, data.Write("b00.01", k0400), data.Path() + "out"};
         arguments[option == "--inn" ? 1 : 3] = value;
         std::ostringstream out;
-        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), kSomeFailed);
+        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}), kSomeFailed);
         EXPECT_NE(out.str().find("Сбой: " + source), std::string::npos) << out.str();
         EXPECT_NE(out.str().find("Значение " + option + " «"), std::string::npos) << out.str();
         EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/a00.01"));
@@ -305,7 +372,7 @@ TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
             ParseCommandLine({"--inventory-pdf", "--inn", "1", "--kpp", "2", data.Write("a00.01", kGood2000),
                               data.Write("b00.01", k0400), data.Write("c00.01", summary), data.Path() + "out"});
         std::ostringstream out;
-        EXPECT_EQ(ConvertBatch(options, program.Path(), out, writer), kAllDone) << out.str();
+        EXPECT_EQ(ConvertBatch(options, program.Path(), {out, out}, writer), kAllDone) << out.str();
         const std::vector<std::string> expected =
             withTable ? std::vector<std::string>{data.Path() + "out/a00.01.adv61.pdf"} : std::vector<std::string>{};
         EXPECT_EQ(pdfs, expected) << out.str();
