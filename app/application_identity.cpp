@@ -13,7 +13,10 @@ void SetApplicationIdentity()
     QGuiApplication::setApplicationName(QStringLiteral("Tovrin"));
     QGuiApplication::setApplicationDisplayName(ui::ApplicationTitle());
     QGuiApplication::setDesktopFileName(QStringLiteral("tovrin"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tovrin.png")));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/tovrin-%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
 }
 
 }  // namespace tovrin
