@@ -4,6 +4,7 @@
 # newer build that the folder follows, then apt purge, which must leave nothing behind.
 # Needs root: it installs and purges the package tovrin and adds (then removes) a user.
 #   scripts/package-check.sh [BUILD_DIR]      (default build-package)
+# It leaves the tree configured for the second (upgrade) build, TOVRIN_PACKAGE_RELEASE=2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" = 0 ] || { echo "package-check.sh: run as root (it installs the package)" >&2; exit 2; }
@@ -12,9 +13,11 @@ build=${1:-build-package}
 bash scripts/install-deps.sh package
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# A new build tree is made for the package (Release, no tests); an existing one is used as it is.
+options=()
+[ -f "$build/CMakeCache.txt" ] || options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVRIN_TESTS=OFF -DTOVRIN_BENCH=OFF)
 make_package() {  # RELEASE
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVRIN_TESTS=OFF -DTOVRIN_BENCH=OFF \
-    -DTOVRIN_PACKAGE_RELEASE="$1" > /dev/null
+  cmake -S . -B "$build" "${options[@]}" -DTOVRIN_PACKAGE_RELEASE="$1" > /dev/null
   cmake --build "$build" > /dev/null
   rm -f "$build"/tovrin_*.deb
   (cd "$build" && cpack -G DEB > /dev/null)
@@ -40,7 +43,7 @@ apt-get install -y -q "./$deb" > /dev/null
 [ "$(command -v tovrin-convert)" = /usr/bin/tovrin-convert ] || fail "tovrin-convert not on PATH"
 [ "$(tovrin-convert --version)" = "tovrin-convert 1.03" ] || fail "tovrin-convert --version"
 [ "$(tovrin --version)" = "tovrin 1.03" ] || fail "tovrin --version"
-man -w tovrin-install-into > /dev/null || fail "no manual page for tovrin-install-into"
+dpkg-query -L tovrin | grep -qx /usr/share/man/man1/tovrin-install-into.1.gz || fail "no manual page for tovrin-install-into"
 
 # From PATH without a Велта folder: told what to do, nothing written beside the programs.
 work=$(mktemp -d)
@@ -52,7 +55,8 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$work/out"
 status=0
-(cd "$work" && tovrin-convert "$PWD/$build/program/samples/ind2002-00.01" out 2> err) || status=$?
+sample=$(readlink -f "$build/program/samples/ind2002-00.01")
+(cd "$work" && tovrin-convert "$sample" out 2> err) || status=$?
 [ $status = 2 ] || fail "tovrin-convert from PATH without a Велта folder: exit $status"
 grep -q -- '--program-dir' "$work/err" || fail "no advice: $(cat "$work/err")"
 [ ! -e /usr/lib/tovrin/TMP ] || fail "TMP/ written into /usr/lib/tovrin"

@@ -279,8 +279,8 @@ TEST(BatchConversion, ResultsGoToOutputAndTroubleToErrors)
     const std::string results = out.str();
     EXPECT_EQ(results.find("Переведён: " + sources[0]), 0u) << results;
     EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 1) << results;
-    for (const std::string part : {"Предупреждение: файл " + sources[0], "Пропущен: " + sources[1],
-                                   "Отклонён: Файл " + sources[2], "Сбой: " + sources[3]})
+    for (const std::string& part : {"Предупреждение: файл " + sources[0], "Пропущен: " + sources[1],
+                                    "Отклонён: Файл " + sources[2], "Сбой: " + sources[3]})
         EXPECT_NE(err.str().find(part), std::string::npos) << "«" << part << "» not in\n" << err.str();
 }
 
