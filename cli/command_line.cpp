@@ -38,6 +38,12 @@ bool TakesValue(const std::string& option)
 {
     return option == "--program-dir" || option == "--inn" || option == "--kpp";
 }
+
+bool IsFlag(const std::string& option)
+{
+    return option == "--overwrite" || option == "--strict" || option == "--inventory-pdf" || option == "--help"
+        || option == "--version";
+}
 }  // namespace
 
 Options ParseCommandLine(const std::vector<std::string>& arguments)
@@ -53,7 +59,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments)
             attached = argument.substr(argument.find('=') + 1);
             argument.erase(argument.find('='));
             if (!TakesValue(argument))
-                throw std::invalid_argument("Параметр " + argument + " не принимает значения.");
+                throw std::invalid_argument(IsFlag(argument) ? "Параметр " + argument + " не принимает значения."
+                                                             : "Неизвестный параметр " + argument + ".");
         }
         auto value = [&](const std::string& name) {
             if (attached)
