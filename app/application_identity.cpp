@@ -13,7 +13,10 @@ void SetApplicationIdentity()
     // window title, and an unset one falls back to the name above. The titles stay the windows' own.
     QGuiApplication::setApplicationDisplayName(QString());
     QGuiApplication::setDesktopFileName(QStringLiteral("tovrin"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tovrin.png")));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/tovrin-%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
 }
 
 }  // namespace tovrin

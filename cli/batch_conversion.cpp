@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace tovrin::cli {
 
@@ -48,6 +49,21 @@ std::string SummaryText(const ConversionSummary& summary)
         + summary.FirstTotal + ", уплачено " + summary.SecondTotal + ")";
 }
 
+// The same file under two names (or one): a conversion into the source's own folder.
+bool SameFile(const std::string& first, const std::string& second)
+{
+    struct stat a { };
+    struct stat b { };
+    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev
+        && a.st_ino == b.st_ino;
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st { };
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // The warnings grouped by kind, as the wizard's box lists them, each line naming the file.
 void PrintWarnings(const ConversionJob& job, std::ostream& out)
 {
@@ -67,12 +83,14 @@ void PrintWarnings(const ConversionJob& job, std::ostream& out)
 }
 
 // The inventory PDF beside the file just written; an existing one is kept without --overwrite.
-Outcome WriteInventory(const ConversionJob& job, const Options& options, std::ostream& out,
+Outcome WriteInventory(const ConversionJob& job, const Options& options, const Streams& streams,
                        const InventoryWriter& writeInventory)
 {
+    std::ostream& out = streams.out;
+    std::ostream& err = streams.err;
     const std::string pdf = job.TargetPath() + ".adv61.pdf";
     if (EntryExists(pdf) && !options.overwrite) {
-        out << "Пропущен: опись АДВ-6-1: файл " << OneLine(pdf) << " существует (перезапись: --overwrite).\n";
+        err << "Пропущен: опись АДВ-6-1: файл " << OneLine(pdf) << " существует (перезапись: --overwrite).\n";
         return Outcome::Skipped;
     }
     try {
@@ -80,9 +98,9 @@ Outcome WriteInventory(const ConversionJob& job, const Options& options, std::os
             writeInventory(job.ProgramDir, job.TargetPath(), pdf, options.overwrite);
         out << "Опись АДВ-6-1: " << OneLine(pdf) << "\n";
         for (const std::string& warning : warnings)
-            out << OneLine(warning) << "\n";
+            err << OneLine(warning) << "\n";
     } catch (const std::exception& error) {
-        out << "Сбой описи АДВ-6-1: " << OneLine(job.TargetPath()) << ": " << OneLine(error.what()) << "\n";
+        err << "Сбой описи АДВ-6-1: " << OneLine(job.TargetPath()) << ": " << OneLine(error.what()) << "\n";
         return Outcome::Failed;
     }
     return Outcome::Converted;
@@ -91,59 +109,68 @@ Outcome WriteInventory(const ConversionJob& job, const Options& options, std::os
 // Targets written in this run, each with the source it was written from.
 using WrittenTargets = std::map<std::string, std::string>;
 
-Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& options, std::ostream& out,
+// Result lines of files written go to `out`; failures, refusals and warnings to `err`.
+Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& options, const Streams& streams,
                    const InventoryWriter& writeInventory, WrittenTargets& written)
 {
+    std::ostream& out = streams.out;
+    std::ostream& err = streams.err;
     const std::string source = OneLine(job.SourcePath);
     try {
         if (!RecognizeSource(job)) {
-            out << "Отклонён: Файл " << source << " не выбран или не является файлом ИС.";
+            err << "Отклонён: Файл " << source << " не выбран или не является файлом ИС.";
             if (!job.FailureReason.empty())
-                out << " " << OneLine(job.FailureReason);
-            out << "\n";
+                err << " " << OneLine(job.FailureReason);
+            err << "\n";
             return Outcome::Refused;
         }
     } catch (const std::exception& error) {
-        out << "Сбой: " << source << ": " << OneLine(error.what()) << "\n";
+        err << "Сбой: " << source << ": " << OneLine(error.what()) << "\n";
         return Outcome::Failed;
     }
     const std::string targetPath = job.TargetPath();
     const std::string target = OneLine(targetPath);
     // A second source of the same name would silently replace what this run has just written.
     if (const auto earlier = written.find(targetPath); earlier != written.end()) {
-        out << "Пропущен: " << source << ": файл " << target << " уже записан в этом запуске из " << earlier->second
+        err << "Пропущен: " << source << ": файл " << target << " уже записан в этом запуске из " << earlier->second
             << ".\n";
         return Outcome::Skipped;
     }
     // A dangling symbolic link is there too: replacing it is overwriting.
     if (EntryExists(targetPath) && !options.overwrite) {
-        out << "Пропущен: " << source << ": файл " << target << " существует (перезапись: --overwrite).\n";
+        err << "Пропущен: " << source << ": файл " << target << " существует (перезапись: --overwrite).\n";
         return Outcome::Skipped;
     }
     const bool copies = ChooseConversionRules(job) == ConversionRules::Copy0400;
+    const bool replacesSource = SameFile(job.SourcePath, targetPath);
     job.FailOnWarnings = options.strict;
     if (!ConvertFile(job, ui)) {
-        out << "Сбой: " << source << ": Сбой при попытке перевода. " << OneLine(job.FailureReason) << "\n";
-        PrintWarnings(job, out);
+        err << "Сбой: " << source << ": Сбой при попытке перевода. " << OneLine(job.FailureReason) << "\n";
+        PrintWarnings(job, err);
         return Outcome::Failed;
     }
     written.emplace(targetPath, source);
     out << (copies ? "Скопирован (данные в формате 04.00): " : "Переведён: ") << source << " -> " << target
-        << SummaryText(job.Summary) << "\n";
-    PrintWarnings(job, out);
+        << SummaryText(job.Summary) << (replacesSource ? "; исходный файл заменён новым" : "") << "\n";
+    PrintWarnings(job, err);
     if (options.inventoryPdf && writeInventory && InventoryOffered(job))
-        return WriteInventory(job, options, out, writeInventory);
+        return WriteInventory(job, options, streams, writeInventory);
     return Outcome::Converted;
 }
 
 }  // namespace
 
-int ConvertBatch(const Options& options, const std::string& programDir, std::ostream& out,
+int ConvertBatch(const Options& options, const std::string& programDir, const Streams& streams,
                  const InventoryWriter& writeInventory)
 {
+    // Checked before any file: a copy would otherwise create the mistyped folder tree.
+    if (!IsFolder(options.targetDir)) {
+        streams.err << "tovrin-convert: нет папки назначения " << options.targetDir << ".\n";
+        return kUsageError;
+    }
     ConversionJob job;
     job.ProgramDir = WithTrailingSlash(programDir);
-    BatchUserInterface ui(options.inn, options.kpp, out);
+    BatchUserInterface ui(options.inn, options.kpp, streams.err);
     WrittenTargets written;
     bool failed = false;
     bool refusedOrSkipped = false;
@@ -152,7 +179,7 @@ int ConvertBatch(const Options& options, const std::string& programDir, std::ost
         job.SourceName = std::filesystem::path(source).filename().string();
         job.TargetDir = WithTrailingSlash(options.targetDir);
         job.TargetName = job.SourceName;
-        switch (ConvertOne(job, ui, options, out, writeInventory, written)) {
+        switch (ConvertOne(job, ui, options, streams, writeInventory, written)) {
         case Outcome::Converted:
             break;
         case Outcome::Refused:
@@ -163,7 +190,8 @@ int ConvertBatch(const Options& options, const std::string& programDir, std::ost
             failed = true;
             break;
         }
-        out.flush();
+        streams.out.flush();
+        streams.err.flush();
     }
     if (failed)
         return kSomeFailed;

@@ -21,9 +21,16 @@ enum ExitStatus { kAllDone = 0, kSomeFailed = 1, kUsageError = 2, kSomeRefusedOr
 using InventoryWriter = std::function<std::vector<std::string>(
     const std::string& programDir, const std::string& convertedFile, const std::string& pdfPath, bool overwrite)>;
 
-// Recognises, checks and converts every source in turn, printing one line per file
-// (and one per inventory written), and returns the exit status.
-int ConvertBatch(const Options& options, const std::string& programDir, std::ostream& out,
+// Where a batch run reports: `out` gets one line per file written (and per inventory),
+// `err` the failures, refusals, skipped files, warnings and the wait for the program folder.
+struct Streams {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Recognises, checks and converts every source in turn, reporting each file, and returns the
+// exit status. A TARGET_DIR that is not a folder is a usage error, found before any file.
+int ConvertBatch(const Options& options, const std::string& programDir, const Streams& streams,
                  const InventoryWriter& writeInventory = {});
 
 }  // namespace tovrin::cli

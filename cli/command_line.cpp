@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace tovrin::cli {
@@ -9,9 +10,11 @@ const char* const kUsage =
     "                      [--strict] [--inventory-pdf] ИСХОДНЫЙ_ФАЙЛ... ПАПКА_НАЗНАЧЕНИЯ\n"
     "\n"
     "Переводит файлы индивидуальных сведений ПФР форматов 2000 и 2001 гг. в формат 04.00.\n"
-    "Каждый файл записывается в ПАПКУ_НАЗНАЧЕНИЯ под своим именем; исходный файл не меняется.\n"
+    "Каждый файл записывается в ПАПКУ_НАЗНАЧЕНИЯ под своим именем. Если это папка исходного\n"
+    "файла, он сам заменяется новым (только с --overwrite); иначе исходный файл не меняется.\n"
     "\n"
-    "  --program-dir ПАПКА  папка программы (TMP, TABL/FIRMA.DBF); по умолчанию папка tovrin-convert\n"
+    "  --program-dir ПАПКА  папка программы Велта (TMP, TABL/FIRMA.DBF); по умолчанию папка\n"
+    "                       tovrin-convert или TOVRIN_PROGRAM_DIR\n"
     "  --inn ИНН, --kpp КПП реквизиты страхователя на случай, если таблицу TABL/FIRMA.DBF\n"
     "                       прочитать нельзя; указываются вместе, могут быть пустыми\n"
     "  --overwrite          перезаписывать существующие файлы в папке назначения\n"
@@ -22,10 +25,26 @@ const char* const kUsage =
     "  --help               показать эту справку\n"
     "  --version            показать версию программы\n"
     "\n"
-    "Если папка программы занята другим переводом, tovrin-convert ждёт его окончания.\n"
+    "Параметр со значением можно записать и так: --program-dir=ПАПКА.\n"
+    "Строки о переведённых файлах выводятся на стандартный вывод; сбои, отказы, предупреждения\n"
+    "и ожидание - на стандартный вывод ошибок. Если папка программы занята другим переводом,\n"
+    "tovrin-convert ждёт его окончания.\n"
     "\n"
     "Код завершения: 0 - все файлы переведены или скопированы; 1 - перевод хотя бы одного\n"
     "файла не удался; 3 - сбоев нет, но файл отклонён или пропущен; 2 - ошибка в командной строке.\n";
+
+namespace {
+bool TakesValue(const std::string& option)
+{
+    return option == "--program-dir" || option == "--inn" || option == "--kpp";
+}
+
+bool IsFlag(const std::string& option)
+{
+    return option == "--overwrite" || option == "--strict" || option == "--inventory-pdf" || option == "--help"
+        || option == "--version";
+}
+}  // namespace
 
 Options ParseCommandLine(const std::vector<std::string>& arguments)
 {
@@ -33,8 +52,19 @@ Options ParseCommandLine(const std::vector<std::string>& arguments)
     std::vector<std::string> positional;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
+        // "--name=value" is "--name value"; only options that take a value accept it.
+        std::string argument = arguments[i];
+        std::optional<std::string> attached;
+        if (!optionsEnded && argument.starts_with("--") && argument.find('=') != std::string::npos) {
+            attached = argument.substr(argument.find('=') + 1);
+            argument.erase(argument.find('='));
+            if (!TakesValue(argument))
+                throw std::invalid_argument(IsFlag(argument) ? "Параметр " + argument + " не принимает значения."
+                                                             : "Неизвестный параметр " + argument + ".");
+        }
         auto value = [&](const std::string& name) {
+            if (attached)
+                return *attached;
             if (i + 1 >= arguments.size())
                 throw std::invalid_argument("После " + name + " нужно значение.");
             return arguments[++i];

@@ -1,39 +1,101 @@
 #include "cli/inventory_pdf_process.h"
 
-#include <QProcess>
-
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace tovrin::cli {
+
+namespace {
+
+// Closes both ends of a pipe, whatever happens.
+struct Pipe {
+    int fds[2] = {-1, -1};
+    ~Pipe()
+    {
+        for (int fd : fds)
+            if (fd >= 0)
+                ::close(fd);
+    }
+};
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// Starts `program` with the arguments exactly as bytes (file names of old archives are often
+// neither UTF-8 nor anything a QString would give back unchanged) and returns its standard
+// output and exit status. Its reason for failing comes on its standard output; its standard
+// error carries only what Qt says by itself (a missing XDG_RUNTIME_DIR, fonts) and is kept
+// from the user's terminal.
+std::pair<std::string, int> RunForOutput(const std::string& program, const std::vector<std::string>& arguments)
+{
+    Pipe output;
+    if (::pipe2(output.fds, O_CLOEXEC) != 0)
+        throw std::runtime_error("не удалось запустить " + program + ": " + std::strerror(errno));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output.fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int started = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0)
+        throw std::runtime_error("не удалось запустить " + program + " (нет такого файла, или он не исполняемый)");
+    ::close(output.fds[1]);
+    output.fds[1] = -1;
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(output.fds[0], buffer, sizeof buffer);
+        if (got > 0)
+            text.append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+}  // namespace
 
 std::vector<std::string> WriteInventoryPdfInProcess(const std::string& toolFolder, const std::string& programDir,
                                                     const std::string& convertedFile, const std::string& pdfPath,
                                                     bool overwrite)
 {
-    const QString program = QString::fromStdString(toolFolder + "tovrin-inventory-pdf");
-    QStringList arguments{QString::fromStdString(programDir), QString::fromStdString(convertedFile),
-                          QString::fromStdString(pdfPath)};
+    const std::string program = toolFolder + "tovrin-inventory-pdf";
+    std::vector<std::string> arguments{programDir, convertedFile, pdfPath};
     if (overwrite)
-        arguments << QStringLiteral("--overwrite");
-    QProcess process;
-    // Its reason for failing comes on its standard output. Its standard error carries only
-    // what Qt says by itself (a missing XDG_RUNTIME_DIR, fonts): read, and kept from the
-    // user's terminal.
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program, arguments);
-    if (!process.waitForStarted(-1))
-        throw std::runtime_error("не удалось запустить " + program.toStdString()
-                                 + " (нет такого файла, или он не исполняемый)");
-    process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const std::string message = QString::fromUtf8(process.readAllStandardOutput()).trimmed().toStdString();
-        throw std::runtime_error(message.empty() ? program.toStdString() + " завершилась с ошибкой" : message);
+        arguments.emplace_back("--overwrite");
+    const auto [output, status] = RunForOutput(program, arguments);
+    if (status != 0) {
+        const std::string message = Trimmed(output);
+        throw std::runtime_error(message.empty() ? program + " завершилась с ошибкой" : message);
     }
     // What it could not print whole, one "Предупреждение: ..." line each.
     std::vector<std::string> warnings;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        if (!line.trimmed().isEmpty())
-            warnings.push_back(line.trimmed().toStdString());
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = std::min(output.find('\n', start), output.size());
+        if (std::string line = Trimmed(output.substr(start, end - start)); !line.empty())
+            warnings.push_back(std::move(line));
+        start = end + 1;
     }
     return warnings;
 }

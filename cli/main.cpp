@@ -3,8 +3,36 @@
 #include "cli/inventory_pdf_process.h"
 #include "settings/program_folder.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+
+namespace {
+
+// Output that could not be written (a full disk, /dev/full) makes the run a failure.
+int Finished(int status)
+{
+    if (std::cout.flush())
+        return status;
+    std::cerr << "tovrin-convert: не удалось записать на стандартный вывод.\n";
+    return tovrin::cli::kSomeFailed;
+}
+
+// The folder the programs lie in serves only when it is a Велта folder or a writable one of
+// the user's; a packaged copy started from PATH is told where to work instead.
+bool DefaultFolderServes(const std::string& folder)
+{
+    const auto problem = tovrin::DefaultProgramFolderProblem(folder);
+    if (!problem)
+        return true;
+    std::cerr << "tovrin-convert: " << *problem
+              << ".\nУкажите папку программы Велта (с VELTA.INI и TABL/FIRMA.DBF): tovrin-convert --program-dir "
+                 "ПАПКА ...,\nили установите программы в неё командой tovrin-install-into ПАПКА и запускайте "
+                 "ПАПКА/tovrin-convert.\n";
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,18 +46,24 @@ int main(int argc, char** argv)
     }
     if (options.help) {
         std::cout << kUsage;
-        return kAllDone;
+        return Finished(kAllDone);
     }
     if (options.version) {
         std::cout << "tovrin-convert " TOVRIN_VERSION "\n";
-        return kAllDone;
+        return Finished(kAllDone);
     }
-    const std::string toolFolder = tovrin::ProgramFolder();
-    const std::string programDir = options.programDir.empty() ? toolFolder : options.programDir;
+    const std::string toolFolder = tovrin::ExecutableFolder();
+    std::string programDir = options.programDir;
+    if (programDir.empty()) {
+        programDir = tovrin::ProgramFolder();
+        const char* chosen = std::getenv(tovrin::kProgramFolderVariable);
+        if ((chosen == nullptr || *chosen == '\0') && !DefaultFolderServes(programDir))
+            return kUsageError;
+    }
     const InventoryWriter writeInventory = [&toolFolder](const std::string& programFolder,
                                                          const std::string& convertedFile, const std::string& pdf,
                                                          bool overwrite) {
         return WriteInventoryPdfInProcess(toolFolder, programFolder, convertedFile, pdf, overwrite);
     };
-    return ConvertBatch(options, programDir, std::cout, writeInventory);
+    return Finished(ConvertBatch(options, programDir, {std::cout, std::cerr}, writeInventory));
 }

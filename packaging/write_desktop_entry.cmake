@@ -1,10 +1,11 @@
-# Writes the desktop entry tovrin.desktop for the program installed in TOVRIN_FOLDER, so that
-# "Перевод ИС" appears in the desktop's menu. Run at install time with
-#   TOVRIN_TEMPLATE       the entry with @TOVRIN_EXEC@ and @TOVRIN_ICON@ in it
-#   TOVRIN_FOLDER         where tovrin and tovrin.png were installed
+# Writes the desktop entry of the programs installed in TOVRIN_FOLDER, so that "Перевод ИС (FOLDER)"
+# appears in the desktop's menu. Run at install time with
+#   TOVRIN_TEMPLATE       the entry with @TOVRIN_NAME@, @TOVRIN_EXEC@, @TOVRIN_TRY_EXEC@, @TOVRIN_ICON@
+#   TOVRIN_FOLDER         where tovrin and tovrin.png were installed (relative: to the working folder)
 #   TOVRIN_ENTRY_DIR      where to write the entry; empty: $XDG_DATA_HOME/applications,
 #                         or ~/.local/share/applications without XDG_DATA_HOME
-# tovrin-install-into writes the same entry from the same template.
+# Each folder has its own entry, tovrin-<the first 12 digits of the folder's MD5>.desktop, named
+# after the folder. tovrin-install-into writes the same entry from the same template.
 
 if(TOVRIN_ENTRY_DIR STREQUAL "")
   if(NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
@@ -17,20 +18,40 @@ if(TOVRIN_ENTRY_DIR STREQUAL "")
   endif()
 endif()
 
-# Exec holds the path quoted, with the characters that quoting does not cover escaped; both
+# The menu starts the program from anywhere: the entry names the folder by its absolute path.
+file(REAL_PATH "${TOVRIN_FOLDER}" folder BASE_DIRECTORY "$ENV{PWD}")
+
+# Exec holds the path quoted, with the characters that quoting does not cover escaped; all
 # keys are string values, in which a backslash is written twice.
-set(exec "${TOVRIN_FOLDER}/tovrin")
+set(exec "${folder}/tovrin")
 string(REPLACE "\\" "\\\\\\\\" exec "${exec}")
 string(REPLACE "\"" "\\\\\"" exec "${exec}")
 string(REPLACE "`" "\\\\`" exec "${exec}")
 string(REPLACE "$" "\\\\$" exec "${exec}")
 string(REPLACE "%" "%%" exec "${exec}")
-set(icon "${TOVRIN_FOLDER}/tovrin.png")
+set(try_exec "${folder}/tovrin")
+string(REPLACE "\\" "\\\\" try_exec "${try_exec}")
+set(icon "${folder}/tovrin.png")
 string(REPLACE "\\" "\\\\" icon "${icon}")
+set(shown "${folder}")
+if(NOT "$ENV{HOME}" STREQUAL "" AND NOT "$ENV{HOME}" STREQUAL "/")
+  string(FIND "${folder}/" "$ENV{HOME}/" at)
+  if(at EQUAL 0)
+    string(LENGTH "$ENV{HOME}" home_length)
+    string(SUBSTRING "${folder}" ${home_length} -1 rest)
+    set(shown "~${rest}")
+  endif()
+endif()
+set(name "Перевод ИС (${shown})")
+string(REPLACE "\\" "\\\\" name "${name}")
+string(MD5 id "${folder}")
+string(SUBSTRING "${id}" 0 12 id)
 
 file(READ "${TOVRIN_TEMPLATE}" entry)
+string(REPLACE "@TOVRIN_NAME@" "${name}" entry "${entry}")
 string(REPLACE "@TOVRIN_EXEC@" "\"${exec}\"" entry "${entry}")
+string(REPLACE "@TOVRIN_TRY_EXEC@" "${try_exec}" entry "${entry}")
 string(REPLACE "@TOVRIN_ICON@" "${icon}" entry "${entry}")
-set(target "$ENV{DESTDIR}${TOVRIN_ENTRY_DIR}/tovrin.desktop")
+set(target "$ENV{DESTDIR}${TOVRIN_ENTRY_DIR}/tovrin-${id}.desktop")
 message(STATUS "Installing: ${target}")
 file(WRITE "${target}" "${entry}")

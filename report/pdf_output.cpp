@@ -1,5 +1,6 @@
 #include "report/pdf_output.h"
 
+#include "files/output_file.h"
 #include "report/layout_units.h"
 #include "report/page_painter.h"
 #include "report/report_error.h"

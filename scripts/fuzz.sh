@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh fuzz
 build_dir=build-fuzz
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOVRIN_FUZZ=ON -DTOVRIN_GUI=OFF -DTOVRIN_TESTS=OFF -DTOVRIN_BENCH=OFF >/dev/null

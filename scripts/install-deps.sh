@@ -1,24 +1,38 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Tovrin needs on Debian 12, skipping what is there.
+# Installs what Tovrin needs on Debian 12 for one purpose, skipping what is there.
+#   scripts/install-deps.sh run       build and run the programs (scripts/run.sh)
+#   scripts/install-deps.sh test      also build and run the tests (scripts/test.sh; the default)
+#   scripts/install-deps.sh fuzz      build the fuzz targets with clang (scripts/fuzz.sh)
+#   scripts/install-deps.sh package   build and check the Debian package (scripts/package-check.sh)
+#   scripts/install-deps.sh ci        all of these and the format checker (.ci/run)
+# Several purposes may be given at once. TOVRIN_WITH_DISPLAY_TOOLS=1 adds a virtual display.
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-translations-l10n
-  libshp-dev
-  fonts-liberation2
-  xdg-utils
-  libgtest-dev
-  clang-14 libclang-rt-14-dev clang-format-14
-  poppler-utils
-  dpkg-dev
-)
+run=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev qt6-translations-l10n libshp-dev
+     fonts-liberation2 xdg-utils)
+# The tests: GoogleTest, the PDF's words (pdftotext), the manual pages' and desktop entry's checkers.
+test=("${run[@]}" libgtest-dev poppler-utils mandoc desktop-file-utils)
+fuzz=(g++ cmake ninja-build pkg-config qt6-base-dev libshp-dev clang-14 libclang-rt-14-dev)
+package=("${run[@]}" dpkg-dev lintian mandoc desktop-file-utils appstream)
+
+packages=()
+[ $# -gt 0 ] || set -- test
+for need in "$@"; do
+  case $need in
+    run) packages+=("${run[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    fuzz) packages+=("${fuzz[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    ci) packages+=("${test[@]}" "${fuzz[@]}" "${package[@]}" clang-format-14) ;;
+    *) echo "install-deps.sh: unknown purpose $need (run, test, fuzz, package, ci)" >&2; exit 2 ;;
+  esac
+done
 if [ "${TOVRIN_WITH_DISPLAY_TOOLS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick)
 fi
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then

@@ -7,8 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir="${TOVRIN_BUILD_DIR:-build}"
-bash scripts/install-deps.sh
-cmake -S . -B "$build_dir" -G Ninja
+bash scripts/install-deps.sh run
+# Only what running needs: no tests, no benchmarks.
+cmake -S . -B "$build_dir" -G Ninja -DTOVRIN_TESTS=OFF -DTOVRIN_BENCH=OFF
 cmake --build "$build_dir"
 
 program="$build_dir/program"

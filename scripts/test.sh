@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what testing needs, builds the programs and the tests, and runs every test.
 # Usage: scripts/test.sh [BUILD_DIR] [extra cmake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -7,9 +7,10 @@ cd "$(dirname "$0")/.."
 build_dir="${1:-build}"
 shift || true
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 # GUI tests use real widgets on Qt's offscreen platform, also while their cases are listed at build time.
 export QT_QPA_PLATFORM=offscreen
-cmake -S . -B "$build_dir" -G Ninja "$@"
+# Everything the tests need; the benchmarks are built by bench/run.sh.
+cmake -S . -B "$build_dir" -G Ninja -DTOVRIN_TESTS=ON -DTOVRIN_BENCH=OFF "$@"
 cmake --build "$build_dir"
 ctest --test-dir "$build_dir" --output-on-failure

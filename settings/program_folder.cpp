@@ -1,16 +1,42 @@
 #include "settings/program_folder.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace tovrin {
 
-std::string ProgramFolder()
+namespace {
+// Where the Debian package keeps its programs.
+constexpr char kPackagedProgramFolder[] = "/usr/lib/tovrin/";
+}  // namespace
+
+std::string ExecutableFolder()
 {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
         return WithTrailingSlash(std::filesystem::current_path().string());
     return WithTrailingSlash(exe.parent_path().string());
+}
+
+std::string ProgramFolder()
+{
+    const char* chosen = std::getenv(kProgramFolderVariable);
+    if (chosen != nullptr && *chosen != '\0')
+        return WithTrailingSlash(chosen);
+    return ExecutableFolder();
+}
+
+std::optional<std::string> DefaultProgramFolderProblem(const std::string& folder)
+{
+    if (::access(SettingsFilePath(folder).c_str(), F_OK) == 0)
+        return std::nullopt;
+    if (folder == kPackagedProgramFolder)
+        return "папка " + folder + " хранит программы пакета и не является папкой программы Велта";
+    if (::access(folder.c_str(), W_OK) != 0)
+        return "папка " + folder + " не является папкой программы Велта (в ней нет VELTA.INI), и писать в неё нельзя";
+    return std::nullopt;
 }
 
 }  // namespace tovrin

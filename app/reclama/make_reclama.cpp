@@ -1,6 +1,5 @@
-// Draws the wizard's picture: old record sheets turning into a 4.00 one; optionally also the
-// program's icon, the same picture on a square transparent sheet.
-// Usage: tovrin-make-reclama OUTPUT.png [ICON.png]
+// Draws the wizard's picture: old record sheets turning into a 4.00 one.
+// Usage: tovrin-make-reclama OUTPUT.png
 
 #include <QFont>
 #include <QGuiApplication>
@@ -46,8 +45,8 @@ void Sheet(QPainter& painter, const QRectF& box, qreal angle, const QColor& band
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: tovrin-make-reclama OUTPUT.png [ICON.png]\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tovrin-make-reclama OUTPUT.png\n");
         return 2;
     }
     // Text needs a font database, which needs an application; no display is used.
@@ -100,18 +99,6 @@ int main(int argc, char* argv[])
     if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "tovrin-make-reclama: cannot write %s\n", argv[1]);
         return 1;
-    }
-    if (argc == 3) {
-        QImage icon(256, 256, QImage::Format_ARGB32);
-        icon.fill(Qt::transparent);
-        const QImage scaled = image.scaled(icon.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPainter iconPainter(&icon);
-        iconPainter.drawImage((icon.width() - scaled.width()) / 2, (icon.height() - scaled.height()) / 2, scaled);
-        iconPainter.end();
-        if (!icon.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-            std::fprintf(stderr, "tovrin-make-reclama: cannot write %s\n", argv[2]);
-            return 1;
-        }
     }
     return 0;
 }

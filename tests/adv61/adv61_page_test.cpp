@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace tovrin::adv61 {
 namespace {
 
@@ -389,6 +391,29 @@ TEST(Adv61PageTest, WriteInventoryPdfReportsWhatFails)
             EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << error.what();
         }
         EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.Path(c.pdf))));
+    }
+}
+
+// Old archives name their files in code page 866 or KOI8-R: the form is read from and written
+// to exactly those bytes.
+TEST(Adv61PageTest, WriteInventoryPdfTakesNamesThatAreNotUtf8)
+{
+    for (const std::string name : {"\x8f\x94\x90"
+                                   "01.001",
+                                   "\xf0\xe6\xf2"
+                                   "01.001"}) {
+        InventoryFolder folder;
+        const std::string converted = folder.Path(name);
+        {
+            std::ifstream in(folder.job.TargetPath(), std::ios::binary);
+            std::ofstream(converted, std::ios::binary) << in.rdbuf();
+        }
+        const std::string pdf = converted + ".adv61.pdf";
+        EXPECT_TRUE(WriteInventoryPdf(folder.job.ProgramDir, converted, pdf).empty());
+        std::ifstream written(pdf, std::ios::binary);
+        std::string head(5, '\0');
+        written.read(head.data(), 5);
+        EXPECT_EQ(head, "%PDF-") << "no PDF under the name's own bytes";
     }
 }
 

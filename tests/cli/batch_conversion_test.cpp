@@ -66,7 +66,7 @@ TEST_P(BatchConversionTest, ReportsEachFileAndTheOverallStatus)
         data.Write("out/.keep", "");
 
     std::ostringstream out;
-    EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), c.status);
+    EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}), c.status);
     const std::string text = out.str();
     std::istringstream lines(text);
     long fileLines = 0;
@@ -140,7 +140,7 @@ TEST(BatchConversion, TypedRequisitesGoIntoLineTwoInCodePage866)
     data.Write("out/.keep", "");
     std::ostringstream out;
     ASSERT_EQ(ConvertBatch(ParseCommandLine({"--inn", "ИНН 77", "--kpp", "", source, data.Path() + "out"}),
-                           program.Path(), out),
+                           program.Path(), {out, out}),
               kAllDone)
         << out.str();
     EXPECT_NE(ReadAll(data.Path() + "out/a00.01").find("\r\na,b,c,\x88\x8D\x8D 77,,d\r\n"), std::string::npos);
@@ -158,7 +158,7 @@ TEST(BatchConversion, ATargetIsWrittenOnlyOnceInARun)
     std::ostringstream out;
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "7707083893", "--kpp", "773601001", first, second,
                                              data.Path() + "out"}),
-                           program.Path(), out),
+                           program.Path(), {out, out}),
               kSomeRefusedOrSkipped);
     EXPECT_NE(out.str().find("Пропущен: " + second + ": файл " + data.Path()
                              + "out/a00.01 уже записан в этом запуске из " + first),
@@ -181,7 +181,7 @@ TEST(BatchConversion, AJoinedHeadLineIsWarnedAndFailsWhenStrict)
         if (strict)
             arguments.insert(arguments.begin(), "--strict");
         std::ostringstream out;
-        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), strict ? kSomeFailed : kAllDone)
+        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}), strict ? kSomeFailed : kAllDone)
             << out.str();
         EXPECT_EQ(std::filesystem::exists(data.Path() + "out/a00.01"), !strict);
         EXPECT_NE(
@@ -204,7 +204,7 @@ TEST(BatchConversion, TheFileLineSaysWhatWasConverted)
     data.Write("out/.keep", "");
     std::ostringstream out;
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "7707083893", "--kpp", "773601001", source, data.Path() + "out"}),
-                           program.Path(), out),
+                           program.Path(), {out, out}),
               kAllDone);
     EXPECT_EQ(out.str(),
               "Переведён: " + source + " -> " + data.Path()
@@ -225,7 +225,8 @@ TEST(BatchConversion, WarningsArePrintedAndFailOnlyWhenStrict)
         if (strict)
             arguments.insert(arguments.begin(), "--strict");
         std::ostringstream out;
-        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), strict ? kSomeFailed : kAllDone);
+        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}),
+                  strict ? kSomeFailed : kAllDone);
         const std::string warning = "\nПредупреждение: файл " + source + ", строка 6: ";
         EXPECT_NE(out.str().find(warning), std::string::npos) << out.str();
         EXPECT_EQ(out.str().find(strict ? "Сбой: " : "Переведён: "), 0u) << out.str();
@@ -269,7 +270,7 @@ TEST(BatchConversion, WaitsForABusyProgramFolder)
     const std::vector<std::string> sources = {data.Write("a00.01", kGood2000), data.Write("b00.01", kGood2000)};
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "7707083893", "--kpp", "773601001", sources[0], sources[1],
                                              data.Path() + "out"}),
-                           program.Path(), out),
+                           program.Path(), {out, out}),
               kAllDone);
     const std::string text = other.str();
     EXPECT_EQ(text.find("Ожидание: папка программы " + program.Path() + " занята другим переводом"), 0u) << text;
@@ -287,6 +288,8 @@ TEST(CommandLine, UsageErrors)
         {"--bogus", "a", "b"},
         {"a", "--inn"},
         {"--overwrite", "a", ""},  // an empty target folder would be the working folder
+        {"--overwrite=yes", "a", "b"},
+        {"a", "b", "--inn="},  // then --kpp is missing
     };
     for (const auto& arguments : bad)
         EXPECT_THROW(ParseCommandLine(arguments), std::invalid_argument) << testing::PrintToString(arguments);
@@ -295,6 +298,70 @@ TEST(CommandLine, UsageErrors)
     EXPECT_TRUE(ParseCommandLine({"--help"}).help);
     EXPECT_TRUE(ParseCommandLine({"--version"}).version);
     EXPECT_TRUE(ParseCommandLine({"--strict", "a", "b"}).strict);
+    const Options attached = ParseCommandLine({"--program-dir=/v=1", "--inn=", "--kpp=77", "a", "b"});
+    EXPECT_EQ(attached.programDir, "/v=1");
+    EXPECT_EQ(attached.inn, "");
+    EXPECT_EQ(attached.kpp, "77");
+    EXPECT_EQ(ParseCommandLine({"--", "--inn=1", "b"}).sources, std::vector<std::string>{"--inn=1"});
+}
+
+// Result lines on standard output; what went wrong or needs a look on standard error.
+TEST(BatchConversion, ResultsGoToOutputAndTroubleToErrors)
+{
+    TempFolder program, data;
+    data.Write("out/b00.01", "old");
+    const std::string warned =
+        Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1") + ",extra", "\"СТАЖ\""});
+    const std::vector<std::string> sources = {data.Write("a00.01", warned), data.Write("b00.01", k0400),
+                                              data.Write("c00.01", kRefused), data.Write("d00.01", kBad2000)};
+    std::ostringstream out, err;
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", sources[0], sources[1], sources[2], sources[3],
+                                             data.Path() + "out"}),
+                           program.Path(), {out, err}),
+              kSomeFailed);
+    const std::string results = out.str();
+    EXPECT_EQ(results.find("Переведён: " + sources[0]), 0u) << results;
+    EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 1) << results;
+    for (const std::string& part : {"Предупреждение: файл " + sources[0], "Пропущен: " + sources[1],
+                                    "Отклонён: Файл " + sources[2], "Сбой: " + sources[3]})
+        EXPECT_NE(err.str().find(part), std::string::npos) << "«" << part << "» not in\n" << err.str();
+}
+
+// A missing target folder is a mistake in the command, whatever the files: nothing is created.
+TEST(BatchConversion, AMissingTargetFolderIsAUsageError)
+{
+    for (const std::string& bytes : {kGood2000, k0400}) {
+        TempFolder program, data;
+        const std::string source = data.Write("a00.01", bytes);
+        std::ostringstream out, err;
+        EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "typo/04.00"}),
+                               program.Path(), {out, err}),
+                  kUsageError);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find("нет папки назначения " + data.Path() + "typo/04.00"), std::string::npos) << err.str();
+        EXPECT_FALSE(std::filesystem::exists(data.Path() + "typo"));
+    }
+}
+
+// Converted into its own folder with --overwrite, the source itself is replaced: the line says so.
+TEST(BatchConversion, TheLineSaysWhenTheSourceItselfWasReplaced)
+{
+    TempFolder program, data;
+    const std::string source = data.Write("a00.01", kGood2000);
+    std::ostringstream out, err;
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "1", "--kpp", "2", source, data.Path()}),
+                           program.Path(), {out, err}),
+              kAllDone)
+        << err.str();
+    EXPECT_NE(out.str().find("; исходный файл заменён новым\n"), std::string::npos) << out.str();
+    EXPECT_NE(ReadAll(source).find("04.00"), std::string::npos);
+
+    const std::string other = data.Write("b00.01", kGood2000);
+    data.Write("out/.keep", "");
+    std::ostringstream out2, err2;
+    ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", other, data.Path() + "out"}), program.Path(),
+                 {out2, err2});
+    EXPECT_EQ(out2.str().find("исходный файл"), std::string::npos) << out2.str();
 }
 
 // Warnings come grouped by kind, those that lost data first, each kind with its count, and
@@ -309,7 +376,7 @@ TEST(BatchConversion, WarningsAreGroupedByKindDataLossFirst)
     data.Write("out/.keep", "");
     std::ostringstream out;
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "0", "--kpp", "773601001", source, data.Path() + "out"}),
-                           program.Path(), out),
+                           program.Path(), {out, out}),
               kAllDone);
     const std::string text = out.str();
     const std::string file = "Предупреждение: файл " + source;
@@ -350,7 +417,7 @@ TEST(BatchConversion, RequisitesThatWouldReshapeTheRecordAreRefused)
             "--inn", "7707083893", "--kpp", "773601001", source, data.Write("b00.01", k0400), data.Path() + "out"};
         arguments[option == "--inn" ? 1 : 3] = value;
         std::ostringstream out;
-        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out), kSomeFailed);
+        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}), kSomeFailed);
         EXPECT_NE(out.str().find("Сбой: " + source), std::string::npos) << out.str();
         EXPECT_NE(out.str().find("Значение " + option + " «"), std::string::npos) << out.str();
         EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/a00.01"));
@@ -388,7 +455,7 @@ TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
                                             data.Write("a00.01", kGood2000), data.Write("b00.01", k0400),
                                             data.Write("c00.01", summary), data.Path() + "out"});
         std::ostringstream out;
-        EXPECT_EQ(ConvertBatch(options, program.Path(), out, writer), kAllDone) << out.str();
+        EXPECT_EQ(ConvertBatch(options, program.Path(), {out, out}, writer), kAllDone) << out.str();
         const std::vector<std::string> expected =
             withTable ? std::vector<std::string>{data.Path() + "out/a00.01.adv61.pdf"} : std::vector<std::string>{};
         EXPECT_EQ(pdfs, expected) << out.str();
@@ -429,7 +496,7 @@ TEST(BatchConversion, AnExistingInventoryPdfIsKeptWithoutOverwrite)
             arguments.push_back(data.Write("a00.01", kGood2000));
             arguments.push_back(data.Path() + "out");
             std::ostringstream out;
-            EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), out, writer),
+            EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}, writer),
                       overwrite ? kAllDone : kSomeRefusedOrSkipped)
                 << out.str();
             EXPECT_EQ(calls, overwrite ? std::vector<bool>{true} : std::vector<bool>{}) << out.str();
@@ -454,7 +521,7 @@ TEST(BatchConversion, ADanglingLinkAtTheTargetCountsAsExisting)
     std::ostringstream out;
     EXPECT_EQ(ConvertBatch(
                   ParseCommandLine({"--inn", "1", "--kpp", "2", data.Write("a00.01", kGood2000), data.Path() + "out"}),
-                  program.Path(), out),
+                  program.Path(), {out, out}),
               kSomeRefusedOrSkipped)
         << out.str();
     EXPECT_NE(out.str().find("Пропущен: "), std::string::npos) << out.str();
@@ -470,7 +537,7 @@ TEST(BatchConversion, ControlBytesInNamesStayOnTheirLine)
     data.Write("out/.keep", "");
     std::ostringstream out;
     EXPECT_EQ(
-        ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "out"}), program.Path(), out),
+        ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "out"}), program.Path(), {out, out}),
         kAllDone)
         << out.str();
     const std::string text = out.str();

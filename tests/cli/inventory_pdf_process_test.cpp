@@ -81,5 +81,28 @@ TEST(InventoryPdfProcess, PassesOverwriteOnlyWhenAsked)
     }
 }
 
+// Names from old archives (code page 866, KOI8-R) reach the tool byte for byte.
+TEST(InventoryPdfProcess, PassesNamesThatAreNotUtf8AsTheyAre)
+{
+    test::TempFolder tools;
+    const std::string tool =
+        tools.Write("tovrin-inventory-pdf", "#!/bin/sh\nprintf '%s|%s' \"$2\" \"$3\" > \"$1/args\"\n");
+    std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    const std::string converted = tools.Path() + "\x8f\x94\x90\xf0\xe6\xf2.001";
+    (void)WriteInventoryPdfInProcess(tools.Path(), tools.Path(), converted, converted + ".adv61.pdf");
+    EXPECT_EQ(test::ReadAll(tools.Path() + "args"), converted + "|" + converted + ".adv61.pdf");
+}
+
+TEST(InventoryPdfProcess, AMissingToolIsNamed)
+{
+    test::TempFolder tools;
+    try {
+        (void)WriteInventoryPdfInProcess(tools.Path(), tools.Path(), "a", "b");
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(tools.Path() + "tovrin-inventory-pdf"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace tovrin::cli

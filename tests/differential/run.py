@@ -111,8 +111,10 @@ def run_batch(tool, cases, inn, kpp, workdir, case_variant):
     argv = [tool, "--program-dir", prog, "--inn", inn, "--kpp", kpp, "--overwrite"] + sources + [tgt_dir]
     proc = subprocess.run([os.fsencode(a) if isinstance(a, str) else a for a in argv],
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    # Files written are reported on standard output, refused and failed ones on standard error.
     stdout = proc.stdout.decode("utf-8", "replace")
-    statuses = parse_statuses(stdout)
+    stderr = proc.stderr.decode("utf-8", "replace")
+    statuses = parse_statuses(stdout + "\n" + stderr)
     for case in cases:
         case["actual_status"] = statuses.get(case["index"], "missing")
         case["actual_target"] = read_or_none(case["target_path"])
@@ -121,7 +123,7 @@ def run_batch(tool, cases, inn, kpp, workdir, case_variant):
             case["target_mtime"] = os.stat(case["target_path"]).st_mtime_ns
         except OSError:
             case["target_mtime"] = None
-    return proc.returncode, stdout, proc.stderr.decode("utf-8", "replace")
+    return proc.returncode, stdout + stderr, stderr
 
 
 def read_or_none(path):

@@ -1,0 +1,65 @@
+#include "settings/program_folder.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace tovrin {
+namespace {
+
+// A launcher in a Велта folder names that folder; the programs themselves stay where they are.
+TEST(ProgramFolder, TheLaunchersFolderWinsOverTheExecutablesOne)
+{
+    const std::string own = ExecutableFolder();
+    ::setenv(kProgramFolderVariable, "/home/buh/velta", 1);
+    EXPECT_EQ(ProgramFolder(), "/home/buh/velta/");
+    EXPECT_EQ(ExecutableFolder(), own);
+    ::setenv(kProgramFolderVariable, "", 1);
+    EXPECT_EQ(ProgramFolder(), own);
+    ::unsetenv(kProgramFolderVariable);
+    EXPECT_EQ(ProgramFolder(), own);
+}
+
+struct FolderCase {
+    std::string name;
+    bool settingsFile;
+    bool writable;
+    bool usable;
+};
+
+class DefaultProgramFolderTest : public testing::TestWithParam<FolderCase> { };
+
+TEST_P(DefaultProgramFolderTest, OnlyAVeltaFolderOrAWritableOneServes)
+{
+    test::TempFolder folder;
+    if (GetParam().settingsFile)
+        folder.Write("velta.ini", "[Main]\n");
+    if (!GetParam().writable)
+        std::filesystem::permissions(folder.Path(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool rootWritesAnyway = ::geteuid() == 0;
+    if (!GetParam().writable && rootWritesAnyway && !GetParam().settingsFile)
+        GTEST_SKIP() << "root may write everywhere";
+    EXPECT_EQ(!DefaultProgramFolderProblem(folder.Path()).has_value(), GetParam().usable);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, DefaultProgramFolderTest,
+                         testing::Values(FolderCase{"VeltaFolder", true, true, true},
+                                         FolderCase{"ReadOnlyVeltaFolder", true, false, true},
+                                         FolderCase{"WritableOtherFolder", false, true, true},
+                                         FolderCase{"ReadOnlyOtherFolder", false, false, false}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+TEST(DefaultProgramFolder, ThePackagesOwnFolderNeverServes)
+{
+    const auto problem = DefaultProgramFolderProblem("/usr/lib/tovrin/");
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find("/usr/lib/tovrin/"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tovrin
