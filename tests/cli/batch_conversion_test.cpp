@@ -537,7 +537,8 @@ TEST(BatchConversion, ControlBytesInNamesStayOnTheirLine)
     data.Write("out/.keep", "");
     std::ostringstream out;
     EXPECT_EQ(
-        ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "out"}), program.Path(), {out, out}),
+        ConvertBatch(ParseCommandLine({"--inn", "7707083893", "--kpp", "773601001", source, data.Path() + "out"}),
+                     program.Path(), {out, out}),
         kAllDone)
         << out.str();
     const std::string text = out.str();

@@ -14,12 +14,12 @@ echo "the user's own" > "$work/victim"
 ln -s "$work/victim" "$work/out/a00.01.adv61.pdf"
 unset XDG_RUNTIME_DIR
 
-convert() { "$program/tovrin-convert" --program-dir "$program" --inventory-pdf --inn 1 --kpp 2 "$@" "$work/a00.01" "$work/out"; }
+convert() { "$program/tovrin-convert" --program-dir "$program" --inventory-pdf --inn 7707083893 --kpp 773601001 "$@" "$work/a00.01" "$work/out"; }
 
 status=0
 convert >"$work/stdout" 2>"$work/stderr" || status=$?
 [ "$status" = 3 ] || { echo "link at the PDF: status $status, not 3"; cat "$work/stdout"; exit 1; }
-grep -q '^Пропущен: опись АДВ-6-1: ' "$work/stdout" || { echo "no skip line:"; cat "$work/stdout"; exit 1; }
+grep -q '^Пропущен: опись АДВ-6-1: ' "$work/stderr" || { echo "no skip line:"; cat "$work/stderr"; exit 1; }
 [ "$(cat "$work/victim")" = "the user's own" ] || { echo "written through the link"; exit 1; }
 [ -L "$work/out/a00.01.adv61.pdf" ] || { echo "the link was replaced"; exit 1; }
 
