@@ -1,8 +1,8 @@
 #include "adv61/date_in_words.h"
 
 #include "record_text/text_encoding.h"
-#include "report/report_error.h"
 #include "record_text/whole_number.h"
+#include "report/report_error.h"
 
 #include <array>
 

@@ -6,8 +6,8 @@
 #include "record_text/record_fields.h"
 #include "record_text/record_format.h"
 #include "record_text/text_encoding.h"
-#include "report/report_error.h"
 #include "record_text/whole_number.h"
+#include "report/report_error.h"
 
 namespace tovrin::adv61 {
 

@@ -1,7 +1,7 @@
 // The result dialog's viewing copy, for timing it against iconv:
 //   tovrin-view-copy DATA_FILE COPY_FILE
-#include "files/io_error.h"
 #include "conversion/view_copy.h"
+#include "files/io_error.h"
 
 #include <cstdio>
 

@@ -6,8 +6,8 @@
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
 #include "conversion/recognize_source.h"
-#include "conversion/warning_report.h"
 #include "conversion/russian_plural.h"
+#include "conversion/warning_report.h"
 #include "files/output_file.h"
 #include "files/program_folder_files.h"
 

@@ -3,11 +3,11 @@
 // the first byte 26, and the copying and the in-place reads see the same lines. With a
 // small limit on the line held whole, the pieces of each line and its prefixes give the
 // same lines, and the fields found in place are those SplitFields cuts.
-#include "record_text/field_spans.h"
 #include "files/line_reader.h"
 #include "files/line_too_long_error.h"
-#include "record_text/record_fields.h"
 #include "fuzz/fuzz_folder.h"
+#include "record_text/field_spans.h"
+#include "record_text/record_fields.h"
 
 #include <cstring>
 #include <vector>

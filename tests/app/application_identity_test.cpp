@@ -58,20 +58,18 @@ TEST_P(WindowTitleTest, IsTheWindowsCaptionAndNothingMore)
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowTitleTest,
-    testing::Values(TitleCase{"Wizard", QStringLiteral("TOVRIN версия 1.03"),
-                              [](ConversionJob& job, auto&) {
-                                  return std::make_unique<TCFormatForm>(job, WizardServices{});
-                              }},
-                    TitleCase{"Requisites", QStringLiteral("Заполните реквизиты"),
-                              [](ConversionJob& job, auto&) { return std::make_unique<TFormRekv>(job, nullptr); }},
-                    TitleCase{"Result", QStringLiteral("Перевод произведен успешно."),
-                              [](ConversionJob& job, auto&) { return std::make_unique<TMessageForm>(job, nullptr); }},
-                    TitleCase{"Preview", QStringLiteral("Предварительный просмотр"),
-                              [](ConversionJob& job, report::PreviewSettings& settings) {
-                                  return std::make_unique<preview::PreviewWindow>(report::PreparedReport{}, settings,
-                                                                                 QString::fromStdString(job.ProgramDir),
-                                                                                 nullptr);
-                              }}),
+    testing::Values(
+        TitleCase{"Wizard", QStringLiteral("TOVRIN версия 1.03"),
+                  [](ConversionJob& job, auto&) { return std::make_unique<TCFormatForm>(job, WizardServices{}); }},
+        TitleCase{"Requisites", QStringLiteral("Заполните реквизиты"),
+                  [](ConversionJob& job, auto&) { return std::make_unique<TFormRekv>(job, nullptr); }},
+        TitleCase{"Result", QStringLiteral("Перевод произведен успешно."),
+                  [](ConversionJob& job, auto&) { return std::make_unique<TMessageForm>(job, nullptr); }},
+        TitleCase{"Preview", QStringLiteral("Предварительный просмотр"),
+                  [](ConversionJob& job, report::PreviewSettings& settings) {
+                      return std::make_unique<preview::PreviewWindow>(report::PreparedReport{}, settings,
+                                                                      QString::fromStdString(job.ProgramDir), nullptr);
+                  }}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(MessageBoxTitle, IsTheBoxsCaptionAndNothingMore)

@@ -181,7 +181,8 @@ TEST(BatchConversion, AJoinedHeadLineIsWarnedAndFailsWhenStrict)
         if (strict)
             arguments.insert(arguments.begin(), "--strict");
         std::ostringstream out;
-        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}), strict ? kSomeFailed : kAllDone)
+        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}),
+                  strict ? kSomeFailed : kAllDone)
             << out.str();
         EXPECT_EQ(std::filesystem::exists(data.Path() + "out/a00.01"), !strict);
         EXPECT_NE(
@@ -536,10 +537,9 @@ TEST(BatchConversion, ControlBytesInNamesStayOnTheirLine)
     const std::string source = data.Write("a\nПереведён: forged -> x\r", kGood2000);
     data.Write("out/.keep", "");
     std::ostringstream out;
-    EXPECT_EQ(
-        ConvertBatch(ParseCommandLine({"--inn", "7707083893", "--kpp", "773601001", source, data.Path() + "out"}),
-                     program.Path(), {out, out}),
-        kAllDone)
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "7707083893", "--kpp", "773601001", source, data.Path() + "out"}),
+                           program.Path(), {out, out}),
+              kAllDone)
         << out.str();
     const std::string text = out.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;

@@ -2,8 +2,8 @@
 #include "conversion/convert_file.h"
 #include "conversion/recognize_source.h"
 #include "conversion/user_interface.h"
-#include "files/line_reader.h"
 #include "conversion/warning_report.h"
+#include "files/line_reader.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/temp_folder.h"
 
