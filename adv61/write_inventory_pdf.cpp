@@ -15,6 +15,7 @@ std::vector<std::string> WriteInventoryPdf(const std::string& programDir, const 
     const PreparedReport prepared = BuildInventory(programDir, convertedFile, variables, warnings);
     WritePdf(prepared, pdfPath, overwrite ? Existing::Replace : Existing::Keep);
     std::vector<std::string> texts;
+    texts.reserve(warnings.size());
     for (const ReportWarning& warning : warnings)
         texts.push_back(warning.Text().toStdString());
     return texts;

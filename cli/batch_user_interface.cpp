@@ -31,7 +31,7 @@ std::optional<std::string> AsTyped(const std::optional<std::string>& utf8)
 
 }  // namespace
 
-BatchUserInterface::BatchUserInterface(std::optional<std::string> inn, std::optional<std::string> kpp,
+BatchUserInterface::BatchUserInterface(const std::optional<std::string>& inn, const std::optional<std::string>& kpp,
                                        std::ostream& out)
     : innTyped_(inn), kppTyped_(kpp), inn_(AsTyped(inn)), kpp_(AsTyped(kpp)), out_(out)
 {

@@ -12,7 +12,7 @@ namespace tovrin::cli {
 // conversion of that file fails, and a busy program folder is waited for.
 class BatchUserInterface : public UserInterface {
 public:
-    BatchUserInterface(std::optional<std::string> inn, std::optional<std::string> kpp, std::ostream& out);
+    BatchUserInterface(const std::optional<std::string>& inn, const std::optional<std::string>& kpp, std::ostream& out);
 
     void ShowMessage(const std::string& text) override;
     void AskRequisites(ConversionJob& job) override;

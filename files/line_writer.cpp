@@ -12,7 +12,7 @@
 namespace tovrin {
 
 namespace {
-constexpr std::size_t kBlockSize = 256 * 1024;
+constexpr std::size_t kBlockSize = std::size_t{256} * 1024;
 }
 
 LineWriter::LineWriter(std::string path, Mode mode) : LineWriter(std::move(path), mode, RealSystemCalls()) { }

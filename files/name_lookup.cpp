@@ -17,7 +17,7 @@ bool Exists(const std::string& path)
 
 std::string FindIgnoringCase(const std::string& folder, const std::string& name)
 {
-    const std::string exact = folder + name;
+    std::string exact = folder + name;
     if (name.empty() || Exists(exact))
         return exact;
     const QString wanted = QString::fromStdString(name);

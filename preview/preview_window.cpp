@@ -174,8 +174,8 @@ QWidget* PreviewWindow::BuildToolbar()
     auto* row = new QHBoxLayout(toolbar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    const auto button = [&](const char* name, int width, const QString& caption, const QString& hint, QIcon icon,
-                            std::function<void()> action) {
+    const auto button = [&](const char* name, int width, const QString& caption, const QString& hint, const QIcon& icon,
+                            const std::function<void()>& action) {
         auto* b = new QToolButton;
         b->setObjectName(QLatin1String(name));
         b->setFixedSize(width, kToolbarHeight);
@@ -245,10 +245,10 @@ void PreviewWindow::BindKeys()
         {QKeySequence(Qt::CTRL | Qt::Key_O), [this] { AskOpen(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { AskSave(); }},
     };
-    for (const auto& [sequence, action] : keys) {
-        auto* shortcut = new QShortcut(sequence, this);
+    for (const auto& key : keys) {
+        auto* shortcut = new QShortcut(key.first, this);
         shortcut->setAutoRepeat(true);
-        connect(shortcut, &QShortcut::activated, this, [this, action] { Guarded(action); });
+        connect(shortcut, &QShortcut::activated, this, [this, action = key.second] { Guarded(action); });
     }
 }
 
@@ -446,7 +446,7 @@ void PreviewWindow::OpenPreparedReportFile(const QString& path)
     Relayout();
 }
 
-void PreviewWindow::SavePreparedReportFile(QString path)
+void PreviewWindow::SavePreparedReportFile(const QString& path)
 {
     try {
         SavePreparedReport(report_, WithReportExtension(path));

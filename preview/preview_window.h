@@ -39,7 +39,7 @@ public:
     // Replaces the shown pages with a saved file's; a file that is not one is reported and
     // changes nothing. The save gives the name the extension ".frp".
     void OpenPreparedReportFile(const QString& path);
-    void SavePreparedReportFile(QString path);
+    void SavePreparedReportFile(const QString& path);
 
     // The converted file the form describes; without a printer its PDF is offered beside it.
     void SetDocumentPath(const QString& path) { documentPath_ = path; }

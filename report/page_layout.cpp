@@ -39,6 +39,7 @@ PageLayout LayOutPages(const std::vector<QSizeF>& pageSizes, QSize area, ZoomMod
         ? percentFactor
         : std::max(kSmallestFit, FittingFactor(pageSizes, area, mode, percentFactor, current));
     std::vector<QSize> sizes;
+    sizes.reserve(pageSizes.size());
     for (const QSizeF& size : pageSizes)
         sizes.emplace_back(int(std::lround(size.width() * layout.factor)),
                            int(std::lround(size.height() * layout.factor)));

@@ -71,7 +71,7 @@ QString JsonText(const QJsonValue& value)
 
 QJsonValue Member(const QJsonObject& object, const char* name)
 {
-    const QJsonValue value = object.value(QLatin1String(name));
+    QJsonValue value = object.value(QLatin1String(name));
     if (value.isUndefined())
         throw Refusal{QStringLiteral("нет элемента \"%1\"").arg(QLatin1String(name))};
     return value;
@@ -129,7 +129,7 @@ DrawnText TextFromJson(const QJsonObject& object)
     text.top = Position(object, "top");
     text.height = Number(object, "height", 0, kMaxPosition);
     text.baseline = Position(object, "baseline");
-    for (const QJsonValue& entry : Array(Member(object, "segments"), "segments")) {
+    for (const auto& entry : Array(Member(object, "segments"), "segments")) {
         const QJsonArray triple = Array(entry, "segments");
         if (triple.size() != 3)
             throw Refusal{QStringLiteral("недопустимое значение \"segments\"")};
@@ -174,12 +174,12 @@ PreparedReport ReportFromJson(const QJsonDocument& document)
         throw Refusal{
             QStringLiteral("версия %1 не поддерживается (ожидается %2)").arg(JsonText(version)).arg(kVersion)};
     PreparedReport report;
-    for (const QJsonValue& pageValue : Array(Member(root, "pages"), "pages")) {
+    for (const auto& pageValue : Array(Member(root, "pages"), "pages")) {
         const QJsonObject page = Object(pageValue, "pages");
         const double width = Number(page, "width", 1, kMaxPosition);
         const double height = Number(page, "height", 1, kMaxPosition);
         PreparedPage prepared{QSizeF(width, height), {}};
-        for (const QJsonValue& item : Array(Member(page, "items"), "items"))
+        for (const auto& item : Array(Member(page, "items"), "items"))
             prepared.items.push_back(ItemFromJson(Object(item, "items")));
         report.pages.push_back(std::move(prepared));
     }

@@ -73,7 +73,7 @@ QStringList TemplateMembers::Lines(const char* key) const
     if (!value.isArray())
         Refuse(key, QStringLiteral("массив строк текста"));
     QStringList lines;
-    for (const QJsonValue& line : value.toArray()) {
+    for (const auto& line : value.toArray()) {
         if (!line.isString())
             Refuse(key, QStringLiteral("массив строк текста"));
         lines << line.toString();

@@ -4,6 +4,7 @@
 #   scripts/install-deps.sh test      also build and run the tests (scripts/test.sh; the default)
 #   scripts/install-deps.sh fuzz      build the fuzz targets with clang (scripts/fuzz.sh)
 #   scripts/install-deps.sh package   build and check the Debian package (scripts/package-check.sh)
+#   scripts/install-deps.sh tidy      static analysis with clang-tidy (scripts/tidy.sh)
 #   scripts/install-deps.sh ci        all of these and the format checker (.ci/run)
 # Several purposes may be given at once. TOVRIN_WITH_DISPLAY_TOOLS=1 adds a virtual display.
 set -euo pipefail
@@ -14,6 +15,7 @@ run=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev qt6-translations-l1
 test=("${run[@]}" libgtest-dev poppler-utils mandoc desktop-file-utils)
 fuzz=(g++ cmake ninja-build pkg-config qt6-base-dev libshp-dev clang-14 libclang-rt-14-dev)
 package=("${run[@]}" dpkg-dev lintian mandoc desktop-file-utils appstream)
+tidy=("${test[@]}" clang-tidy-14)
 
 packages=()
 [ $# -gt 0 ] || set -- test
@@ -23,8 +25,9 @@ for need in "$@"; do
     test) packages+=("${test[@]}") ;;
     fuzz) packages+=("${fuzz[@]}") ;;
     package) packages+=("${package[@]}") ;;
-    ci) packages+=("${test[@]}" "${fuzz[@]}" "${package[@]}" clang-format-14) ;;
-    *) echo "install-deps.sh: unknown purpose $need (run, test, fuzz, package, ci)" >&2; exit 2 ;;
+    tidy) packages+=("${tidy[@]}") ;;
+    ci) packages+=("${test[@]}" "${fuzz[@]}" "${package[@]}" "${tidy[@]}" clang-format-14) ;;
+    *) echo "install-deps.sh: unknown purpose $need (run, test, fuzz, package, tidy, ci)" >&2; exit 2 ;;
   esac
 done
 if [ "${TOVRIN_WITH_DISPLAY_TOOLS:-0}" = 1 ]; then

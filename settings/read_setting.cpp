@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kMaxValue = 1023;
 // Settings lines are short; a line beyond this is read in pieces and only its start matters.
-constexpr std::size_t kMaxLine = 64 * 1024;
+constexpr std::size_t kMaxLine = std::size_t{64} * 1024;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
