@@ -135,7 +135,8 @@ private:
         for (int n = format::kHeaderLine; n <= format::kInventoryLine; ++n) {
             in.ReadLine(line);
             if (n == format::kInventoryLine && RewritesRecords(rules_))
-                line += FormatTotal(job_.Totals[0]) + "," + FormatTotal(job_.Totals[1]) + ",0.00,0.00,0.00,0,0";
+                line += FormatTotal(job_.Totals[0]) + "," + FormatTotal(job_.Totals[1]) + ","
+                    + std::string(format::inventory_line::kAfterTotals);
             out.WriteLine(line);
         }
         // The temporary file holds only whole lines ending in CR LF, without CR or byte 26

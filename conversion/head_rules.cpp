@@ -23,18 +23,34 @@ std::string NewHeader(const std::string&, HeadContext&) { return Constants().hea
 
 std::string Unchanged(const std::string& line, HeadContext&) { return line; }
 
-// Line 2 under the 2000 rules gains the insurer's requisites before its field 4.
+// Line 2 under the 2000 rules gains the insurer's requisites; fields after the kept ones
+// are dropped.
 std::string InsurerWithRequisites(const std::string& line, HeadContext& context)
 {
     RecordFields& f = Split(line, context.Job);
     const InsurerRequisites requisites = ReadInsurerRequisites(context.Job, context.Ui);
     context.Warnings.DoubtfulRequisites(requisites);
-    return f[1] + "," + f[2] + "," + f[3] + "," + requisites.Text() + f[4];
+    std::string out;
+    for (int k = 1; k <= format::insurer_line::kKeptFields; ++k) {
+        if (k > 1)
+            out += ",";
+        if (k == format::insurer_line::kRequisitesBefore)
+            out += requisites.Text();  // ends in its own comma
+        out += f[k];
+    }
+    return out;
 }
 
-constexpr const char* kCountsAndEmptyTexts = ",1,0,\"\",\"\",\"\",\"\",\"\",";
+// The inventory line: the source's pack number, the inventory's kind and form, the date
+// compiled, then fields 6 to 12 that every converted file has.
+std::string InventoryStart(const std::string& first, const std::string& packNumber, const std::string& kind,
+                           const std::string& date)
+{
+    return first + "," + packNumber + "," + kind + "," + Constants().op61 + "," + date + ","
+        + std::string(format::inventory_line::kCountsAndEmptyTexts) + ",";
+}
 
-// The quarter and year that end the inventory line, from the kept line 5.
+// The quarter and year, from the kept line 5, with the comma the totals follow.
 std::string KeptQuarterAndYear(const format::RuleFields& r, ConversionJob& job)
 {
     RecordFields& f = Split(job.KeptLine5, job);
@@ -43,46 +59,58 @@ std::string KeptQuarterAndYear(const format::RuleFields& r, ConversionJob& job)
 
 std::string Inventory2000(const std::string& line, HeadContext& context)
 {
+    namespace source = format::source_inventory_line;
     RecordFields& f = Split(line, context.Job);
-    const std::string l1 = f[1], l2 = f[2], l3 = f[3];
-    const RecordConstants& c = Constants();
-    return l1 + "," + l2 + "," + c.inventory + "," + c.op61 + "," + l3 + kCountsAndEmptyTexts
-        + KeptQuarterAndYear(format::kRules2000, context.Job);
+    const std::string start =
+        InventoryStart(f[source::kFirst], f[source::kPackNumber], Constants().inventory, f[source::kDateCompiled2000]);
+    return start + KeptQuarterAndYear(format::kRules2000, context.Job);
 }
 
 std::string Inventory2001(const std::string& line, HeadContext& context)
 {
+    namespace source = format::source_inventory_line;
     RecordFields& f = Split(line, context.Job);
-    const std::string l1 = f[1], l2 = f[2], l3 = f[3], l4 = f[4];
-    return l1 + "," + l2 + "," + l3 + "," + Constants().op61 + "," + l4 + kCountsAndEmptyTexts
-        + KeptQuarterAndYear(format::kRules2001, context.Job);
+    const std::string start =
+        InventoryStart(f[source::kFirst], f[source::kPackNumber], f[source::kKind], f[source::kDateCompiled]);
+    return start + KeptQuarterAndYear(format::kRules2001, context.Job);
 }
 
+// A summary file is not totalled and keeps no line 5: its inventory line is written whole.
 std::string InventorySummary(const std::string& line, HeadContext& context)
 {
+    namespace source = format::source_inventory_line;
+    namespace inventory = format::inventory_line;
     RecordFields& f = Split(line, context.Job);
-    return f[1] + "," + f[2] + "," + f[3] + "," + Constants().op61 + "," + f[4]
-        + ",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,0.00,0.00,0.00,0.00,0.00,0,0";
+    return InventoryStart(f[source::kFirst], f[source::kPackNumber], f[source::kKind], f[source::kDateCompiled])
+        + std::string(inventory::kSummaryQuarterAndYear) + "," + std::string(inventory::kSummaryTotals) + ","
+        + std::string(inventory::kAfterTotals);
+}
+
+// The pack line: its field 1, the new kind and the count of documents.
+std::string PackLine(const std::string& first, const std::string& kind, const std::string& count)
+{
+    return first + "," + kind + "," + count;
 }
 
 std::string Pack2000(const std::string& line, HeadContext& context)
 {
     RecordFields& f = Split(line, context.Job);
     context.PackCount = f[format::kRules2000.packDocumentCount];
-    return f[1] + "," + Constants().kind2000 + "," + context.PackCount;
+    return PackLine(f[format::source_pack_line::kFirst], Constants().kind2000, context.PackCount);
 }
 
 std::string Pack2001(const std::string& line, HeadContext& context)
 {
     RecordFields& f = Split(line, context.Job);
     context.PackCount = f[format::kRules2001.packDocumentCount];
-    return f[1] + "," + Constants().kind2001 + "," + context.PackCount;
+    return PackLine(f[format::source_pack_line::kFirst], Constants().kind2001, context.PackCount);
 }
 
 std::string PackSummary(const std::string& line, HeadContext& context)
 {
+    namespace source = format::source_pack_line;
     RecordFields& f = Split(line, context.Job);
-    return f[1] + "," + Constants().kindSummary + "," + f[4];
+    return PackLine(f[source::kFirst], Constants().kindSummary, f[source::kSummaryDocumentCount]);
 }
 
 // Each rule set's head, line by line: 1, 2, 3 (the inventory) and 4 (the pack).

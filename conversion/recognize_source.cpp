@@ -28,16 +28,10 @@ namespace format = record_format;
 bool IsAcceptedKind(const std::string& kind1251)
 {
     for (const std::string_view kind : format::kAcceptedPackKinds) {
-        if (kind1251 == Utf8ToCp1251(kind))
+        if (kind1251 == Utf8ToCp1251(format::Quoted(kind)))
             return true;
     }
     return false;
-}
-
-// Characters 2 to 5 of the line equal the given bytes.
-bool HasKindAt2(const std::string& line, const std::string& kind)
-{
-    return line.size() >= 5 && line.compare(1, 4, kind) == 0;
 }
 
 // What recognition saw of the file, for the reason of a refusal.
@@ -59,7 +53,10 @@ std::string AcceptedKindsText()
     std::string text;
     const std::size_t count = std::size(format::kAcceptedPackKinds);
     for (std::size_t i = 0; i < count; ++i)
-        text += std::string(i == 0 ? "" : i + 1 == count ? " и " : ", ") + std::string(format::kAcceptedPackKinds[i]);
+        text += std::string(i == 0               ? ""
+                                : i + 1 == count ? " и "
+                                                 : ", ")
+            + format::Quoted(format::kAcceptedPackKinds[i]);
     return text;
 }
 
@@ -139,14 +136,15 @@ bool RecognizeHead(LineReader& reader, ConversionJob& job, Seen& seen, std::stri
 {
     const bool longEnough = ReadHead(reader, job, seen, line);
     SplitFields(line, job.Fields);
-    const std::string kind = DosToWin(job.Fields[2]);
+    const std::string kind = DosToWin(job.Fields[format::source_pack_line::kKind]);
     if (IsAcceptedKind(kind) && longEnough) {
-        job.IsSummary = kind == Utf8ToCp1251(format::kSummaryKind);
+        job.IsSummary = kind == Utf8ToCp1251(format::Quoted(format::kSummaryKind));
         return true;
     }
     job.FailureReason = TextReason(seen);
     if (job.FailureReason.empty())
-        job.FailureReason = longEnough ? KindReason(job.Fields[2]) : TooShortReason(reader.LineNumber());
+        job.FailureReason =
+            longEnough ? KindReason(job.Fields[format::source_pack_line::kKind]) : TooShortReason(reader.LineNumber());
     return false;
 }
 
@@ -168,11 +166,11 @@ bool ReadLine5(LineReader& reader, ConversionJob& job, Seen& seen, std::string& 
 
 bool FindWorkRecord(LineReader& reader)
 {
-    static const std::string stazh = Utf8ToCp866(format::kWorkRecordKindUnquoted);
+    static const std::string stazh = Utf8ToCp866(format::kWorkRecordKind);
     std::string line;
     while (!reader.AtEnd()) {
         reader.ReadLinePrefix(line, kWorkRecordPrefix);
-        if (HasKindAt2(line, stazh))
+        if (format::KindAt2(line) == stazh)
             return true;  // lines after it are not read
     }
     return false;

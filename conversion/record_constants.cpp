@@ -9,14 +9,14 @@ const RecordConstants& Constants()
 {
     namespace format = record_format;
     static const RecordConstants constants{
-        Utf8ToCp866(format::kNewHeader),
-        Utf8ToCp866(format::kInventoryKind),
-        Utf8ToCp866(format::kInventoryFormKind),
-        Utf8ToCp866(format::kRules2000.newKind),
-        Utf8ToCp866(format::kRules2001.newKind),
-        Utf8ToCp866(format::kSummaryKind),
-        Utf8ToCp866(format::kIndividualKindUnquoted),
-        Utf8ToCp866(format::kHeaderKind),
+        Utf8ToCp866(format::NewHeader()),
+        Utf8ToCp866(format::Quoted(format::kInventoryKind)),
+        Utf8ToCp866(format::Quoted(format::kInventoryFormKind)),
+        Utf8ToCp866(format::Quoted(format::kRules2000.newKind)),
+        Utf8ToCp866(format::Quoted(format::kRules2001.newKind)),
+        Utf8ToCp866(format::Quoted(format::kSummaryKind)),
+        Utf8ToCp866(format::kIndividualKind),
+        Utf8ToCp866(format::Quoted(format::kHeaderKind)),
     };
     return constants;
 }

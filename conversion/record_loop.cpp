@@ -64,7 +64,7 @@ bool RecordLoop::IsSecondHead(std::string_view line) const
 // Characters 2 to 5 of field 1 are ИНДС.
 bool RecordLoop::IsIndividualRecord(std::string_view line) const
 {
-    return line.size() >= 5 && line[0] != ',' && line.substr(1, 4) == Constants().individual;
+    return format::IsRecordOfKind(line, Constants().individual);
 }
 
 // An individual record becomes the new kind followed by the kept fields; fields the record
