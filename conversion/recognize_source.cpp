@@ -4,12 +4,12 @@
 #include "conversion/russian_plural.h"
 #include "files/line_reader.h"
 #include "files/line_too_long_error.h"
-#include "record_text/code_pages.h"
 #include "record_text/encoding_guess.h"
 #include "record_text/record_format.h"
 #include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"
 
+#include <optional>
 #include <string_view>
 
 namespace tovrin {
@@ -24,15 +24,6 @@ constexpr std::size_t kWorkRecordPrefix = 5;  // characters 2 to 5
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 namespace format = record_format;
-
-bool IsAcceptedKind(const std::string& kind1251)
-{
-    for (const std::string_view kind : format::kAcceptedPackKinds) {
-        if (kind1251 == Utf8ToCp1251(format::Quoted(kind)))
-            return true;
-    }
-    return false;
-}
 
 // What recognition saw of the file, for the reason of a refusal.
 struct Seen {
@@ -136,9 +127,9 @@ bool RecognizeHead(LineReader& reader, ConversionJob& job, Seen& seen, std::stri
 {
     const bool longEnough = ReadHead(reader, job, seen, line);
     SplitFields(line, job.Fields);
-    const std::string kind = DosToWin(job.Fields[format::source_pack_line::kKind]);
-    if (IsAcceptedKind(kind) && longEnough) {
-        job.IsSummary = kind == Utf8ToCp1251(format::Quoted(format::kSummaryKind));
+    const std::optional<std::string_view> kind = format::AcceptedPackKind(job.Fields[format::source_pack_line::kKind]);
+    if (kind && longEnough) {
+        job.IsSummary = *kind == format::kSummaryKind;
         return true;
     }
     job.FailureReason = TextReason(seen);

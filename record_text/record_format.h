@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,11 @@ std::string_view KindAt2(std::string_view line);
 // A record of `kind` (code page 866, unquoted): the kind at characters 2 to 5, and field 1
 // not empty.
 bool IsRecordOfKind(std::string_view line, std::string_view kind);
+
+// Which of kAcceptedPackKinds the pack line's kind field (code page 866) names. Compared
+// after DosToWin, which leaves bytes 0xC0 to 0xDF as they are, so a kind written in code
+// page 1251 capitals is taken too.
+std::optional<std::string_view> AcceptedPackKind(std::string_view field);
 
 // Line 2 under the 2000 rules: fields 1 to kKeptFields are kept, and the insurer's
 // requisites go in before field kRequisitesBefore.
