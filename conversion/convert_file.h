@@ -10,6 +10,12 @@ class UserInterface;
 enum class ConversionRules { Summary, Year2000, Year2001, Copy0400, Unsupported };
 ConversionRules ChooseConversionRules(const ConversionJob& job);
 
+// The 2000 and 2001 rules rewrite individual records and total their amounts.
+constexpr bool RewritesRecords(ConversionRules rules)
+{
+    return rules == ConversionRules::Year2000 || rules == ConversionRules::Year2001;
+}
+
 // Writes job.SourcePath into job.TargetDir + job.TargetName in format 04.00. True when the
 // target was written (or needed no writing). On false, job.FailureReason says which file,
 // line and field failed and why; the source and any old target are left exactly as they

@@ -1,5 +1,7 @@
 #include "conversion/lone_lf_record_search.h"
 
+#include "record_text/record_format.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -34,7 +36,7 @@ void LoneLfRecordSearch::Feed(std::string_view piece)
         after_.append(chunk);
         piece.remove_prefix(chunk.size());
         if (after_.size() == kLooked) {
-            found_ = after_.front() != ',' && std::string_view(after_).substr(1) == kind_;
+            found_ = record_format::IsRecordOfKind(after_, kind_);
             after_.clear();
             afterLf_ = false;
         }

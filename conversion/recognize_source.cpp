@@ -4,12 +4,12 @@
 #include "conversion/russian_plural.h"
 #include "files/line_reader.h"
 #include "files/line_too_long_error.h"
-#include "record_text/code_pages.h"
 #include "record_text/encoding_guess.h"
 #include "record_text/record_format.h"
 #include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"
 
+#include <optional>
 #include <string_view>
 
 namespace tovrin {
@@ -24,21 +24,6 @@ constexpr std::size_t kWorkRecordPrefix = 5;  // characters 2 to 5
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 namespace format = record_format;
-
-bool IsAcceptedKind(const std::string& kind1251)
-{
-    for (const std::string_view kind : format::kAcceptedPackKinds) {
-        if (kind1251 == Utf8ToCp1251(kind))
-            return true;
-    }
-    return false;
-}
-
-// Characters 2 to 5 of the line equal the given bytes.
-bool HasKindAt2(const std::string& line, const std::string& kind)
-{
-    return line.size() >= 5 && line.compare(1, 4, kind) == 0;
-}
 
 // What recognition saw of the file, for the reason of a refusal.
 struct Seen {
@@ -59,7 +44,10 @@ std::string AcceptedKindsText()
     std::string text;
     const std::size_t count = std::size(format::kAcceptedPackKinds);
     for (std::size_t i = 0; i < count; ++i)
-        text += std::string(i == 0 ? "" : i + 1 == count ? " и " : ", ") + std::string(format::kAcceptedPackKinds[i]);
+        text += std::string(i == 0               ? ""
+                                : i + 1 == count ? " и "
+                                                 : ", ")
+            + format::Quoted(format::kAcceptedPackKinds[i]);
     return text;
 }
 
@@ -139,14 +127,15 @@ bool RecognizeHead(LineReader& reader, ConversionJob& job, Seen& seen, std::stri
 {
     const bool longEnough = ReadHead(reader, job, seen, line);
     SplitFields(line, job.Fields);
-    const std::string kind = DosToWin(job.Fields[2]);
-    if (IsAcceptedKind(kind) && longEnough) {
-        job.IsSummary = kind == Utf8ToCp1251(format::kSummaryKind);
+    const std::optional<std::string_view> kind = format::AcceptedPackKind(job.Fields[format::source_pack_line::kKind]);
+    if (kind && longEnough) {
+        job.IsSummary = *kind == format::kSummaryKind;
         return true;
     }
     job.FailureReason = TextReason(seen);
     if (job.FailureReason.empty())
-        job.FailureReason = longEnough ? KindReason(job.Fields[2]) : TooShortReason(reader.LineNumber());
+        job.FailureReason =
+            longEnough ? KindReason(job.Fields[format::source_pack_line::kKind]) : TooShortReason(reader.LineNumber());
     return false;
 }
 
@@ -168,11 +157,11 @@ bool ReadLine5(LineReader& reader, ConversionJob& job, Seen& seen, std::string& 
 
 bool FindWorkRecord(LineReader& reader)
 {
-    static const std::string stazh = Utf8ToCp866(format::kWorkRecordKindUnquoted);
+    static const std::string stazh = Utf8ToCp866(format::kWorkRecordKind);
     std::string line;
     while (!reader.AtEnd()) {
         reader.ReadLinePrefix(line, kWorkRecordPrefix);
-        if (HasKindAt2(line, stazh))
+        if (format::KindAt2(line) == stazh)
             return true;  // lines after it are not read
     }
     return false;

@@ -1,0 +1,17 @@
+#include "conversion/conversion_failure.h"
+
+#include "conversion/recognize_source.h"
+#include "files/line_reader.h"
+#include "files/line_too_long_error.h"
+
+namespace tovrin {
+
+void ThrowLineTooLong(const std::string& path, std::string_view start, long long number)
+{
+    const LineTooLongError error(path, number, LineReader::kMaxLine);
+    if (start.find('\n') == std::string_view::npos)
+        throw error;
+    throw ConversionFailure(std::string(error.what()) + " " + LfLineEndsReason(number));
+}
+
+}  // namespace tovrin

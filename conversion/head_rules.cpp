@@ -1,0 +1,140 @@
+#include "conversion/head_rules.h"
+
+#include "conversion/conversion_job.h"
+#include "conversion/insurer_requisites.h"
+#include "conversion/record_constants.h"
+#include "conversion/rewrite_warnings.h"
+#include "record_text/record_format.h"
+
+namespace tovrin {
+
+namespace {
+
+namespace format = record_format;
+
+// The fields of the line last split, numbered from 1.
+RecordFields& Split(const std::string& line, ConversionJob& job)
+{
+    SplitFields(line, job.Fields);
+    return job.Fields;
+}
+
+std::string NewHeader(const std::string&, HeadContext&) { return Constants().header; }
+
+std::string Unchanged(const std::string& line, HeadContext&) { return line; }
+
+// Line 2 under the 2000 rules gains the insurer's requisites; fields after the kept ones
+// are dropped.
+std::string InsurerWithRequisites(const std::string& line, HeadContext& context)
+{
+    RecordFields& f = Split(line, context.Job);
+    const InsurerRequisites requisites = ReadInsurerRequisites(context.Job, context.Ui);
+    context.Warnings.DoubtfulRequisites(requisites);
+    std::string out;
+    for (int k = 1; k <= format::insurer_line::kKeptFields; ++k) {
+        if (k > 1)
+            out += ",";
+        if (k == format::insurer_line::kRequisitesBefore)
+            out += requisites.Text();  // ends in its own comma
+        out += f[k];
+    }
+    return out;
+}
+
+// The inventory line: the source's pack number, the inventory's kind and form, the date
+// compiled, then fields 6 to 12 that every converted file has.
+std::string InventoryStart(const std::string& first, const std::string& packNumber, const std::string& kind,
+                           const std::string& date)
+{
+    return first + "," + packNumber + "," + kind + "," + Constants().op61 + "," + date + ","
+        + std::string(format::inventory_line::kCountsAndEmptyTexts) + ",";
+}
+
+// The quarter and year, from the kept line 5, with the comma the totals follow.
+std::string KeptQuarterAndYear(const format::RuleFields& r, ConversionJob& job)
+{
+    RecordFields& f = Split(job.KeptLine5, job);
+    return f[r.keptQuarter] + "," + f[r.keptYear] + ",";
+}
+
+std::string Inventory2000(const std::string& line, HeadContext& context)
+{
+    namespace source = format::source_inventory_line;
+    RecordFields& f = Split(line, context.Job);
+    const std::string start =
+        InventoryStart(f[source::kFirst], f[source::kPackNumber], Constants().inventory, f[source::kDateCompiled2000]);
+    return start + KeptQuarterAndYear(format::kRules2000, context.Job);
+}
+
+std::string Inventory2001(const std::string& line, HeadContext& context)
+{
+    namespace source = format::source_inventory_line;
+    RecordFields& f = Split(line, context.Job);
+    const std::string start =
+        InventoryStart(f[source::kFirst], f[source::kPackNumber], f[source::kKind], f[source::kDateCompiled]);
+    return start + KeptQuarterAndYear(format::kRules2001, context.Job);
+}
+
+// A summary file is not totalled and keeps no line 5: its inventory line is written whole.
+std::string InventorySummary(const std::string& line, HeadContext& context)
+{
+    namespace source = format::source_inventory_line;
+    namespace inventory = format::inventory_line;
+    RecordFields& f = Split(line, context.Job);
+    return InventoryStart(f[source::kFirst], f[source::kPackNumber], f[source::kKind], f[source::kDateCompiled])
+        + std::string(inventory::kSummaryQuarterAndYear) + "," + std::string(inventory::kSummaryTotals) + ","
+        + std::string(inventory::kAfterTotals);
+}
+
+// The pack line: its field 1, the new kind and the count of documents.
+std::string PackLine(const std::string& first, const std::string& kind, const std::string& count)
+{
+    return first + "," + kind + "," + count;
+}
+
+std::string Pack2000(const std::string& line, HeadContext& context)
+{
+    RecordFields& f = Split(line, context.Job);
+    context.PackCount = f[format::kRules2000.packDocumentCount];
+    return PackLine(f[format::source_pack_line::kFirst], Constants().kind2000, context.PackCount);
+}
+
+std::string Pack2001(const std::string& line, HeadContext& context)
+{
+    RecordFields& f = Split(line, context.Job);
+    context.PackCount = f[format::kRules2001.packDocumentCount];
+    return PackLine(f[format::source_pack_line::kFirst], Constants().kind2001, context.PackCount);
+}
+
+std::string PackSummary(const std::string& line, HeadContext& context)
+{
+    namespace source = format::source_pack_line;
+    RecordFields& f = Split(line, context.Job);
+    return PackLine(f[source::kFirst], Constants().kindSummary, f[source::kSummaryDocumentCount]);
+}
+
+// Each rule set's head, line by line: 1, 2, 3 (the inventory) and 4 (the pack).
+constexpr std::array<HeadRule, 4> k2000{NewHeader, InsurerWithRequisites, Inventory2000, Pack2000};
+constexpr std::array<HeadRule, 4> k2001{NewHeader, Unchanged, Inventory2001, Pack2001};
+constexpr std::array<HeadRule, 4> kSummary{NewHeader, Unchanged, InventorySummary, PackSummary};
+constexpr std::array<HeadRule, 4> kOther{NewHeader, Unchanged, Unchanged, Unchanged};
+
+}  // namespace
+
+const std::array<HeadRule, 4>& HeadRules(ConversionRules rules)
+{
+    switch (rules) {
+    case ConversionRules::Year2000:
+        return k2000;
+    case ConversionRules::Year2001:
+        return k2001;
+    case ConversionRules::Summary:
+        return kSummary;
+    case ConversionRules::Copy0400:
+    case ConversionRules::Unsupported:
+        break;
+    }
+    return kOther;
+}
+
+}  // namespace tovrin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "conversion/convert_file.h"
+#include "conversion/lone_lf_record_search.h"
+#include "record_text/field_spans.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace tovrin {
+
+struct ConversionJob;
+class LineReader;
+class LineWriter;
+class RewriteWarnings;
+
+// The line last read: its number (from 1), where it began and how long it was.
+struct ReadPosition {
+    long long Number = 0;
+    unsigned long long Start = 0;
+    std::size_t Size = 0;
+};
+
+// Pass 1 over the body: every line after the head is copied, and under the 2000 and 2001
+// rules each individual record is rewritten and its amounts added to job.Totals.
+class RecordLoop {
+public:
+    RecordLoop(ConversionJob& job, ConversionRules rules, RewriteWarnings& warnings);
+
+    // Reads `in` to its end into `out`; `at` follows the lines read.
+    void Run(LineReader& in, LineWriter& out, ReadPosition& at);
+    long long Records() const { return records_; }  // individual records rewritten
+
+private:
+    bool IsSecondHead(std::string_view line) const;
+    bool IsIndividualRecord(std::string_view line) const;
+    void RewriteRecord(std::string_view line, long long number, LineWriter& out);
+    void AddAmount(int total, int field, long long number);
+    void CopyLine(std::string_view first, long long number, LineReader& in, LineWriter& out);
+
+    ConversionJob& job_;
+    ConversionRules rules_;
+    RewriteWarnings& warnings_;
+    FieldSpans spans_;
+    LoneLfRecordSearch lfSearch_;
+    long long records_ = 0;
+};
+
+}  // namespace tovrin

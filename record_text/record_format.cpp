@@ -1,0 +1,34 @@
+#include "record_text/record_format.h"
+
+#include "record_text/code_pages.h"
+#include "record_text/text_encoding.h"
+
+namespace tovrin::record_format {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string NewHeader()
+{
+    return Quoted(kHeaderKind) + "," + Quoted(kTargetVersion) + "," + Quoted(kWriterName) + ","
+        + Quoted(kWriterVersion);
+}
+
+std::string_view KindAt2(std::string_view line) { return line.size() >= 5 ? line.substr(1, 4) : std::string_view(); }
+
+bool IsRecordOfKind(std::string_view line, std::string_view kind)
+{
+    const std::string_view at = KindAt2(line);
+    return !at.empty() && at == kind && line.front() != ',';
+}
+
+std::optional<std::string_view> AcceptedPackKind(std::string_view field)
+{
+    const std::string field1251 = DosToWin(field);
+    for (const std::string_view kind : kAcceptedPackKinds) {
+        if (field1251 == Utf8ToCp1251(Quoted(kind)))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tovrin::record_format
