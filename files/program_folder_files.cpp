@@ -37,6 +37,8 @@ std::string CompanyTablePath(const std::string& programDir)
 
 std::string ViewingCopyPath(const std::string& programDir) { return programDir + kViewingCopy; }
 
+std::string DefaultCheckerPath(const std::string& programDir) { return programDir + kCheckerDefault; }
+
 std::string ReportEditorPath(const std::string& programDir) { return FindIgnoringCase(programDir, kReportEditor); }
 
 }  // namespace tovrin
