@@ -25,14 +25,10 @@ std::string TemporaryFilePath(const std::string& programDir)
     return TemporaryFolderPath(programDir) + "/" + kTemporaryFile;
 }
 
-std::string CompanyTableFolder(const std::string& programDir)
-{
-    return FindIgnoringCase(WithTrailingSlash(programDir), kCompanyTableFolder) + "/";
-}
-
 std::string CompanyTablePath(const std::string& programDir)
 {
-    return FindIgnoringCase(CompanyTableFolder(programDir), kCompanyTableFile);
+    const std::string folder = FindIgnoringCase(WithTrailingSlash(programDir), kCompanyTableFolder) + "/";
+    return FindIgnoringCase(folder, kCompanyTableFile);
 }
 
 std::string ViewingCopyPath(const std::string& programDir) { return programDir + kViewingCopy; }

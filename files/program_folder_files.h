@@ -32,7 +32,6 @@ std::string SettingsFilePath(const std::string& programDir);
 // TMP as it exists, or as it will be created.
 std::string TemporaryFolderPath(const std::string& programDir);
 std::string TemporaryFilePath(const std::string& programDir);
-std::string CompanyTableFolder(const std::string& programDir);  // ends in '/'
 std::string CompanyTablePath(const std::string& programDir);
 std::string ViewingCopyPath(const std::string& programDir);
 std::string ReportEditorPath(const std::string& programDir);

@@ -122,14 +122,12 @@ TEST(CompanyTable, FindsFolderAndFileWhateverTheirLetterCase)
         TempFolder program;
         const std::string path = program.Write(spelling, DbfBytes(kOneCompany));
         EXPECT_EQ(CompanyTablePath(program.Path()), path);
-        EXPECT_EQ(CompanyTableFolder(program.Path()), path.substr(0, path.rfind('/') + 1));
         const CompanyTable table = ReadFirstRecord(CompanyTablePath(program.Path()));
         EXPECT_EQ(table.path, path);
         EXPECT_EQ(table.Field("INN").value, "7701234567");
     }
     // Nothing there: the names as written.
     TempFolder empty;
-    EXPECT_EQ(CompanyTableFolder(empty.Path()), empty.Path() + "TABL/");
     EXPECT_EQ(CompanyTablePath(empty.Path()), empty.Path() + "TABL/FIRMA.DBF");
 }
 
