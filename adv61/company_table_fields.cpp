@@ -1,6 +1,7 @@
 #include "adv61/company_table_fields.h"
 
 #include "company_table/company_table.h"
+#include "record_text/code_pages.h"
 #include "record_text/text_encoding.h"
 
 #include "report/number_text.h"
@@ -16,9 +17,10 @@ FieldReader CompanyTableFields(const CompanyTable& table, const QString& compone
     return [&table, componentName](const QString& component, const QString& field) -> std::optional<ReportValue> {
         if (component.compare(componentName, Qt::CaseInsensitive) != 0)
             return std::nullopt;
-        const std::string name = field.toStdString();
-        QString text = QString::fromStdString(Cp1251ToUtf8(table.ReadField(name)));
-        if (!table.IsNumericField(name))
+        const CompanyTableField& read = table.Field(field.toStdString());
+        // The table is kept in code page 866; the form shows it through 1251 like the rest.
+        QString text = QString::fromStdString(Cp1251ToUtf8(DosToWin(read.value)));
+        if (!read.numeric)
             return ReportValue{text, std::nullopt};
         // A numeric field gives a number: it prints without the padding of its stored text,
         // and "zero hidden" needs to see its value.

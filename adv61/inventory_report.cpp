@@ -17,11 +17,7 @@ PreparedReport BuildInventory(const std::string& programDir, const std::string& 
 {
     SetInventoryVariables(convertedFile, variables);
     try {
-        CompanyTable table;
-        table.SetFolder(CompanyTableFolder(programDir));
-        table.Open();
-        table.SetTranslate(true);
-        table.Refresh();
+        const CompanyTable table = ReadFirstRecord(CompanyTablePath(programDir));
         const ExpressionResolver resolver(variables,
                                           CompanyTableFields(table, QString::fromLatin1(kCompanyTableComponent)));
         PreparedReport pages;
@@ -31,7 +27,6 @@ PreparedReport BuildInventory(const std::string& programDir, const std::string& 
             TextMeasurer measurer;
             pages = BuildReport(Adv61Template(), resolver, measurer, warnings);
         }
-        table.Close();
         return pages;
     } catch (const std::exception& error) {
         throw InventoryTableError(error.what());

@@ -173,7 +173,7 @@ TCFormatForm::TCFormatForm(ConversionJob& job, WizardServices services, QWidget*
 
 void TCFormatForm::Start()
 {
-    const QString initialFolder = Text(ReadPathSetting(job_.ProgramDir, "sPathGNI", "/"));
+    const QString initialFolder = Text(SourceFolderSetting(job_.ProgramDir));
     FilenameEdit1->SetInitialFolder(initialFolder);
     DirectoryEdit1->SetInitialFolder(initialFolder);
     SetStep(WizardStep::Introduction);

@@ -1,19 +1,15 @@
 #include "company_table/company_table.h"
 
-#include "files/program_folder_files.h"
-
 #include "company_table/dbf_layout.h"
 #include "files/file_descriptor.h"
-#include "files/name_lookup.h"
 #include "files/system_calls.h"
-#include "record_text/code_pages.h"
 
 #include <shapefil.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <optional>
+#include <memory>
 #include <string_view>
 
 #include <fcntl.h>
@@ -24,7 +20,6 @@ namespace tovrin {
 
 namespace {
 
-constexpr const char* kTableFileName = program_files::kCompanyTableFile;
 // A header length is a 16-bit number, so the header never exceeds this.
 constexpr std::size_t kMaxHeaderBytes = 0xFFFF;
 
@@ -151,85 +146,25 @@ LoadedTable Load(const std::string& path)
 
 }  // namespace
 
-struct CompanyTable::State {
-    std::string folder;
-    bool translate = false;
-    std::optional<LoadedTable> table;
-};
-
-CompanyTable::CompanyTable() : state_(std::make_unique<State>()) { }
-CompanyTable::~CompanyTable() = default;
-
-void CompanyTable::SetFolder(const std::string& folder)
+const CompanyTableField& CompanyTable::Field(const std::string& name) const
 {
-    if (folder == state_->folder)
-        return;
-    Close();
-    state_->folder = folder;
-}
-
-const std::string& CompanyTable::Folder() const { return state_->folder; }
-
-void CompanyTable::Open()
-{
-    if (state_->table)
-        return;
-    state_->table = Load(FindIgnoringCase(WithTrailingSlash(state_->folder), kTableFileName));
-}
-
-void CompanyTable::Close() { state_->table.reset(); }
-
-bool CompanyTable::IsOpen() const { return state_->table.has_value(); }
-
-void CompanyTable::SetTranslate(bool on) { state_->translate = on; }
-
-void CompanyTable::Refresh()
-{
-    if (!state_->table)
-        throw CompanyTableError("Таблица " + WithTrailingSlash(state_->folder) + kTableFileName + " не открыта");
-    // Reads the file afresh; on failure the table stays as it was.
-    state_->table = Load(state_->table->path);
-}
-
-const DbfField& CompanyTable::FindField(const std::string& name) const
-{
-    if (!state_->table)
-        throw CompanyTableError("Таблица " + WithTrailingSlash(state_->folder) + kTableFileName + " не открыта");
-    const LoadedTable& table = *state_->table;
-    const auto& fields = table.layout.fields;
     const auto field = std::find_if(fields.begin(), fields.end(),
-                                    [&](const DbfField& f) { return SameNameIgnoringCase(f.name, name); });
+                                    [&](const CompanyTableField& f) { return SameNameIgnoringCase(f.name, name); });
     if (field == fields.end())
-        throw CompanyTableError("В таблице " + table.path + " нет поля " + name);
+        throw CompanyTableError("В таблице " + path + " нет поля " + name);
     return *field;
 }
 
-bool CompanyTable::IsNumericField(const std::string& name) const
+CompanyTable ReadFirstRecord(const std::string& path)
 {
-    const char type = FindField(name).type;
-    return type == 'N' || type == 'F';
-}
-
-std::string CompanyTable::ReadField(const std::string& name) const
-{
-    const DbfField& field = FindField(name);
-    const LoadedTable& table = *state_->table;
-    if (table.record.empty())
-        return {};
-    std::string value = CutDbfField(table.record, field);
-    if (state_->translate)
-        DosToWinInPlace(value);
-    return value;
-}
-
-std::vector<std::string> CompanyTable::FieldNames() const
-{
-    std::vector<std::string> names;
-    if (state_->table) {
-        for (const DbfField& field : state_->table->layout.fields)
-            names.push_back(field.name);
+    const LoadedTable loaded = Load(path);
+    CompanyTable table;
+    table.path = path;
+    for (const DbfField& field : loaded.layout.fields) {
+        table.fields.push_back({field.name, field.type == 'N' || field.type == 'F',
+                                loaded.record.empty() ? std::string() : CutDbfField(loaded.record, field)});
     }
-    return names;
+    return table;
 }
 
 }  // namespace tovrin

@@ -79,12 +79,9 @@ InsurerRequisites ReadInsurerRequisites(ConversionJob& job, UserInterface& ui)
 {
     std::optional<std::pair<std::string, std::string>> fromTable;
     try {
-        CompanyTable table;
-        table.SetFolder(CompanyTableFolder(job.ProgramDir));
-        table.Open();
-        std::string inn = table.ReadField("INN");
-        std::string kpp = table.ReadField("KOD_PRICH");
-        table.Close();
+        const CompanyTable table = ReadFirstRecord(CompanyTablePath(job.ProgramDir));
+        const std::string& inn = table.Field("INN").value;
+        const std::string& kpp = table.Field("KOD_PRICH").value;
         fromTable.emplace(inn.empty() ? "0" : inn, kpp.empty() ? "0" : kpp);
     } catch (...) {
         // Nothing read from the table is used: the user types the requisites instead.

@@ -25,17 +25,15 @@ std::string TemporaryFilePath(const std::string& programDir)
     return TemporaryFolderPath(programDir) + "/" + kTemporaryFile;
 }
 
-std::string CompanyTableFolder(const std::string& programDir)
-{
-    return FindIgnoringCase(WithTrailingSlash(programDir), kCompanyTableFolder) + "/";
-}
-
 std::string CompanyTablePath(const std::string& programDir)
 {
-    return FindIgnoringCase(CompanyTableFolder(programDir), kCompanyTableFile);
+    const std::string folder = FindIgnoringCase(WithTrailingSlash(programDir), kCompanyTableFolder) + "/";
+    return FindIgnoringCase(folder, kCompanyTableFile);
 }
 
 std::string ViewingCopyPath(const std::string& programDir) { return programDir + kViewingCopy; }
+
+std::string DefaultCheckerPath(const std::string& programDir) { return programDir + kCheckerDefault; }
 
 std::string ReportEditorPath(const std::string& programDir) { return FindIgnoringCase(programDir, kReportEditor); }
 

@@ -10,6 +10,12 @@ namespace tovrin {
 // Every `programDir` ends in '/'.
 namespace program_files {
 inline constexpr char kSettingsFile[] = "VELTA.INI";
+// The section of kSettingsFile that holds the paths, and its keys with their defaults.
+inline constexpr char kSettingsSection[] = "Main";
+inline constexpr char kSourceFolderKey[] = "sPathGNI";  // where the choosers start
+inline constexpr char kSourceFolderDefault[] = "/";
+inline constexpr char kCheckerKey[] = "sPathCheckPSN";              // the insurance-number checker
+inline constexpr char kCheckerDefault[] = "CHECKPSN/checkpsn.exe";  // in the program folder
 inline constexpr char kTemporaryFolder[] = "TMP";
 inline constexpr char kTemporaryFile[] = "tmp.txt";
 inline constexpr char kCompanyTableFolder[] = "TABL";
@@ -26,9 +32,10 @@ std::string SettingsFilePath(const std::string& programDir);
 // TMP as it exists, or as it will be created.
 std::string TemporaryFolderPath(const std::string& programDir);
 std::string TemporaryFilePath(const std::string& programDir);
-std::string CompanyTableFolder(const std::string& programDir);  // ends in '/'
 std::string CompanyTablePath(const std::string& programDir);
 std::string ViewingCopyPath(const std::string& programDir);
 std::string ReportEditorPath(const std::string& programDir);
+// The checker where kSettingsFile names none.
+std::string DefaultCheckerPath(const std::string& programDir);
 
 }  // namespace tovrin

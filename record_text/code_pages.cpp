@@ -59,9 +59,6 @@ void Translate(std::string& text, const Table& table)
 
 }  // namespace
 
-unsigned char WinToDosByte(unsigned char b) { return kWinToDos[b]; }
-unsigned char DosToWinByte(unsigned char b) { return kDosToWin[b]; }
-
 void WinToDosInPlace(std::string& text) { Translate(text, kWinToDos); }
 void DosToWinInPlace(std::string& text) { Translate(text, kDosToWin); }
 

@@ -14,7 +14,4 @@ std::string DosToWin(std::string_view text);
 void WinToDosInPlace(std::string& text);
 void DosToWinInPlace(std::string& text);
 
-unsigned char WinToDosByte(unsigned char b);
-unsigned char DosToWinByte(unsigned char b);
-
 }  // namespace tovrin

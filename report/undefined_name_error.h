@@ -15,9 +15,6 @@ public:
     // The engine's error box text, lines separated by CR.
     QString BoxText() const;
 
-    const QString& Name() const { return name_; }
-    const QString& ObjectName() const { return objectName_; }
-
 private:
     QString reportName_;
     QString objectName_;

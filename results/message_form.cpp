@@ -123,8 +123,7 @@ void TMessageForm::BSeeClick()
 void TMessageForm::BCheckClick()
 {
     ui::RunGuarded(this, [this] {
-        const std::string checker =
-            ReadPathSetting(job_.ProgramDir, "sPathCheckPSN", job_.ProgramDir + "CHECKPSN/checkpsn.exe");
+        const std::string checker = CheckerPathSetting(job_.ProgramDir);
         const std::string dataPath = job_.TargetPath();
         if (!IsFile(dataPath)) {
             // The path as it is on disk: raising its letters, as the old system did, would

@@ -27,12 +27,22 @@ std::string ToUtf8(const std::string& bytes)
 
 std::string ReadPathSetting(const std::string& programDir, const std::string& key, const std::string& defaultPath)
 {
-    std::string value = ReadSetting(SettingsFilePath(programDir), "Main", key, kAbsent);
+    std::string value = ReadSetting(SettingsFilePath(programDir), program_files::kSettingsSection, key, kAbsent);
     if (value == kAbsent)
         return defaultPath;
     value = ToUtf8(value);
     std::replace(value.begin(), value.end(), '\\', '/');
     return value;
+}
+
+std::string SourceFolderSetting(const std::string& programDir)
+{
+    return ReadPathSetting(programDir, program_files::kSourceFolderKey, program_files::kSourceFolderDefault);
+}
+
+std::string CheckerPathSetting(const std::string& programDir)
+{
+    return ReadPathSetting(programDir, program_files::kCheckerKey, DefaultCheckerPath(programDir));
 }
 
 }  // namespace tovrin

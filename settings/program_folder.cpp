@@ -35,7 +35,8 @@ std::optional<std::string> DefaultProgramFolderProblem(const std::string& folder
     if (folder == kPackagedProgramFolder)
         return "папка " + folder + " хранит программы пакета и не является папкой программы Велта";
     if (::access(folder.c_str(), W_OK) != 0)
-        return "папка " + folder + " не является папкой программы Велта (в ней нет VELTA.INI), и писать в неё нельзя";
+        return "папка " + folder + " не является папкой программы Велта (в ней нет " + program_files::kSettingsFile
+            + "), и писать в неё нельзя";
     return std::nullopt;
 }
 

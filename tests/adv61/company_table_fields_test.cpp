@@ -18,9 +18,7 @@ TEST(CompanyTableFields, NumericFieldsCarryTheirNumber)
     std::string bytes = test::DbfBytes({{{"REG_PF", 14}, {"INN", 12}}, {{"             0", "0"}}, {}});
     bytes[32 + 11] = 'N';  // REG_PF numeric
     folder.Write("FIRMA.DBF", bytes);
-    CompanyTable table;
-    table.SetFolder(folder.Path());
-    table.Open();
+    const CompanyTable table = ReadFirstRecord(folder.Path() + "FIRMA.DBF");
     const FieldReader read = CompanyTableFields(table, kCompanyTableComponent);
 
     const auto regPf = read("adsfirma", "reg_pf");
@@ -45,9 +43,7 @@ TEST(CompanyTableFields, NumericFieldsPrintAsNumbersTextFieldsAsStored)
     bytes[32 + 32 + 11] = 'N';      // REG_PF
     bytes[32 + 2 * 32 + 11] = 'F';  // KOEF
     folder.Write("FIRMA.DBF", bytes);
-    CompanyTable table;
-    table.SetFolder(folder.Path());
-    table.Open();
+    const CompanyTable table = ReadFirstRecord(folder.Path() + "FIRMA.DBF");
     const FieldReader read = CompanyTableFields(table, kCompanyTableComponent);
 
     const struct {
@@ -64,6 +60,18 @@ TEST(CompanyTableFields, NumericFieldsPrintAsNumbersTextFieldsAsStored)
         EXPECT_EQ(value->text, c.printed) << c.field;
         EXPECT_EQ(value->number, c.number) << c.field;
     }
+}
+
+// The table is stored in code page 866; the form shows its text as it reads.
+TEST(CompanyTableFields, TextFromCodePage866ShowsAsWritten)
+{
+    test::TempFolder folder;
+    const std::string name = "  ООО \"Ёлка\" №1";
+    folder.Write("FIRMA.DBF", test::DbfBytes({{{"NAME", 20}}, {{test::Cp866(name)}}, {}}));
+    const CompanyTable table = ReadFirstRecord(folder.Path() + "FIRMA.DBF");
+    const auto value = CompanyTableFields(table, kCompanyTableComponent)("AdsFirma", "NAME");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->text, QString::fromStdString(name));
 }
 
 }  // namespace

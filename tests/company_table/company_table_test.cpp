@@ -1,6 +1,5 @@
 #include "company_table/company_table.h"
 #include "files/program_folder_files.h"
-#include "record_text/text_encoding.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -28,21 +27,22 @@ DbfTable Firma(std::vector<std::vector<std::string>> records)
 
 const DbfTable kOneCompany = Firma({{"7701234567", "770101001", "OOO Romashka"}});
 
-// Opens folder/FIRMA.DBF and expects CompanyTableError naming the file and saying `what`.
+// Reads folder/FIRMA.DBF and expects CompanyTableError naming the file and saying `what`.
 void ExpectOpenFails(const std::string& folder, const std::string& what)
 {
-    CompanyTable table;
-    table.SetFolder(folder);
+    const std::string path = folder + "FIRMA.DBF";
     try {
-        table.Open();
-        ADD_FAILURE() << "opened; expected an error saying: " << what;
+        ReadFirstRecord(path);
+        ADD_FAILURE() << "read; expected an error saying: " << what;
     } catch (const CompanyTableError& e) {
         const std::string message = e.what();
-        EXPECT_NE(message.find(folder), std::string::npos) << message;
+        EXPECT_NE(message.find(path), std::string::npos) << message;
         EXPECT_NE(message.find(what), std::string::npos) << message;
     }
-    EXPECT_FALSE(table.IsOpen());
 }
+
+// The first record of folder/FIRMA.DBF.
+CompanyTable ReadIn(const std::string& folder) { return ReadFirstRecord(folder + "FIRMA.DBF"); }
 
 struct ValueCase {
     std::string name;
@@ -66,10 +66,8 @@ TEST(CompanyTable, ReadsTheFirstRecordKeepingLeadingBlanksAndDroppingTrailingOne
         SCOPED_TRACE(c.name);
         TempFolder folder;
         folder.Write("FIRMA.DBF", DbfBytes({{{"F", c.width}}, {{c.stored}, {"2nd"}}, {}}));
-        CompanyTable table;
-        table.SetFolder(folder.Path());
-        table.Open();
-        EXPECT_EQ(table.ReadField("F"), c.read);
+        const CompanyTable table = ReadIn(folder.Path());
+        EXPECT_EQ(table.Field("F").value, c.read);
     }
 }
 
@@ -79,26 +77,25 @@ TEST(CompanyTable, FirstRecordCountsEvenWhenMarkedDeleted)
     DbfTable dbf = Firma({{"111", "", ""}, {"222", "", ""}});
     dbf.deleted = {0};
     folder.Write("FIRMA.DBF", DbfBytes(dbf));
-    CompanyTable table;
-    table.SetFolder(folder.Path());
-    table.Open();
-    EXPECT_EQ(table.ReadField("INN"), "111");
+    const CompanyTable table = ReadIn(folder.Path());
+    EXPECT_EQ(table.Field("INN").value, "111");
 }
 
 TEST(CompanyTable, FieldsByNameIgnoringCaseAndMissingFieldsFail)
 {
     TempFolder folder;
     folder.Write("FIRMA.DBF", DbfBytes(kOneCompany));
-    CompanyTable table;
-    table.SetFolder(folder.Path());
-    table.Open();
-    EXPECT_EQ(table.FieldNames(), (std::vector<std::string>{"INN", "KOD_PRICH", "NAME"}));
-    EXPECT_EQ(table.ReadField("kod_prich"), "770101001");
-    EXPECT_EQ(table.ReadField("Name"), "OOO Romashka");
+    const CompanyTable table = ReadIn(folder.Path());
+    std::vector<std::string> names;
+    for (const CompanyTableField& field : table.fields)
+        names.push_back(field.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"INN", "KOD_PRICH", "NAME"}));
+    EXPECT_EQ(table.Field("kod_prich").value, "770101001");
+    EXPECT_EQ(table.Field("Name").value, "OOO Romashka");
     for (const std::string missing : {"REG_PF", "IN", "INNN", ""}) {
         SCOPED_TRACE(missing);
         try {
-            table.ReadField(missing);
+            table.Field(missing);
             ADD_FAILURE() << "no error";
         } catch (const CompanyTableError& e) {
             const std::string message = e.what();
@@ -106,19 +103,16 @@ TEST(CompanyTable, FieldsByNameIgnoringCaseAndMissingFieldsFail)
             EXPECT_NE(message.find("нет поля " + missing), std::string::npos) << message;
         }
     }
-    EXPECT_TRUE(table.IsOpen());  // a missing field does not close the table
 }
 
 TEST(CompanyTable, TableWithoutRecordsGivesEmptyTextForItsFieldsOnly)
 {
     TempFolder folder;
     folder.Write("FIRMA.DBF", DbfBytes(Firma({})));
-    CompanyTable table;
-    table.SetFolder(folder.Path());
-    table.Open();
+    const CompanyTable table = ReadIn(folder.Path());
     for (const std::string field : {"INN", "KOD_PRICH", "NAME"})
-        EXPECT_EQ(table.ReadField(field), "") << field;
-    EXPECT_THROW(table.ReadField("REG_PF"), CompanyTableError);
+        EXPECT_EQ(table.Field(field).value, "") << field;
+    EXPECT_THROW(table.Field("REG_PF"), CompanyTableError);
 }
 
 TEST(CompanyTable, FindsFolderAndFileWhateverTheirLetterCase)
@@ -128,27 +122,22 @@ TEST(CompanyTable, FindsFolderAndFileWhateverTheirLetterCase)
         TempFolder program;
         const std::string path = program.Write(spelling, DbfBytes(kOneCompany));
         EXPECT_EQ(CompanyTablePath(program.Path()), path);
-        EXPECT_EQ(CompanyTableFolder(program.Path()), path.substr(0, path.rfind('/') + 1));
-        CompanyTable table;
-        table.SetFolder(CompanyTableFolder(program.Path()));
-        table.Open();
-        EXPECT_EQ(table.ReadField("INN"), "7701234567");
+        const CompanyTable table = ReadFirstRecord(CompanyTablePath(program.Path()));
+        EXPECT_EQ(table.path, path);
+        EXPECT_EQ(table.Field("INN").value, "7701234567");
     }
     // Nothing there: the names as written.
     TempFolder empty;
-    EXPECT_EQ(CompanyTableFolder(empty.Path()), empty.Path() + "TABL/");
     EXPECT_EQ(CompanyTablePath(empty.Path()), empty.Path() + "TABL/FIRMA.DBF");
 }
 
 TEST(CompanyTable, ReadsTheExactlyNamedFileWhenOtherSpellingsExist)
 {
-    TempFolder folder;
-    folder.Write("FIRMA.dbf", DbfBytes(Firma({{"lower", "", ""}})));
-    folder.Write("FIRMA.DBF", DbfBytes(Firma({{"upper", "", ""}})));
-    CompanyTable table;
-    table.SetFolder(folder.Path());
-    table.Open();
-    EXPECT_EQ(table.ReadField("INN"), "upper");
+    TempFolder program;
+    program.Write("TABL/FIRMA.dbf", DbfBytes(Firma({{"lower", "", ""}})));
+    program.Write("TABL/FIRMA.DBF", DbfBytes(Firma({{"upper", "", ""}})));
+    const CompanyTable table = ReadFirstRecord(CompanyTablePath(program.Path()));
+    EXPECT_EQ(table.Field("INN").value, "upper");
 }
 
 TEST(CompanyTable, MissingTableOrFolderFailsNamingTheFile)
@@ -172,12 +161,10 @@ TEST(CompanyTable, ClipperWideCharacterFieldsKeepTheirWidthAndTheFieldsAfterThem
         folder.Write(
             "FIRMA.DBF",
             DbfBytes({{{"INN", 10}, {"NAME", width}, {"KOD_PRICH", 9}}, {{"123", wide, "456"}, {"x", "y", "z"}}, {}}));
-        CompanyTable table;
-        table.SetFolder(folder.Path());
-        table.Open();
-        EXPECT_EQ(table.ReadField("INN"), "123");
-        EXPECT_EQ(table.ReadField("NAME"), wide);
-        EXPECT_EQ(table.ReadField("KOD_PRICH"), "456");
+        const CompanyTable table = ReadIn(folder.Path());
+        EXPECT_EQ(table.Field("INN").value, "123");
+        EXPECT_EQ(table.Field("NAME").value, wide);
+        EXPECT_EQ(table.Field("KOD_PRICH").value, "456");
     }
 }
 
@@ -237,75 +224,30 @@ TEST(CompanyTable, EveryTruncationFailsCleanly)
         TempFolder folder;
         for (std::size_t size = 0; size + 1 < bytes.size(); ++size) {
             folder.Write("FIRMA.DBF", bytes.substr(0, size));
-            CompanyTable table;
-            table.SetFolder(folder.Path());
-            EXPECT_THROW(table.Open(), CompanyTableError) << size;
+            EXPECT_THROW(ReadIn(folder.Path()), CompanyTableError) << size;
         }
         // Without the end-of-file mark the table is whole.
         folder.Write("FIRMA.DBF", bytes.substr(0, bytes.size() - 1));
-        CompanyTable table;
-        table.SetFolder(folder.Path());
-        EXPECT_NO_THROW(table.Open());
+        EXPECT_NO_THROW(ReadIn(folder.Path()));
     }
 }
 
-TEST(CompanyTable, TranslationAppliesToTextReadWhileItIsOn)
-{
-    TempFolder folder;
-    const std::string name = "  ООО \"Ёлка\" №1";
-    folder.Write("FIRMA.DBF", DbfBytes(Firma({{"7701", "", Cp866(name)}})));
-    CompanyTable table;
-    table.SetFolder(folder.Path());
-    table.Open();
-    const std::vector<std::pair<bool, std::string>> steps = {
-        {false, Cp866(name)}, {true, Utf8ToCp1251(name)}, {false, Cp866(name)}};
-    for (const auto& [on, expected] : steps) {
-        table.SetTranslate(on);
-        table.Refresh();
-        EXPECT_EQ(table.ReadField("NAME"), expected) << on;
-        EXPECT_EQ(table.ReadField("INN"), "7701") << on;
-    }
-}
-
-TEST(CompanyTable, OpenCloseFolderAndRefreshAreIdempotentAndLeaveTheFileAlone)
+TEST(CompanyTable, EachReadTakesTheFileAsItIsNowAndLeavesItAlone)
 {
     TempFolder folder;
     const std::string path = folder.Write("FIRMA.DBF", DbfBytes(kOneCompany));
     const std::string original = ReadAll(path);
-    CompanyTable table;
-    table.Close();  // closing a closed table does nothing
-    EXPECT_THROW(table.ReadField("INN"), CompanyTableError);
-    EXPECT_THROW(table.Refresh(), CompanyTableError);
+    const CompanyTable first = ReadIn(folder.Path());
+    EXPECT_EQ(first.Field("INN").value, "7701234567");
 
-    table.SetFolder(folder.Path());
-    table.Open();
-    table.Open();
-    table.SetFolder(folder.Path());  // the same folder: still open
-    ASSERT_TRUE(table.IsOpen());
-    EXPECT_EQ(table.ReadField("INN"), "7701234567");
-
-    // Refresh reads the file again; a damaged file leaves the table as it was.
     folder.Write("FIRMA.DBF", DbfBytes(Firma({{"5000", "", ""}})));
-    EXPECT_EQ(table.ReadField("INN"), "7701234567");
-    table.Refresh();
-    EXPECT_EQ(table.ReadField("INN"), "5000");
+    EXPECT_EQ(first.Field("INN").value, "7701234567");  // what was read stays as it was
+    EXPECT_EQ(ReadIn(folder.Path()).Field("INN").value, "5000");
     folder.Write("FIRMA.DBF", "garbage");
-    EXPECT_THROW(table.Refresh(), CompanyTableError);
-    EXPECT_TRUE(table.IsOpen());
-    EXPECT_EQ(table.ReadField("INN"), "5000");
+    EXPECT_THROW(ReadIn(folder.Path()), CompanyTableError);
 
-    table.Close();
-    table.Close();
-    EXPECT_FALSE(table.IsOpen());
-    EXPECT_THROW(table.ReadField("INN"), CompanyTableError);
-
-    // Another folder closes the table.
-    TempFolder other;
     folder.Write("FIRMA.DBF", original);
-    table.Open();
-    table.SetFolder(other.Path());
-    EXPECT_FALSE(table.IsOpen());
-    EXPECT_EQ(table.Folder(), other.Path());
+    ReadIn(folder.Path());
     EXPECT_EQ(ReadAll(path), original);  // read only: not a byte changed
 }
 
@@ -321,12 +263,11 @@ TEST(CompanyTable, TellsNumericFieldsApart)
     std::string bytes = test::DbfBytes(Firma({{"0", "770101001", "OOO"}}));
     bytes[32 + 11] = 'N';  // the first descriptor's type: INN becomes numeric
     folder.Write("FIRMA.DBF", bytes);
-    CompanyTable table;
-    table.SetFolder(folder.Path());
-    table.Open();
-    EXPECT_TRUE(table.IsNumericField("inn"));
-    EXPECT_FALSE(table.IsNumericField("NAME"));
-    EXPECT_THROW(table.IsNumericField("NONE"), CompanyTableError);
+    const CompanyTable table = ReadIn(folder.Path());
+    EXPECT_TRUE(table.Field("inn").numeric);
+    EXPECT_FALSE(table.Field("NAME").numeric);
+    EXPECT_FALSE(table.Field("KOD_PRICH").numeric);
+    EXPECT_THROW(table.Field("NONE"), CompanyTableError);
 }
 
 }  // namespace

@@ -33,6 +33,17 @@ std::optional<unsigned char> SystemConvert(const char* to, const char* from, uns
     return static_cast<unsigned char>(out[0]);
 }
 
+// One byte through the program's own tables.
+unsigned char WinToDosByte(unsigned char b)
+{
+    return static_cast<unsigned char>(WinToDos(std::string(1, static_cast<char>(b))).at(0));
+}
+
+unsigned char DosToWinByte(unsigned char b)
+{
+    return static_cast<unsigned char>(DosToWin(std::string(1, static_cast<char>(b))).at(0));
+}
+
 bool IsLetter1251(int b) { return b == 0xA8 || b == 0xB8 || b >= 0xC0; }
 bool IsLetter866(int b) { return (b >= 0x80 && b <= 0xAF) || (b >= 0xE0 && b <= 0xF1); }
 
@@ -75,12 +86,19 @@ TEST(CodePages, StringFormsTranslateEveryByteAndKeepLength)
     const std::string win = DosToWin(all);
     ASSERT_EQ(dos.size(), 256u);
     ASSERT_EQ(win.size(), 256u);
+    // Each byte translates alone as it does among all the others.
     for (int b = 0; b < 256; ++b) {
         EXPECT_EQ(static_cast<unsigned char>(dos[static_cast<std::size_t>(b)]),
                   WinToDosByte(static_cast<unsigned char>(b)));
         EXPECT_EQ(static_cast<unsigned char>(win[static_cast<std::size_t>(b)]),
                   DosToWinByte(static_cast<unsigned char>(b)));
     }
+    std::string inPlace = all;
+    WinToDosInPlace(inPlace);
+    EXPECT_EQ(inPlace, dos);
+    inPlace = all;
+    DosToWinInPlace(inPlace);
+    EXPECT_EQ(inPlace, win);
     EXPECT_EQ(WinToDos(Utf8ToCp1251("ИНДС")), std::string("\x88\x8D\x84\x91"));
     EXPECT_EQ(Cp1251ToUtf8(DosToWin("\x88\x8D\x84\x91")), "ИНДС");
     EXPECT_EQ(WinToDos("\xAB"), "\xAB");

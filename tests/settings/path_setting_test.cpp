@@ -38,5 +38,16 @@ INSTANTIATE_TEST_SUITE_P(
                     PathSettingCase{"FileNameIgnoringCase", "velta.ini", "[MAIN]\r\nSPATHGNI=/data\r\n", "/data"}),
     [](const auto& testCase) { return testCase.param.name; });
 
+// The program's two paths: their keys and their defaults.
+TEST(PathSetting, SourceFolderAndCheckerHaveTheirKeysAndDefaults)
+{
+    test::TempFolder program;
+    EXPECT_EQ(SourceFolderSetting(program.Path()), "/");
+    EXPECT_EQ(CheckerPathSetting(program.Path()), program.Path() + "CHECKPSN/checkpsn.exe");
+    program.Write("VELTA.INI", "[Main]\r\nsPathGNI=D:\\GNI\r\nsPathCheckPSN=C:\\CHECK\\checkpsn.exe\r\n");
+    EXPECT_EQ(SourceFolderSetting(program.Path()), "D:/GNI");
+    EXPECT_EQ(CheckerPathSetting(program.Path()), "C:/CHECK/checkpsn.exe");
+}
+
 }  // namespace
 }  // namespace tovrin
