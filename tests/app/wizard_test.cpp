@@ -141,6 +141,8 @@ struct RefusedCase {
     std::string content;  // empty: no file chosen
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedSourceTest : public WizardTest, public testing::WithParamInterface<RefusedCase> { };
 
 TEST_P(RefusedSourceTest, SaysSoAndStaysInStep2)
@@ -192,6 +194,8 @@ struct TargetFolderCase {
     std::string chosen;  // "{data}" is the data folder
     std::string targetDir;
 };
+
+void PrintTo(const TargetFolderCase& c, std::ostream* os) { *os << c.name; }
 
 class TargetFolderTest : public WizardTest, public testing::WithParamInterface<TargetFolderCase> { };
 
@@ -405,6 +409,8 @@ struct ReportQuestionCase {
     bool asked;
 };
 
+void PrintTo(const ReportQuestionCase& c, std::ostream* os) { *os << c.name; }
+
 class ReportQuestionTest : public WizardTest, public testing::WithParamInterface<ReportQuestionCase> { };
 
 TEST_P(ReportQuestionTest, IsAskedOnlyForIndividualRecordsWithACompanyTable)
@@ -563,6 +569,8 @@ struct CancelCase {
     bool closeBox;
 };
 
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
 class CancelTest : public WizardTest, public testing::WithParamInterface<CancelCase> { };
 
 TEST_P(CancelTest, ClosesTheWizardWithoutConverting)
@@ -681,6 +689,8 @@ struct FileChoiceCase {
     std::vector<bool> confirmed;  // dialog closings in order: confirmed or cancelled
     bool chosenAtEnd;
 };
+
+void PrintTo(const FileChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class FileChoiceTest : public WizardTest, public testing::WithParamInterface<FileChoiceCase> { };
 

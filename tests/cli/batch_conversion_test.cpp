@@ -50,6 +50,8 @@ struct BatchCase {
     std::vector<std::string> outputParts;
 };
 
+void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
+
 class BatchConversionTest : public testing::TestWithParam<BatchCase> { };
 
 TEST_P(BatchConversionTest, ReportsEachFileAndTheOverallStatus)

@@ -247,6 +247,8 @@ struct FailureCase {
     std::string reasonPart;  // UTF-8
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class ConvertFileFailureTest : public ConvertFileTest, public testing::WithParamInterface<FailureCase> { };
 
 TEST_P(ConvertFileFailureTest, FailsWithAReasonAndLeavesTheOldTarget)
@@ -487,6 +489,8 @@ struct WarningCase {
     std::string bytes;                                        // the source
     std::vector<std::pair<long long, std::string>> warnings;  // line and part of the text (UTF-8)
 };
+
+void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
 
 class ConversionWarningTest : public ConvertFileTest, public testing::WithParamInterface<WarningCase> { };
 
@@ -760,6 +764,8 @@ struct RequisitesWarningCase {
     std::vector<std::string> warnings;                         // parts of the texts, in order
 };
 
+void PrintTo(const RequisitesWarningCase& c, std::ostream* os) { *os << c.name; }
+
 class RequisitesWarningTest : public ConvertFileTest, public testing::WithParamInterface<RequisitesWarningCase> { };
 
 // What is written into line 2 stays as given; what cannot be right is warned about.
@@ -817,6 +823,8 @@ struct InsuranceNumberCase {
     std::string field;
     std::string warning;  // part of the text; empty: none
 };
+
+void PrintTo(const InsuranceNumberCase& c, std::ostream* os) { *os << c.name; }
 
 class InsuranceNumberTest : public ConvertFileTest, public testing::WithParamInterface<InsuranceNumberCase> { };
 

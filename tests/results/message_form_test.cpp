@@ -175,6 +175,8 @@ struct CheckWarningCase {
     std::string warning;
 };
 
+void PrintTo(const CheckWarningCase& c, std::ostream* os) { *os << c.name; }
+
 class CheckWarningTest : public MessageFormTest, public testing::WithParamInterface<CheckWarningCase> { };
 
 TEST_P(CheckWarningTest, WarnsAndStartsNothing)
@@ -214,6 +216,8 @@ struct CheckerStartCase {
     std::string checker;       // where the checker is, under the program folder
     std::string folder;        // where it must run, under the program folder
 };
+
+void PrintTo(const CheckerStartCase& c, std::ostream* os) { *os << c.name; }
 
 class CheckerStartTest : public MessageFormTest, public testing::WithParamInterface<CheckerStartCase> { };
 
@@ -259,6 +263,8 @@ struct LongPathCase {
     std::string targetDir;
     bool elided;
 };
+
+void PrintTo(const LongPathCase& c, std::ostream* os) { *os << c.name; }
 
 class LongPathTest : public MessageFormTest, public testing::WithParamInterface<LongPathCase> { };
 

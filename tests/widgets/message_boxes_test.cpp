@@ -25,6 +25,8 @@ struct BoxCase {
     QString shown = QStringLiteral("один\nдва");
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
 class MessageBoxKindTest : public testing::TestWithParam<BoxCase> {
 protected:
     void SetUp() override { test::EnsureApplication(); }
@@ -65,6 +67,8 @@ struct AnswerCase {
     test::ModalAnswerer::Answer answer;
     bool yes;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 class YesNoAnswerTest : public testing::TestWithParam<AnswerCase> {
 protected:
