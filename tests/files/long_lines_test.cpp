@@ -3,6 +3,7 @@
 #include "conversion/recognize_source.h"
 #include "conversion/user_interface.h"
 #include "files/line_reader.h"
+#include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,7 @@ public:
 
 std::string Record2001(const std::string& extra)
 {
-    std::string line = "\"ИНДС\"";
-    for (int k = 2; k <= 23; ++k)
-        line += "," + (k == 19 || k == 20 ? std::string("1.00") : "g" + std::to_string(k));
-    return line + extra;
+    return test::IndividualRecord(23, 19, "1.00", "1.00", test::Numbered("g")) + extra;
 }
 
 std::string File2001(const std::vector<std::string>& body)
