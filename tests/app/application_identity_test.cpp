@@ -42,6 +42,8 @@ struct TitleCase {
     std::function<std::unique_ptr<QWidget>(ConversionJob& job, report::PreviewSettings& settings)> make;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
+
 class WindowTitleTest : public WizardTest, public testing::WithParamInterface<TitleCase> {
 protected:
     report::PreviewSettings previewSettings;

@@ -56,6 +56,8 @@ struct TypedCase {
     std::string storedKpp;
 };
 
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
 class TypedRequisitesTest : public FormRekvTest, public testing::WithParamInterface<TypedCase> { };
 
 TEST_P(TypedRequisitesTest, OkStoresThemAsTypedInCodePage1251CutTo255Bytes)
@@ -96,6 +98,8 @@ struct HintCase {
     QString kpp;
     QString hint;
 };
+
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 
 class RequisitesHintTest : public FormRekvTest, public testing::WithParamInterface<HintCase> { };
 

@@ -16,6 +16,8 @@ struct LongPathCase {
     bool elided;
 };
 
+void PrintTo(const LongPathCase& c, std::ostream* os) { *os << c.name; }
+
 class LongPathTest : public WizardTest, public testing::WithParamInterface<LongPathCase> { };
 
 TEST_P(LongPathTest, Step4KeepsTheWindowAndShowsWholePathsAsTooltip)

@@ -14,6 +14,8 @@ struct StartCase {
     std::string folder;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
 class StartUpTest : public WizardTest, public testing::WithParamInterface<StartCase> { };
 
 TEST_P(StartUpTest, BothChoosersShowTheInitialFolderAndStep1Opens)

@@ -1,6 +1,7 @@
 #include "tests/app/wizard_fixture.h"
 
 #include "app/chooser_box.h"
+#include "tests/support/record_files.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -10,22 +11,11 @@
 
 namespace tovrin::test {
 
-std::string RecordFile(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return Cp866(text);
-}
-
 namespace {
 // An individual record with `fields` fields, the amounts at `at` and `at` + 1.
 std::string Individual(int fields, int at, const std::string& first, const std::string& second)
 {
-    std::string line = "\"ИНДС\"";
-    for (int k = 2; k <= fields; ++k)
-        line += "," + (k == at ? first : k == at + 1 ? second : std::string("\"\""));
-    return line;
+    return IndividualRecord(fields, at, first, second, Always("\"\""));
 }
 }  // namespace
 

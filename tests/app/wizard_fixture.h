@@ -3,6 +3,7 @@
 #include "app/cformat_form.h"
 #include "conversion/conversion_job.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,7 @@
 
 namespace tovrin::test {
 
-// Record files (UTF-8 lines, stored in code page 866 with CR LF).
-std::string RecordFile(const std::vector<std::string>& lines);
+// Record files of each format.
 std::string File2000();
 std::string File2001(const std::string& firstAmount = "100.50");
 std::string FileSummary();

@@ -141,6 +141,8 @@ struct RefusedCase {
     std::string content;  // empty: no file chosen
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedSourceTest : public WizardTest, public testing::WithParamInterface<RefusedCase> { };
 
 TEST_P(RefusedSourceTest, SaysSoAndStaysInStep2)
@@ -158,8 +160,7 @@ TEST_P(RefusedSourceTest, SaysSoAndStaysInStep2)
     EXPECT_EQ(job.Step, 2);
     ASSERT_EQ(answers.Seen().size(), 1u);
     const SeenModal& box = answers.Seen()[0];
-    EXPECT_EQ(box.caption, kTitle);
-    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(test::HasBoxKind(box, test::BoxKind::TitledNote));
     EXPECT_EQ(box.buttons, QStringList{kOk});
     // The sentence comes first; the reason recognition gives, if any, follows it.
     EXPECT_TRUE(box.text.startsWith(QString::fromStdString("Файл " + path + " не выбран или не является файлом ИС.")))
@@ -183,8 +184,7 @@ TEST_F(WizardTest, AnUnreadableSourceIsAnErrorReportAndStep2Stays)
     Click("BForward");
     EXPECT_EQ(job.Step, 2);
     ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_EQ(answers.Seen()[0].caption, kTitle);
-    EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::TitledError));
 }
 
 struct TargetFolderCase {
@@ -192,6 +192,8 @@ struct TargetFolderCase {
     std::string chosen;  // "{data}" is the data folder
     std::string targetDir;
 };
+
+void PrintTo(const TargetFolderCase& c, std::ostream* os) { *os << c.name; }
 
 class TargetFolderTest : public WizardTest, public testing::WithParamInterface<TargetFolderCase> { };
 
@@ -249,8 +251,7 @@ TEST_P(OverwriteTest, AsksBeforeAnExistingFileIsOverwritten)
     EXPECT_EQ(job.Step, yes ? 4 : 3);
     ASSERT_EQ(answers.Seen().size(), 1u);
     const SeenModal& box = answers.Seen()[0];
-    EXPECT_EQ(box.caption, QStringLiteral("Предупреждение"));
-    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_TRUE(test::HasBoxKind(box, test::BoxKind::Warning));
     EXPECT_EQ(box.buttons, QStringList({kYes, kNo}));
     EXPECT_EQ(box.text, QString::fromStdString("Файл " + source + " существует. Перезаписать?"));
 }
@@ -345,8 +346,7 @@ TEST_F(WizardTest, WarningsOfASuccessfulConversionComeInOneBoxBeforeTheResult)
     Click("BForward");
     ASSERT_EQ(answers.Seen().size(), 2u);
     const SeenModal& box = answers.Seen()[0];
-    EXPECT_EQ(box.caption, QStringLiteral("Предупреждение"));
-    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_TRUE(test::HasBoxKind(box, test::BoxKind::Warning));
     EXPECT_EQ(box.parent, wizard.get());
     EXPECT_TRUE(box.text.startsWith(QString::fromStdString("Файл " + folder + "pfr00.01 записан")))
         << box.text.toStdString();
@@ -405,6 +405,8 @@ struct ReportQuestionCase {
     bool asked;
 };
 
+void PrintTo(const ReportQuestionCase& c, std::ostream* os) { *os << c.name; }
+
 class ReportQuestionTest : public WizardTest, public testing::WithParamInterface<ReportQuestionCase> { };
 
 TEST_P(ReportQuestionTest, IsAskedOnlyForIndividualRecordsWithACompanyTable)
@@ -425,8 +427,7 @@ TEST_P(ReportQuestionTest, IsAskedOnlyForIndividualRecordsWithACompanyTable)
     if (c.asked) {
         ASSERT_FALSE(answers.Seen().empty());
         const SeenModal& question = answers.Seen().back();
-        EXPECT_EQ(question.caption, QStringLiteral("Подтверждение"));
-        EXPECT_EQ(question.icon, QMessageBox::Question);
+        EXPECT_TRUE(test::HasBoxKind(question, test::BoxKind::Question));
         EXPECT_EQ(question.buttons, QStringList({kYes, kNo}));
         EXPECT_EQ(question.text, QStringLiteral("Создать опись документов (АДВ-6-1)?"));
     }
@@ -456,8 +457,7 @@ TEST_F(WizardTest, AFailingReportIsReportedAndTheWizardClosesAllTheSame)
     Click("BForward");
     EXPECT_EQ(reports, 1);
     ASSERT_EQ(answers.Seen().size(), 3u);
-    EXPECT_EQ(answers.Seen()[2].caption, kTitle);
-    EXPECT_EQ(answers.Seen()[2].icon, QMessageBox::Critical);
+    EXPECT_TRUE(test::HasBoxKind(answers.Seen()[2], test::BoxKind::TitledError));
     EXPECT_EQ(answers.Seen()[2].text, QStringLiteral("Файл не прочитан."));
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_EQ(wizard->result(), TCFormatForm::kModalResultOk);
@@ -563,6 +563,8 @@ struct CancelCase {
     bool closeBox;
 };
 
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
 class CancelTest : public WizardTest, public testing::WithParamInterface<CancelCase> { };
 
 TEST_P(CancelTest, ClosesTheWizardWithoutConverting)
@@ -665,8 +667,7 @@ TEST_F(WizardTest, AClickOnThePictureShowsTheAboutBox)
     QApplication::sendEvent(picture, &press);
     QApplication::sendEvent(picture, &release);
     ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_EQ(answers.Seen()[0].caption, kTitle);
-    EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::TitledNote));
     const QStringList lines = answers.Seen()[0].text.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 8);
     EXPECT_EQ(lines[0], QStringLiteral("TOVRIN версия 1.02"));
@@ -681,6 +682,8 @@ struct FileChoiceCase {
     std::vector<bool> confirmed;  // dialog closings in order: confirmed or cancelled
     bool chosenAtEnd;
 };
+
+void PrintTo(const FileChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class FileChoiceTest : public WizardTest, public testing::WithParamInterface<FileChoiceCase> { };
 

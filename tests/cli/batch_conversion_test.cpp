@@ -1,5 +1,6 @@
 #include "cli/batch_conversion.h"
 #include "cli/command_line.h"
+#include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,30 +17,20 @@ namespace {
 
 using test::Cp866;
 using test::ReadAll;
+using test::RecordFile;
 using test::TempFolder;
-
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return Cp866(text);
-}
 
 std::string Record2000(const std::string& amount)
 {
-    std::string line = "\"ИНДС\"";
-    for (int k = 2; k <= 21; ++k)
-        line += "," + (k == 17 || k == 18 ? amount : "x");
-    return line;
+    return test::IndividualRecord(21, 17, amount, amount, test::Always("x"));
 }
 
 const std::string kGood2000 =
-    Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1"), "\"СТАЖ\""});
+    RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1"), "\"СТАЖ\""});
 const std::string kBad2000 =
-    Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("one"), "\"СТАЖ\""});
-const std::string k0400 = Lines({"\"ЗГЛВ\",\"04.00\"", "a", "b", "h,\"ИНДС\",i"});
-const std::string kRefused = Lines({"not", "a", "record", "file"});
+    RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("one"), "\"СТАЖ\""});
+const std::string k0400 = RecordFile({"\"ЗГЛВ\",\"04.00\"", "a", "b", "h,\"ИНДС\",i"});
+const std::string kRefused = RecordFile({"not", "a", "record", "file"});
 
 struct BatchCase {
     std::string name;
@@ -49,6 +40,8 @@ struct BatchCase {
     int status;
     std::vector<std::string> outputParts;
 };
+
+void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
 
 class BatchConversionTest : public testing::TestWithParam<BatchCase> { };
 
@@ -100,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kSomeRefusedOrSkipped,
                   {"e00.01 не выбран или не является файлом ИС. Строки файла записаны в формате Linux", "unix2dos."}},
         BatchCase{"RefusedWithoutWorkRecord",
-                  {{"f00.01", Lines({"\"ЗГЛВ\",\"02.00\"", "a", "b", "h,\"ИНДС\",0", "5", "6"})}},
+                  {{"f00.01", RecordFile({"\"ЗГЛВ\",\"02.00\"", "a", "b", "h,\"ИНДС\",0", "5", "6"})}},
                   {"--inn", "7707083893", "--kpp", "773601001"},
                   false,
                   kSomeRefusedOrSkipped,
@@ -151,9 +144,9 @@ TEST(BatchConversion, ATargetIsWrittenOnlyOnceInARun)
 {
     TempFolder program, data;
     const std::string first = data.Write("d1/a00.01", kGood2000);
-    const std::string second =
-        data.Write("d2/a00.01",
-                   Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("7"), "\"СТАЖ\""}));
+    const std::string second = data.Write(
+        "d2/a00.01",
+        RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("7"), "\"СТАЖ\""}));
     data.Write("out/.keep", "");
     std::ostringstream out;
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "7707083893", "--kpp", "773601001", first, second,
@@ -171,8 +164,8 @@ TEST(BatchConversion, ATargetIsWrittenOnlyOnceInARun)
 // fails and no target is written; without it the warning names the line.
 TEST(BatchConversion, AJoinedHeadLineIsWarnedAndFailsWhenStrict)
 {
-    const std::string source = Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",2\n" + Record2000("1"), "5",
-                                      Record2000("1"), "\"СТАЖ\""});
+    const std::string source = RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",2\n" + Record2000("1"),
+                                           "5", Record2000("1"), "\"СТАЖ\""});
     for (const bool strict : {true, false}) {
         TempFolder program, data;
         const std::string path = data.Write("a00.01", source);
@@ -201,7 +194,7 @@ TEST(BatchConversion, TheFileLineSaysWhatWasConverted)
     records.push_back("\"СТАЖ\"");
     std::vector<std::string> lines = {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",21", "5"};
     lines.insert(lines.end(), records.begin(), records.end());
-    const std::string source = data.Write("a00.01", Lines(lines));
+    const std::string source = data.Write("a00.01", RecordFile(lines));
     data.Write("out/.keep", "");
     std::ostringstream out;
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "7707083893", "--kpp", "773601001", source, data.Path() + "out"}),
@@ -215,8 +208,8 @@ TEST(BatchConversion, TheFileLineSaysWhatWasConverted)
 // Warnings follow the file's line; --strict makes them a failure that writes nothing.
 TEST(BatchConversion, WarningsArePrintedAndFailOnlyWhenStrict)
 {
-    const std::string dropping =
-        Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1") + ",extra", "\"СТАЖ\""});
+    const std::string dropping = RecordFile(
+        {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1") + ",extra", "\"СТАЖ\""});
     for (const bool strict : {false, true}) {
         SCOPED_TRACE(strict ? "strict" : "lenient");
         TempFolder program, data;
@@ -311,8 +304,8 @@ TEST(BatchConversion, ResultsGoToOutputAndTroubleToErrors)
 {
     TempFolder program, data;
     data.Write("out/b00.01", "old");
-    const std::string warned =
-        Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1") + ",extra", "\"СТАЖ\""});
+    const std::string warned = RecordFile(
+        {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1") + ",extra", "\"СТАЖ\""});
     const std::vector<std::string> sources = {data.Write("a00.01", warned), data.Write("b00.01", k0400),
                                               data.Write("c00.01", kRefused), data.Write("d00.01", kBad2000)};
     std::ostringstream out, err;
@@ -373,7 +366,7 @@ TEST(BatchConversion, WarningsAreGroupedByKindDataLossFirst)
     std::vector<std::string> lines = {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",7", "5"};
     lines.insert(lines.end(), 120, Record2000("1") + ",extra");
     lines.push_back("\"СТАЖ\"");
-    const std::string source = data.Write("a00.01", Lines(lines) + "\x1a" + Lines({"lost"}));
+    const std::string source = data.Write("a00.01", RecordFile(lines) + "\x1a" + RecordFile({"lost"}));
     data.Write("out/.keep", "");
     std::ostringstream out;
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "0", "--kpp", "773601001", source, data.Path() + "out"}),
@@ -437,7 +430,7 @@ namespace {
 // The inventory goes beside what the 2000 and 2001 rules wrote, and only with a company table.
 TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
 {
-    const std::string summary = Lines({"\"ЗГЛВ\",\"02.00\"", "a", "b", "h,\"СВОД\",i"});
+    const std::string summary = RecordFile({"\"ЗГЛВ\",\"02.00\"", "a", "b", "h,\"СВОД\",i"});
     for (const bool withTable : {false, true}) {
         TempFolder program, data;
         if (withTable)

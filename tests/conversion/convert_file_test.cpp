@@ -5,6 +5,7 @@
 #include "conversion/warning_report.h"
 #include "files/line_reader.h"
 #include "tests/support/dbf_fixture.h"
+#include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ namespace {
 using test::Cp866;
 using test::FolderEntries;
 using test::ReadAll;
+using test::RecordFile;
 using test::TempFolder;
 
 // Answers like a user: acknowledges messages and types the requisites when asked.
@@ -57,29 +59,15 @@ public:
     std::string kpp = "770101001";
 };
 
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return Cp866(text);
-}
-
 // Individual record of the 2000 format: fields 2..n numbered by their position.
 std::string Record2000(const std::string& amount1, const std::string& amount2, int fieldCount = 21)
 {
-    std::string line = "\"ИНДС\"";
-    for (int k = 2; k <= fieldCount; ++k)
-        line += "," + (k == 17 ? amount1 : k == 18 ? amount2 : "f" + std::to_string(k));
-    return line;
+    return test::IndividualRecord(fieldCount, 17, amount1, amount2, test::Numbered("f"));
 }
 
 std::string Record2001(const std::string& amount1, const std::string& amount2, int fieldCount = 23)
 {
-    std::string line = "\"ИНДС\"";
-    for (int k = 2; k <= fieldCount; ++k)
-        line += "," + (k == 19 ? amount1 : k == 20 ? amount2 : "g" + std::to_string(k));
-    return line;
+    return test::IndividualRecord(fieldCount, 19, amount1, amount2, test::Numbered("g"));
 }
 
 const std::string kHeader0400 = "\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"";
@@ -132,7 +120,7 @@ protected:
 
 TEST_F(ConvertFileTest, Rules2000RewriteHeadRecordsAndTotals)
 {
-    ASSERT_TRUE(Convert(Lines(
+    ASSERT_TRUE(Convert(RecordFile(
         File2000({Record2000("100.10", "5"), "\"СТАЖ\",1,2", "", "ИНДС,not,a,record", Record2000(" 0.005 ", "-1e1")}))))
         << job.FailureReason;
     std::string record1 = "\"ИН20\"", record2 = "\"ИН20\"";
@@ -140,18 +128,19 @@ TEST_F(ConvertFileTest, Rules2000RewriteHeadRecordsAndTotals)
         record1 += "," + (k == 17 ? std::string("100.10") : k == 18 ? std::string("5") : "f" + std::to_string(k));
         record2 += "," + (k == 17 ? std::string(" 0.005 ") : k == 18 ? std::string("-1e1") : "f" + std::to_string(k));
     }
-    EXPECT_EQ(Target(),
-              Lines({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",7707083893,770101001,\"Москва\"",
-                     "\"ОП\",\"15\",\"ОПИСЬ\",\"ОП61\",\"31.03.2000\",1,0,\"\",\"\",\"\",\"\",\"\",7,8,"
-                     "100.10,-5.00,0.00,0.00,0.00,0,0",
-                     "\"ТИП\",\"ИН20\",\"3\"", kLine5, record1, "\"СТАЖ\",1,2", "", "ИНДС,not,a,record", record2}));
+    EXPECT_EQ(
+        Target(),
+        RecordFile({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",7707083893,770101001,\"Москва\"",
+                    "\"ОП\",\"15\",\"ОПИСЬ\",\"ОП61\",\"31.03.2000\",1,0,\"\",\"\",\"\",\"\",\"\",7,8,"
+                    "100.10,-5.00,0.00,0.00,0.00,0,0",
+                    "\"ТИП\",\"ИН20\",\"3\"", kLine5, record1, "\"СТАЖ\",1,2", "", "ИНДС,not,a,record", record2}));
     EXPECT_EQ(user.requisiteQuestions, 1);
     EXPECT_TRUE(user.messages.empty());
 }
 
 TEST_F(ConvertFileTest, Rules2001DropField2AndKeepTwentyTwoFields)
 {
-    ASSERT_TRUE(Convert(Lines(File2001({Record2001("1.5", "2.25"), Record2001("0.105", "0", 24), "\"СТАЖ\""}))))
+    ASSERT_TRUE(Convert(RecordFile(File2001({Record2001("1.5", "2.25"), Record2001("0.105", "0", 24), "\"СТАЖ\""}))))
         << job.FailureReason;
     std::string record = "\"ИН30\"";
     for (int k = 3; k <= 23; ++k)
@@ -160,10 +149,10 @@ TEST_F(ConvertFileTest, Rules2001DropField2AndKeepTwentyTwoFields)
     for (int k = 3; k <= 23; ++k)
         record2 += "," + (k == 19 ? std::string("0.105") : k == 20 ? std::string("0") : "g" + std::to_string(k));
     EXPECT_EQ(Target(),
-              Lines({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
-                     "\"ОП\",\"16\",\"ОПИСЬ\",\"ОП61\",\"30.06.2001\",1,0,\"\",\"\",\"\",\"\",\"\",8,9,"
-                     "1.60,2.25,0.00,0.00,0.00,0,0",
-                     "\"ТИП\",\"ИН30\",\"4\"", kLine5, record, record2, "\"СТАЖ\""}));
+              RecordFile({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
+                          "\"ОП\",\"16\",\"ОПИСЬ\",\"ОП61\",\"30.06.2001\",1,0,\"\",\"\",\"\",\"\",\"\",8,9,"
+                          "1.60,2.25,0.00,0.00,0.00,0,0",
+                          "\"ТИП\",\"ИН30\",\"4\"", kLine5, record, record2, "\"СТАЖ\""}));
     EXPECT_EQ(user.requisiteQuestions, 0);
 }
 
@@ -171,7 +160,7 @@ TEST_F(ConvertFileTest, Rules2001DropField2AndKeepTwentyTwoFields)
 // adds nothing to the next one's target.
 TEST_F(ConvertFileTest, ALongerTemporaryFileFromAnEarlierConversionAddsNothing)
 {
-    const std::string source = Lines(File2001({Record2001("1.5", "2.25"), "\"СТАЖ\""}));
+    const std::string source = RecordFile(File2001({Record2001("1.5", "2.25"), "\"СТАЖ\""}));
     ASSERT_TRUE(Convert(source)) << job.FailureReason;
     const std::string alone = Target();
     const std::string temporary = ReadAll(program.Path() + "TMP/tmp.txt");
@@ -193,19 +182,19 @@ TEST_F(ConvertFileTest, SummaryRulesRewriteOnlyTheHead)
                                             "five",
                                             Record2000("abc", "not a number"),
                                             ""};
-    ASSERT_TRUE(Convert(Lines(lines))) << job.FailureReason;
+    ASSERT_TRUE(Convert(RecordFile(lines))) << job.FailureReason;
     EXPECT_EQ(Target(),
-              Lines({kHeader0400, "\"ОРГ\",1,2",
-                     "\"ОП\",\"17\",\"ВИД\",\"ОП61\",\"01.01.2002\",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,0.00,0.00,"
-                     "0.00,0.00,0.00,0,0",
-                     "\"ТИП\",\"СВОД\",\"4\"", "five", Record2000("abc", "not a number"), ""}));
+              RecordFile({kHeader0400, "\"ОРГ\",1,2",
+                          "\"ОП\",\"17\",\"ВИД\",\"ОП61\",\"01.01.2002\",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,0.00,0.00,"
+                          "0.00,0.00,0.00,0,0",
+                          "\"ТИП\",\"СВОД\",\"4\"", "five", Record2000("abc", "not a number"), ""}));
     EXPECT_TRUE(user.messages.empty()) << "a 04.00 summary file is rewritten, not copied";
 }
 
 TEST_F(ConvertFileTest, FourLine2000FileGetsZeroTotals)
 {
     job.SourceVersion.clear();
-    const std::string bytes = Lines({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "x,y,z", "1,\"ИНДС\",3"});
+    const std::string bytes = RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "x,y,z", "1,\"ИНДС\",3"});
     job.SourceName = "pfr00.01";
     job.SourcePath = data.Write("pfr00.01", bytes);
     job.SourceVersion = "02.00";
@@ -214,15 +203,15 @@ TEST_F(ConvertFileTest, FourLine2000FileGetsZeroTotals)
     job.TargetName = "pfr00.01";
     ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
     EXPECT_EQ(Target(),
-              Lines({kHeader0400, "a,b,c,7707083893,770101001,d",
-                     "x,y,\"ОПИСЬ\",\"ОП61\",z,1,0,\"\",\"\",\"\",\"\",\"\",,,0.00,0.00,0.00,0.00,0.00,0,0",
-                     "1,\"ИН20\",3"}));
+              RecordFile({kHeader0400, "a,b,c,7707083893,770101001,d",
+                          "x,y,\"ОПИСЬ\",\"ОП61\",z,1,0,\"\",\"\",\"\",\"\",\"\",,,0.00,0.00,0.00,0.00,0.00,0,0",
+                          "1,\"ИН20\",3"}));
 }
 
 TEST_F(ConvertFileTest, ShortAndLongRecords)
 {
     // Eighteen fields hold both amounts: the three missing fields come out empty.
-    ASSERT_TRUE(Convert(Lines(File2000({Record2000("1", "2", 18), Record2000("1", "2", 30), "\"СТАЖ\""}))))
+    ASSERT_TRUE(Convert(RecordFile(File2000({Record2000("1", "2", 18), Record2000("1", "2", 30), "\"СТАЖ\""}))))
         << job.FailureReason;
     const std::string output = Target();
     EXPECT_NE(output.find(Cp866("\"ИН20\",f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,,,\r\n")),
@@ -234,7 +223,8 @@ TEST_F(ConvertFileTest, ShortAndLongRecords)
 
 TEST_F(ConvertFileTest, Byte26EndsTheSource)
 {
-    ASSERT_TRUE(Convert(Lines(File2000({Record2000("1", "1"), "\"СТАЖ\""})) + "\x1A" + Lines({Record2000("5", "5")})));
+    ASSERT_TRUE(Convert(RecordFile(File2000({Record2000("1", "1"), "\"СТАЖ\""})) + "\x1A"
+                        + RecordFile({Record2000("5", "5")})));
     const std::string output = Target();
     EXPECT_NE(output.find(",1.00,1.00,"), std::string::npos);
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 7);
@@ -247,12 +237,14 @@ struct FailureCase {
     std::string reasonPart;  // UTF-8
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class ConvertFileFailureTest : public ConvertFileTest, public testing::WithParamInterface<FailureCase> { };
 
 TEST_P(ConvertFileFailureTest, FailsWithAReasonAndLeavesTheOldTarget)
 {
     const std::string old = data.Write("out/pfr00.01", "old target\r\n");
-    EXPECT_FALSE(Convert(Lines(File2000(GetParam().records))));
+    EXPECT_FALSE(Convert(RecordFile(File2000(GetParam().records))));
     EXPECT_NE(job.FailureReason.find(GetParam().reasonPart), std::string::npos) << job.FailureReason;
     EXPECT_EQ(ReadAll(old), "old target\r\n");
     EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
@@ -270,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConvertFileTest, UnsupportedVersionCreatesNothing)
 {
-    job.SourcePath = data.Write("pfr00.01", Lines({"\"ЗГЛВ\",\"05.00\"", "2", "3", "1,\"ИНДС\"", "5", "\"СТАЖ\""}));
+    job.SourcePath =
+        data.Write("pfr00.01", RecordFile({"\"ЗГЛВ\",\"05.00\"", "2", "3", "1,\"ИНДС\"", "5", "\"СТАЖ\""}));
     job.SourceName = "pfr00.01";
     ASSERT_TRUE(RecognizeSource(job));
     job.TargetDir = data.Path() + "out/";
@@ -289,7 +282,7 @@ TEST_F(ConvertFileTest, TargetFailuresLeaveOldFilesAlone)
     // Read-only target.
     const std::string target = data.Write("out/pfr00.01", "read-only\r\n");
     chmod(target.c_str(), 0444);
-    EXPECT_FALSE(Convert(Lines(File2000({Record2000("1", "1"), "\"СТАЖ\""}))));
+    EXPECT_FALSE(Convert(RecordFile(File2000({Record2000("1", "1"), "\"СТАЖ\""}))));
     EXPECT_EQ(ReadAll(target), "read-only\r\n");
     EXPECT_NE(job.FailureReason.find(target), std::string::npos) << job.FailureReason;
 
@@ -302,7 +295,7 @@ TEST_F(ConvertFileTest, TargetFailuresLeaveOldFilesAlone)
 
 TEST_F(ConvertFileTest, TargetEqualToSourceIsReplacedOnlyWhenComplete)
 {
-    const std::string bad = Lines(File2000({Record2000("1", "x"), "\"СТАЖ\""}));
+    const std::string bad = RecordFile(File2000({Record2000("1", "x"), "\"СТАЖ\""}));
     job.SourceName = "pfr00.01";
     job.SourcePath = data.Write("pfr00.01", bad);
     ASSERT_TRUE(RecognizeSource(job));
@@ -311,7 +304,7 @@ TEST_F(ConvertFileTest, TargetEqualToSourceIsReplacedOnlyWhenComplete)
     EXPECT_FALSE(ConvertFile(job, user));
     EXPECT_EQ(ReadAll(job.SourcePath), bad);
 
-    data.Write("pfr00.01", Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""})));
+    data.Write("pfr00.01", RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""})));
     ASSERT_TRUE(RecognizeSource(job));
     ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
     EXPECT_EQ(ReadAll(job.SourcePath).substr(0, Cp866(kHeader0400).size()), Cp866(kHeader0400));
@@ -320,7 +313,7 @@ TEST_F(ConvertFileTest, TargetEqualToSourceIsReplacedOnlyWhenComplete)
 
 TEST_F(ConvertFileTest, FailureDuringTheSecondPassKeepsTheOldTarget)
 {
-    const std::string source = Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}));
+    const std::string source = RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""}));
     // A trial run measures the temporary file, which is a little shorter than the target
     // (the totals come in pass 2): a file-size limit of exactly its size makes only the
     // second pass fail.
@@ -356,7 +349,7 @@ TEST_F(ConvertFileTest, RequisitesThatWouldBreakTheFileAreRefused)
                                                                        "01",
                                                                        5)}) {
         user.inn = inn;
-        EXPECT_FALSE(Convert(Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
+        EXPECT_FALSE(Convert(RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
         EXPECT_NE(job.FailureReason.find("ИНН «77"), std::string::npos) << job.FailureReason;
         EXPECT_EQ(ReadAll(old), "old target\r\n");
     }
@@ -365,13 +358,13 @@ TEST_F(ConvertFileTest, RequisitesThatWouldBreakTheFileAreRefused)
 TEST_F(ConvertFileTest, RequisitesDialogClosedWithoutOkGivesTheOldValues)
 {
     user.pressOk = false;
-    ASSERT_TRUE(Convert(Lines(File2000({"\"СТАЖ\""}))));
+    ASSERT_TRUE(Convert(RecordFile(File2000({"\"СТАЖ\""}))));
     EXPECT_NE(Target().find(Cp866("\"ООО Ромашка\",,,\"Москва\"")), std::string::npos);
 }
 
 TEST_F(ConvertFileTest, Copy0400ShowsTheMessageAndCopiesKeepingTheTime)
 {
-    const std::string bytes = Lines({kHeader0400, "2", "3", "1,\"ИНДС\"", "5", "\"СТАЖ\"", "ИНДС,unchanged"});
+    const std::string bytes = RecordFile({kHeader0400, "2", "3", "1,\"ИНДС\"", "5", "\"СТАЖ\"", "ИНДС,unchanged"});
     const std::string source = data.Write("pfr00.01", bytes);
     const std::filesystem::file_time_type old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
     std::filesystem::last_write_time(source, old);
@@ -428,7 +421,7 @@ protected:
 TEST_F(BusyProgramFolderTest, WithoutWaitingTheConversionFailsAndTouchesNothing)
 {
     const std::string old = data.Write("out/pfr00.01", "old target\r\n");
-    EXPECT_FALSE(Convert(Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
+    EXPECT_FALSE(Convert(RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
     EXPECT_NE(job.FailureReason.find("занята другим переводом"), std::string::npos) << job.FailureReason;
     EXPECT_NE(job.FailureReason.find(program.Path()), std::string::npos) << job.FailureReason;
     EXPECT_EQ(user.waitQuestions, 1);
@@ -441,11 +434,11 @@ TEST_F(BusyProgramFolderTest, WithoutWaitingTheConversionFailsAndTouchesNothing)
 TEST_F(BusyProgramFolderTest, AWaitingConversionRunsOnceTheOtherHasEnded)
 {
     user.onWait = [this] { Release(); };
-    ASSERT_TRUE(Convert(Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""})))) << job.FailureReason;
+    ASSERT_TRUE(Convert(RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""})))) << job.FailureReason;
     EXPECT_EQ(user.waitQuestions, 1);
     EXPECT_NE(Target().find(",1.00,2.00,"), std::string::npos);
     // It holds the file no longer: the next conversion does not wait.
-    ASSERT_TRUE(Convert(Lines(File2000({Record2000("3", "4"), "\"СТАЖ\""})))) << job.FailureReason;
+    ASSERT_TRUE(Convert(RecordFile(File2000({Record2000("3", "4"), "\"СТАЖ\""})))) << job.FailureReason;
     EXPECT_EQ(user.waitQuestions, 1);
 }
 
@@ -454,7 +447,7 @@ TEST_F(ConvertFileTest, ASymbolicLinkInPlaceOfTheTemporaryFileIsNotFollowed)
     const std::string victim = data.Write("victim.txt", "precious\r\n");
     std::filesystem::create_directories(program.Path() + "TMP");
     std::filesystem::create_symlink(victim, program.Path() + "TMP/tmp.txt");
-    EXPECT_FALSE(Convert(Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
+    EXPECT_FALSE(Convert(RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
     EXPECT_NE(job.FailureReason.find("символической ссылкой"), std::string::npos) << job.FailureReason;
     EXPECT_EQ(ReadAll(victim), "precious\r\n");
     EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{});
@@ -462,8 +455,8 @@ TEST_F(ConvertFileTest, ASymbolicLinkInPlaceOfTheTemporaryFileIsNotFollowed)
 
 TEST_F(ConvertFileTest, SummaryCountsIndividualRecordsAndTheTotalsAsWritten)
 {
-    ASSERT_TRUE(Convert(
-        Lines(File2000({Record2000("100.10", "5"), "\"СТАЖ\"", Record2000("0.005", "-1e1"), Record2000("1", "0")}))))
+    ASSERT_TRUE(Convert(RecordFile(
+        File2000({Record2000("100.10", "5"), "\"СТАЖ\"", Record2000("0.005", "-1e1"), Record2000("1", "0")}))))
         << job.FailureReason;
     EXPECT_TRUE(job.Summary.HasTotals);
     EXPECT_EQ(job.Summary.IndividualRecords, 3);
@@ -471,7 +464,7 @@ TEST_F(ConvertFileTest, SummaryCountsIndividualRecordsAndTheTotalsAsWritten)
     EXPECT_EQ(job.Summary.SecondTotal, "-5.00");
     EXPECT_TRUE(job.Warnings.empty()) << job.Warnings.front().Text;
 
-    ASSERT_TRUE(Convert(Lines({"\"ЗГЛВ\",\"04.00\"", "2", "3,4", "1,\"СВОД\",3,4", "5"})));
+    ASSERT_TRUE(Convert(RecordFile({"\"ЗГЛВ\",\"04.00\"", "2", "3,4", "1,\"СВОД\",3,4", "5"})));
     EXPECT_FALSE(job.Summary.HasTotals);
 }
 
@@ -487,6 +480,8 @@ struct WarningCase {
     std::string bytes;                                        // the source
     std::vector<std::pair<long long, std::string>> warnings;  // line and part of the text (UTF-8)
 };
+
+void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
 
 class ConversionWarningTest : public ConvertFileTest, public testing::WithParamInterface<WarningCase> { };
 
@@ -515,118 +510,125 @@ std::string LongLineThenLf(std::size_t bytes, const std::string& joined)
 INSTANTIATE_TEST_SUITE_P(
     Sources, ConversionWarningTest,
     testing::Values(
-        WarningCase{
-            "None", Lines(Head2000("2")) + Lines({Record2000("1", "2"), Record2000("1", "2") + ",,,", "\"СТАЖ\""}), {}},
+        WarningCase{"None",
+                    RecordFile(Head2000("2"))
+                        + RecordFile({Record2000("1", "2"), Record2000("1", "2") + ",,,", "\"СТАЖ\""}),
+                    {}},
         WarningCase{"RecordAfterALoneLf",
-                    Lines(Head2000("1")) + Lines({Record2000("1", "2"), "\"СТАЖ\",1\n" + Record2000("5", "5")}),
+                    RecordFile(Head2000("1"))
+                        + RecordFile({Record2000("1", "2"), "\"СТАЖ\",1\n" + Record2000("5", "5")}),
                     {{7, "(LF)"}}},
         WarningCase{"DecimalComma",
-                    Lines(Head2000("1")) + Lines({"\"СТАЖ\"", Record2000("12,50", "3")}),
+                    RecordFile(Head2000("1")) + RecordFile({"\"СТАЖ\"", Record2000("12,50", "3")}),
                     {{7, "после 21-го отброшены: «f21»"}}},
         WarningCase{"Byte26InTheMiddle",
-                    Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A"
-                        + Lines({Record2000("5", "5")}),
+                    RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A"
+                        + RecordFile({Record2000("5", "5")}),
                     {{8, "код 26"}}},
         WarningCase{"Byte26InsideALine",
-                    Lines(Head2000("1")) + Cp866(Record2000("1", "1") + "\r\n\"СТАЖ\"\x1A,x\r\n"),
+                    RecordFile(Head2000("1")) + Cp866(Record2000("1", "1") + "\r\n\"СТАЖ\"\x1A,x\r\n"),
                     {{7, "код 26"}}},
-        WarningCase{"Byte26AtTheEnd", Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A", {}},
+        WarningCase{
+            "Byte26AtTheEnd", RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A", {}},
         WarningCase{"SecondHead",
-                    Lines(Head2000("2"))
-                        + Lines({Record2000("1", "1"), "\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"", Record2000("1", "1"),
-                                 "\"СТАЖ\""}),
+                    RecordFile(Head2000("2"))
+                        + RecordFile({Record2000("1", "1"), "\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"",
+                                      Record2000("1", "1"), "\"СТАЖ\""}),
                     {{7, "второй заголовок"}}},
         WarningCase{"PackCount",
-                    Lines(Head2000("\"3\"")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}),
+                    RecordFile(Head2000("\"3\"")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}),
                     {{4, "указано число документов 3, а индивидуальных записей в файле 1"}}},
         WarningCase{"Rules2001ExtraField",
-                    Lines(File2001({Record2001("1", "2"), Record2001("1", "2", 24), Record2001("1", "2"),
-                                    Record2001("1", "2"), "\"СТАЖ\""})),
+                    RecordFile(File2001({Record2001("1", "2"), Record2001("1", "2", 24), Record2001("1", "2"),
+                                         Record2001("1", "2"), "\"СТАЖ\""})),
                     {{7, "после 23-го отброшены: «g24»"}}},
         WarningCase{"InLineOrder",
-                    Lines(Head2000("5")) + Lines({Record2000("1,0", "2"), "\"СТАЖ\"\n" + Record2000("1", "2")}),
+                    RecordFile(Head2000("5"))
+                        + RecordFile({Record2000("1,0", "2"), "\"СТАЖ\"\n" + Record2000("1", "2")}),
                     {{4, "число документов 5"}, {6, "отброшены"}, {7, "(LF)"}}},
         WarningCase{"RecordJoinedToARecord",
-                    Lines(Head2000("1")) + Lines({Record2000("1", "2") + "\n" + Record2000("5", "5"), "\"СТАЖ\""}),
+                    RecordFile(Head2000("1"))
+                        + RecordFile({Record2000("1", "2") + "\n" + Record2000("5", "5"), "\"СТАЖ\""}),
                     {{6, "отброшены: «f2,f3,"}, {6, "(LF)"}}},
         WarningCase{"ControlBytesNamed",
-                    Lines(Head2000("1")) + Lines({Record2000("1", "2") + ",x\ny\x01", "\"СТАЖ\""}),
+                    RecordFile(Head2000("1")) + RecordFile({Record2000("1", "2") + ",x\ny\x01", "\"СТАЖ\""}),
                     {{6, "«x[LF]y[1]»"}}},
         WarningCase{
             "PackLineJoinedByLoneLf",
-            Lines(Head2000("1\n" + Record2000("5", "5"))) + Lines({"\"СТАЖ\""}),
+            RecordFile(Head2000("1\n" + Record2000("5", "5"))) + RecordFile({"\"СТАЖ\""}),
             {{4, "к ней присоединено: «\"ИНДС\",f2,f3,"},
              {4, "вместо числа документов (поле 3) стоит «1[LF]\"ИНДС\"», а индивидуальных записей в файле 0."}}},
         WarningCase{"InventoryLineJoinedByLoneLfUnderThe2001Rules",
-                    Lines({"\"ЗГЛВ\",\"03.00\"", "\"ОРГ\",1", "\"ОП\",\"16\"\n\"ПЕРД\",1,2001",
-                           "\"ТИП\",\"ИНДС\",\"3\",\"0\"", kLine5, "\"СТАЖ\""}),
+                    RecordFile({"\"ЗГЛВ\",\"03.00\"", "\"ОРГ\",1", "\"ОП\",\"16\"\n\"ПЕРД\",1,2001",
+                                "\"ТИП\",\"ИНДС\",\"3\",\"0\"", kLine5, "\"СТАЖ\""}),
                     {{3, "присоединено: «\"ПЕРД\",1,2001». Присоединённое не стало отдельной строкой"}}},
         WarningCase{"InsurerLineJoinedByLoneLfUnderThe2001Rules",
-                    Lines({"\"ЗГЛВ\",\"03.00\"", "\"ОРГ\",1\n\"X\"", "\"ОП\",\"16\"", "\"ТИП\",\"ИНДС\",\"3\",\"0\"",
-                           kLine5, "\"СТАЖ\""}),
+                    RecordFile({"\"ЗГЛВ\",\"03.00\"", "\"ОРГ\",1\n\"X\"", "\"ОП\",\"16\"",
+                                "\"ТИП\",\"ИНДС\",\"3\",\"0\"", kLine5, "\"СТАЖ\""}),
                     {{2, "присоединено: «\"X\"». Присоединённое осталось внутри этой строки"}}},
         WarningCase{"HeaderJoinedByLoneLf",
-                    Lines({"\"ЗГЛВ\",\"02.00\"\n\"ОРГ\",1", "\"ОРГ\",1,2,3", "\"ОП\",\"15\"", "\"ПАЧК\",\"ИНДС\",0",
-                           kLine5, "\"СТАЖ\""}),
+                    RecordFile({"\"ЗГЛВ\",\"02.00\"\n\"ОРГ\",1", "\"ОРГ\",1,2,3", "\"ОП\",\"15\"",
+                                "\"ПАЧК\",\"ИНДС\",0", kLine5, "\"СТАЖ\""}),
                     {{1, "Заголовок заменён новым"}}},
         WarningCase{"PackLineJoinedByLoneLfUnderTheSummaryRules",
-                    Lines({"\"ЗГЛВ\",\"04.00\"", "2", "3", "1,\"СВОД\",3,4\n\"СВОД\",x", "5"}),
+                    RecordFile({"\"ЗГЛВ\",\"04.00\"", "2", "3", "1,\"СВОД\",3,4\n\"СВОД\",x", "5"}),
                     {{4, "присоединено: «\"СВОД\",x»"}}},
         WarningCase{"LfAtTheEndOfAHeadLineJoinsNothing",
-                    Lines({"\"ЗГЛВ\",\"02.00\"\n", "\"ОРГ\",1,2,3\n", "\"ОП\",\"15\"\n", "\"ПАЧК\",\"ИНДС\",0\n",
-                           kLine5, "\"СТАЖ\""}),
+                    RecordFile({"\"ЗГЛВ\",\"02.00\"\n", "\"ОРГ\",1,2,3\n", "\"ОП\",\"15\"\n", "\"ПАЧК\",\"ИНДС\",0\n",
+                                kLine5, "\"СТАЖ\""}),
                     {}},
         WarningCase{"KindWithABlankBefore",
-                    Lines(Head2000("0")) + Lines({" " + Record2000("1", "2"), "\"СТАЖ\""}),
+                    RecordFile(Head2000("0")) + RecordFile({" " + Record2000("1", "2"), "\"СТАЖ\""}),
                     {{6,
                       "похожа на индивидуальную запись, но не распознана: « \"ИНДС\"»; записана без изменений, её "
                       "суммы не вошли в итоги."}}},
         WarningCase{"KindInSmallLetters",
-                    Lines(Head2000("0")) + Lines({"\"СТАЖ\"", "\"индс\",f2,f3"}),
+                    RecordFile(Head2000("0")) + RecordFile({"\"СТАЖ\"", "\"индс\",f2,f3"}),
                     {{7, "не распознана: «\"индс\"»;"}}},
         WarningCase{"KindWithLatinLetters",
-                    Lines(Head2000("0")) + Lines({"\"ИHДC\",f2,f3", "\"СТАЖ\""}),
+                    RecordFile(Head2000("0")) + RecordFile({"\"ИHДC\",f2,f3", "\"СТАЖ\""}),
                     {{6, "не распознана: «\"ИHДC\"» (латинские буквы H, C вместо русских);"}}},
         WarningCase{"KindWithoutItsOpeningQuote",
-                    Lines(Head2000("0")) + Lines({"ИНДС\",f2", "ИНДС,not,a,record", "\"СТАЖ\""}),
+                    RecordFile(Head2000("0")) + RecordFile({"ИНДС\",f2", "ИНДС,not,a,record", "\"СТАЖ\""}),
                     {{6, "не распознана: «ИНДС\"»;"}, {7, "не распознана: «ИНДС»;"}}},
-        WarningCase{
-            "OtherKindsAreNotLikeARecord",
-            Lines(Head2000("0"))
-                + Lines({"X\"ИНДС\",1", "\"ИНДИВИД\",1", "\"ИНД\",1", "\"СТАЖ\"", "\"ИН20\",1", "\"ПАЧК\",\"ИНДС\""}),
-            {}},
+        WarningCase{"OtherKindsAreNotLikeARecord",
+                    RecordFile(Head2000("0"))
+                        + RecordFile({"X\"ИНДС\",1", "\"ИНДИВИД\",1", "\"ИНД\",1", "\"СТАЖ\"", "\"ИН20\",1",
+                                      "\"ПАЧК\",\"ИНДС\""}),
+                    {}},
         WarningCase{"PackCountNotANumber",
-                    Lines(Head2000("\"x\"")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}),
+                    RecordFile(Head2000("\"x\"")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}),
                     {{4,
                       "в строке пачки вместо числа документов (поле 3) стоит «\"x\"», а индивидуальных записей в "
                       "файле 1."}}},
-        WarningCase{"PackCountMissingWithoutRecords", Lines(Head2000("")) + Lines({"\"СТАЖ\""}), {}},
-        WarningCase{
-            "Byte26ThenALineEnd", Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\n", {}},
+        WarningCase{"PackCountMissingWithoutRecords", RecordFile(Head2000("")) + RecordFile({"\"СТАЖ\""}), {}},
+        WarningCase{"Byte26ThenALineEnd",
+                    RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\n",
+                    {}},
         WarningCase{"Byte26ThenALineEndAndMore",
-                    Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\nx",
+                    RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\nx",
                     {{8, "3 байта после него не прочитаны"}}},
         WarningCase{"RecordAfterALoneLfPastTheLongestLineHeld",
-                    Lines(Head2000("0"))
-                        + Lines({LongLineThenLf(LineReader::kMaxLine + 100, Record2000("5", "5")), "\"СТАЖ\""}),
+                    RecordFile(Head2000("0"))
+                        + RecordFile({LongLineThenLf(LineReader::kMaxLine + 100, Record2000("5", "5")), "\"СТАЖ\""}),
                     {{6, "(LF)"}}},
         WarningCase{"RecordAfterALoneLfAcrossTheEdgeOfTheLineHeld",
-                    Lines(Head2000("0"))
-                        + Lines({LongLineThenLf(LineReader::kMaxLine - 3, Record2000("5", "5")), "\"СТАЖ\""}),
+                    RecordFile(Head2000("0"))
+                        + RecordFile({LongLineThenLf(LineReader::kMaxLine - 3, Record2000("5", "5")), "\"СТАЖ\""}),
                     {{6, "(LF)"}}},
         WarningCase{"NoRecordAfterALoneLfInALongLine",
-                    Lines(Head2000("0"))
-                        + Lines({LongLineThenLf(LineReader::kMaxLine + 100, "\"СТАЖ\",1\n,ИНДС"), "\"СТАЖ\""}),
+                    RecordFile(Head2000("0"))
+                        + RecordFile({LongLineThenLf(LineReader::kMaxLine + 100, "\"СТАЖ\",1\n,ИНДС"), "\"СТАЖ\""}),
                     {}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(ConvertFileTest, WarningsAreCountedAllButKeptOnlyUpToALimit)
 {
     std::vector<std::string> records(ConversionJob::kKeptWarnings + 5, Record2000("1", "2") + ",extra");
-    const std::string head = Lines(Head2000(std::to_string(records.size())));
+    const std::string head = RecordFile(Head2000(std::to_string(records.size())));
     const auto dropping = static_cast<long long>(records.size());
     records.push_back("\"СТАЖ\"");
-    ASSERT_TRUE(Convert(head + Lines(records))) << job.FailureReason;
+    ASSERT_TRUE(Convert(head + RecordFile(records))) << job.FailureReason;
     EXPECT_EQ(job.Warnings.size(), ConversionJob::kKeptWarnings);
     EXPECT_EQ(job.WarningCount, dropping);
 }
@@ -635,13 +637,14 @@ TEST_F(ConvertFileTest, WhenWarningsFailTheTargetIsNotWritten)
 {
     job.FailOnWarnings = true;
     const std::string old = data.Write("out/pfr00.01", "old target\r\n");
-    EXPECT_FALSE(Convert(Lines(Head2000("1")) + Lines({Record2000("12,50", "3"), "\"СТАЖ\""})));
+    EXPECT_FALSE(Convert(RecordFile(Head2000("1")) + RecordFile({Record2000("12,50", "3"), "\"СТАЖ\""})));
     EXPECT_NE(job.FailureReason.find("предупреждение"), std::string::npos) << job.FailureReason;
     EXPECT_EQ(job.WarningCount, 1);
     EXPECT_EQ(ReadAll(old), "old target\r\n");
     EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
 
-    EXPECT_TRUE(Convert(Lines(Head2000("1")) + Lines({Record2000("12.50", "3"), "\"СТАЖ\""}))) << job.FailureReason;
+    EXPECT_TRUE(Convert(RecordFile(Head2000("1")) + RecordFile({Record2000("12.50", "3"), "\"СТАЖ\""})))
+        << job.FailureReason;
     EXPECT_EQ(job.WarningCount, 0);
 }
 
@@ -650,9 +653,9 @@ TEST_F(ConvertFileTest, WhenWarningsFailTheTargetIsNotWritten)
 TEST_F(ConvertFileTest, WarningsForbiddenFailOnLostDataOnly)
 {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {Lines(Head2000("1\n" + Record2000("5", "5"))) + Lines({"\"СТАЖ\""}), false},
-        {Lines(Head2000("0")) + Lines({"\"ИHДC\",f2", "\"СТАЖ\""}), false},
-        {Lines(Head2000("1")) + Lines({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\n", true},
+        {RecordFile(Head2000("1\n" + Record2000("5", "5"))) + RecordFile({"\"СТАЖ\""}), false},
+        {RecordFile(Head2000("0")) + RecordFile({"\"ИHДC\",f2", "\"СТАЖ\""}), false},
+        {RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\n", true},
     };
     job.FailOnWarnings = true;
     for (const auto& [bytes, converted] : cases) {
@@ -664,7 +667,7 @@ TEST_F(ConvertFileTest, WarningsForbiddenFailOnLostDataOnly)
 
 TEST_F(ConvertFileTest, AUtf8MarkIsNamedRatherThanAGarbledVersion)
 {
-    EXPECT_FALSE(Convert("\xEF\xBB\xBF" + Lines(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
+    EXPECT_FALSE(Convert("\xEF\xBB\xBF" + RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
     EXPECT_NE(job.FailureReason.find("Файл " + job.SourcePath + " начинается с метки UTF-8 (байты EF BB BF)"),
               std::string::npos)
         << job.FailureReason;
@@ -680,13 +683,13 @@ TEST_F(ConvertFileTest, ARecordTooLongBecauseOfLoneLfsSaysSo)
     std::string joined = record;
     for (std::size_t n = LineReader::kMaxLine / Cp866(record).size() + 1; n > 0; --n)
         joined += "\n" + record;
-    EXPECT_FALSE(Convert(Lines(File2000({"\"СТАЖ\"", joined + "\r\n\"СТАЖ\""}))));
+    EXPECT_FALSE(Convert(RecordFile(File2000({"\"СТАЖ\"", joined + "\r\n\"СТАЖ\""}))));
     EXPECT_NE(job.FailureReason.find("строка 7: строка длиннее"), std::string::npos) << job.FailureReason;
     EXPECT_NE(job.FailureReason.find("Строки файла, начиная со строки 7, записаны в формате Linux"), std::string::npos)
         << job.FailureReason;
 
     // The same in the pack line.
-    EXPECT_FALSE(Convert(Lines(Head2000("1\n" + joined)) + Lines({"\"СТАЖ\""})));
+    EXPECT_FALSE(Convert(RecordFile(Head2000("1\n" + joined)) + RecordFile({"\"СТАЖ\""})));
     EXPECT_NE(job.FailureReason.find("строка 4: строка длиннее"), std::string::npos) << job.FailureReason;
     EXPECT_NE(job.FailureReason.find("начиная со строки 4, записаны в формате Linux"), std::string::npos)
         << job.FailureReason;
@@ -710,7 +713,8 @@ TEST_F(ConvertFileTest, EveryKindOfWarningIsKeptWithItsCount)
     std::vector<std::string> records(ConversionJob::kKeptWarnings + 5, Record2000("1", "2") + ",extra");
     const auto dropping = static_cast<long long>(records.size());
     records.push_back("\"СТАЖ\"");
-    ASSERT_TRUE(Convert(Lines(Head2000("999")) + Lines(records) + "\x1A" + Lines({"lost"}))) << job.FailureReason;
+    ASSERT_TRUE(Convert(RecordFile(Head2000("999")) + RecordFile(records) + "\x1A" + RecordFile({"lost"})))
+        << job.FailureReason;
     EXPECT_EQ(job.WarningCount, dropping + 2);
     EXPECT_EQ(job.WarningCounts[WarningKind::FieldsDropped], dropping);
     EXPECT_EQ(job.WarningCounts[WarningKind::DataAfterByte26], 1);
@@ -729,7 +733,8 @@ TEST_F(ConvertFileTest, TheWarningReportGroupsByKindDataLossFirst)
 {
     std::vector<std::string> records(ConversionJob::kKeptWarnings + 3, Record2000("1", "2") + ",extra");
     records.push_back("\"СТАЖ\"");
-    ASSERT_TRUE(Convert(Lines(Head2000("999")) + Lines(records) + "\x1A" + Lines({"lost"}))) << job.FailureReason;
+    ASSERT_TRUE(Convert(RecordFile(Head2000("999")) + RecordFile(records) + "\x1A" + RecordFile({"lost"})))
+        << job.FailureReason;
     const std::string list = WarningListText(job);
     const auto at = [&](const std::string& part) { return list.find(part); };
     ASSERT_NE(at("Отброшенные поля индивидуальных записей (данные потеряны): 103 предупреждения"), std::string::npos)
@@ -748,9 +753,9 @@ TEST_F(ConvertFileTest, TheWarningReportGroupsByKindDataLossFirst)
     EXPECT_NE(saved.find(list), std::string::npos);
     EXPECT_NE(saved.find("105 предупреждений"), std::string::npos) << saved;
 
-    ASSERT_TRUE(Convert(Lines(Head2000("1")) + Lines({Record2000("1", "2") + ",extra", "\"СТАЖ\""})));
+    ASSERT_TRUE(Convert(RecordFile(Head2000("1")) + RecordFile({Record2000("1", "2") + ",extra", "\"СТАЖ\""})));
     EXPECT_EQ(DataLossText(job).empty(), false);
-    ASSERT_TRUE(Convert(Lines(Head2000("\"3\"")) + Lines({Record2000("1", "2"), "\"СТАЖ\""})));
+    ASSERT_TRUE(Convert(RecordFile(Head2000("\"3\"")) + RecordFile({Record2000("1", "2"), "\"СТАЖ\""})));
     EXPECT_EQ(DataLossText(job), "");
 }
 
@@ -759,6 +764,8 @@ struct RequisitesWarningCase {
     std::optional<std::pair<std::string, std::string>> typed;  // OK with these, or closed
     std::vector<std::string> warnings;                         // parts of the texts, in order
 };
+
+void PrintTo(const RequisitesWarningCase& c, std::ostream* os) { *os << c.name; }
 
 class RequisitesWarningTest : public ConvertFileTest, public testing::WithParamInterface<RequisitesWarningCase> { };
 
@@ -773,7 +780,8 @@ TEST_P(RequisitesWarningTest, RequisitesThatCannotBeRightAreWrittenAndWarnedAbou
         user.inn = c.typed->first;
         user.kpp = c.typed->second;
     }
-    ASSERT_TRUE(Convert(Lines(Head2000("1")) + Lines({Record2000("1", "2"), "\"СТАЖ\""}))) << job.FailureReason;
+    ASSERT_TRUE(Convert(RecordFile(Head2000("1")) + RecordFile({Record2000("1", "2"), "\"СТАЖ\""})))
+        << job.FailureReason;
     const std::string line2 = Cp866(c.typed ? c.typed->first + "," + c.typed->second + "," : std::string(",,"));
     EXPECT_NE(Target().find(line2), std::string::npos);
     ASSERT_EQ(job.Warnings.size(), c.warnings.size());
@@ -805,7 +813,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConvertFileTest, RequisitesFromTheTableAreCheckedToo)
 {
     program.Write("TABL/FIRMA.DBF", test::DbfBytes({{{"INN", 12}, {"KOD_PRICH", 9}}, {{"1234", "773601001"}}, {}}));
-    ASSERT_TRUE(Convert(Lines(Head2000("1")) + Lines({Record2000("1", "2"), "\"СТАЖ\""}))) << job.FailureReason;
+    ASSERT_TRUE(Convert(RecordFile(Head2000("1")) + RecordFile({Record2000("1", "2"), "\"СТАЖ\""})))
+        << job.FailureReason;
     ASSERT_EQ(job.Warnings.size(), 1u);
     EXPECT_NE(job.Warnings[0].Text.find("ИНН страхователя «1234» (из таблицы " + program.Path()), std::string::npos)
         << job.Warnings[0].Text;
@@ -818,6 +827,8 @@ struct InsuranceNumberCase {
     std::string warning;  // part of the text; empty: none
 };
 
+void PrintTo(const InsuranceNumberCase& c, std::ostream* os) { *os << c.name; }
+
 class InsuranceNumberTest : public ConvertFileTest, public testing::WithParamInterface<InsuranceNumberCase> { };
 
 // Insurance numbers in individual records are checked by their control number; bytes stay.
@@ -825,7 +836,7 @@ TEST_P(InsuranceNumberTest, AWrongControlNumberIsWarnedAboutAndKept)
 {
     const auto& c = GetParam();
     const std::string record = Record2000With(4, c.field);
-    ASSERT_TRUE(Convert(Lines(Head2000("1")) + Lines({"\"СТАЖ\"", record, "\"СТАЖ\"," + c.field})));
+    ASSERT_TRUE(Convert(RecordFile(Head2000("1")) + RecordFile({"\"СТАЖ\"", record, "\"СТАЖ\"," + c.field})));
     EXPECT_NE(Target().find(c.field), std::string::npos);
     if (c.warning.empty()) {
         EXPECT_EQ(job.WarningCount, 0) << (job.Warnings.empty() ? "" : job.Warnings[0].Text);

@@ -14,6 +14,8 @@ struct SearchCase {
     bool found;
 };
 
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
 class LoneLfRecordSearchTest : public testing::TestWithParam<SearchCase> { };
 
 // Whatever the size of the pieces the line comes in, the answer is the same.

@@ -3,6 +3,7 @@
 #include "conversion/recognize_source.h"
 #include "conversion/user_interface.h"
 #include "conversion/view_copy.h"
+#include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace {
 using test::Cp866;
 using test::FolderEntries;
 using test::ReadAll;
+using test::RecordFile;
 using test::TempFolder;
 
 class QuietUser : public UserInterface {
@@ -35,25 +37,11 @@ public:
     int waits = 0;
 };
 
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return Cp866(text);
-}
+std::string Record2000() { return test::IndividualRecord(21, 17, "1", "1", test::Numbered("f")); }
 
-std::string Record2000()
-{
-    std::string line = "\"ИНДС\"";
-    for (int k = 2; k <= 21; ++k)
-        line += "," + (k == 17 || k == 18 ? std::string("1") : "f" + std::to_string(k));
-    return line;
-}
-
-const std::string k2000 = Lines(
+const std::string k2000 = RecordFile(
     {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "\"ПАЧК\",1,2,3,4,5,6,7,8,9", Record2000(), "\"СТАЖ\""});
-const std::string k0400 = Lines({"\"ЗГЛВ\",\"04.00\"", "2", "3", "1,\"ИНДС\"", "5"});
+const std::string k0400 = RecordFile({"\"ЗГЛВ\",\"04.00\"", "2", "3", "1,\"ИНДС\"", "5"});
 
 // Files in odd places: the program folder, the target folder and the source.
 class OddFilesTest : public testing::Test {

@@ -37,6 +37,8 @@ struct RecognitionCase {
     std::string keptLine5;  // UTF-8, compared after Cp866()
 };
 
+void PrintTo(const RecognitionCase& c, std::ostream* os) { *os << c.name; }
+
 class RecognizeSourceTest : public testing::TestWithParam<RecognitionCase> { };
 
 TEST_P(RecognizeSourceTest, AcceptsByKindWorkRecordVersionOrSummary)

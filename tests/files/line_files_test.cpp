@@ -26,6 +26,8 @@ struct ReadCase {
     std::vector<std::string> lines;  // what reads up to the end of input
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<std::string> ReadUntilEnd(const std::string& path, std::size_t blockSize = LineReader::kDefaultBlockSize,
                                       bool inPlace = false)
 {

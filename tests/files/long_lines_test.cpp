@@ -3,6 +3,7 @@
 #include "conversion/recognize_source.h"
 #include "conversion/user_interface.h"
 #include "files/line_reader.h"
+#include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +24,16 @@ public:
 
 std::string Record2001(const std::string& extra)
 {
-    std::string line = "\"ИНДС\"";
-    for (int k = 2; k <= 23; ++k)
-        line += "," + (k == 19 || k == 20 ? std::string("1.00") : "g" + std::to_string(k));
-    return line + extra;
+    return test::IndividualRecord(23, 19, "1.00", "1.00", test::Numbered("g")) + extra;
 }
 
 std::string File2001(const std::vector<std::string>& body)
 {
-    std::string text = "\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"2.50\"\r\n\"ОРГ\",\"1\"\r\n\"ОП\",\"16\",\"ОПИСЬ\",\"x\"\r\n"
-                       "\"ТИП\",\"ИНДС\",\"3\",\"4\"\r\n\"ПАЧК\",1,2,3,4,5,6,7,8,9,10\r\n\"СТАЖ\",1\r\n";
-    for (const auto& line : body)
-        text += line + "\r\n";
-    return Cp866(text);
+    std::vector<std::string> lines = {"\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"2.50\"", "\"ОРГ\",\"1\"",
+                                      "\"ОП\",\"16\",\"ОПИСЬ\",\"x\"",         "\"ТИП\",\"ИНДС\",\"3\",\"4\"",
+                                      "\"ПАЧК\",1,2,3,4,5,6,7,8,9,10",         "\"СТАЖ\",1"};
+    lines.insert(lines.end(), body.begin(), body.end());
+    return test::RecordFile(lines);
 }
 
 struct Converted {

@@ -39,6 +39,8 @@ struct WriteCase {
     bool copyOnly = false;  // a fault of the in-kernel copy, which writing by lines never meets
 };
 
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
 class SafeWriteTest : public testing::TestWithParam<WriteCase> { };
 
 // The target either gets the whole new content, or keeps the old one and the folder holds

@@ -60,6 +60,8 @@ struct StaleCase {
     bool removed;
 };
 
+void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
+
 class StaleTemporaryTest : public testing::TestWithParam<StaleCase> { };
 
 // Only what the program can tell is its own goes: the exact name of a temporary of the file
@@ -175,6 +177,8 @@ struct LinkCase {
     Existing existing;  // what the writer was asked to do with an existing target
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
 class LinkAtTargetTest : public testing::TestWithParam<LinkCase> { };
 
 // A symbolic link at the target is an existing target, dangling or not: it is replaced by
@@ -257,6 +261,8 @@ struct KindCase {
     std::function<std::string(const TempFolder&)> make;  // the path of the odd file
     std::string kind;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 class NotARegularFileTest : public testing::TestWithParam<KindCase> { };
 

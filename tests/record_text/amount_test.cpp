@@ -23,6 +23,13 @@ struct SumCase {
     std::int64_t total;  // ten-thousandths
 };
 
+void PrintTo(const SumCase& c, std::ostream* os)
+{
+    for (const auto& amount : c.amounts)
+        *os << amount << ' ';
+    *os << "-> " << c.total;
+}
+
 class AddToTotalTest : public testing::TestWithParam<SumCase> { };
 
 TEST_P(AddToTotalTest, RoundsEverySumHalfToEven)

@@ -12,6 +12,8 @@ struct SplitCase {
     std::vector<std::string> fields;  // fields 1..n; all later ones must be empty
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
 class SplitFieldsTest : public testing::TestWithParam<SplitCase> { };
 
 TEST_P(SplitFieldsTest, CutsAtEveryCommaAndClearsTheRest)

@@ -144,8 +144,7 @@ TEST_F(MessageFormTest, ViewWarnsAndShowsTheCopyInItsOwnViewerWhenNoViewerTakesI
     Click("BSee");
     const QString copyPath = QString::fromStdString(program.Path() + "convert.txt");
     ASSERT_EQ(answers.Seen().size(), 2u);
-    EXPECT_EQ(answers.Seen()[0].caption, QStringLiteral("Предупреждение"));
-    EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::Warning));
     EXPECT_EQ(answers.Seen()[0].text,
               QStringLiteral("Не удалось открыть файл\n") + copyPath
                   + QStringLiteral("\nпрограммой просмотра рабочего стола. Файл будет "
@@ -163,8 +162,7 @@ TEST_F(MessageFormTest, ViewOfAMissingDataFileIsAnErrorReportAndOpensNothing)
     answers.Then(Press(QStringLiteral("OK")));
     Click("BSee");
     ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_EQ(answers.Seen()[0].caption, QStringLiteral("Перевод ИС"));
-    EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::TitledError));
     EXPECT_TRUE(opened.empty());
 }
 
@@ -174,6 +172,8 @@ struct CheckWarningCase {
     std::string settings;   // lines of [Main]; empty: no VELTA.INI
     std::string warning;
 };
+
+void PrintTo(const CheckWarningCase& c, std::ostream* os) { *os << c.name; }
 
 class CheckWarningTest : public MessageFormTest, public testing::WithParamInterface<CheckWarningCase> { };
 
@@ -188,8 +188,7 @@ TEST_P(CheckWarningTest, WarnsAndStartsNothing)
     answers.Then(Press(QStringLiteral("OK")));
     Click("BCheck");
     ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_EQ(answers.Seen()[0].caption, QStringLiteral("Предупреждение"));
-    EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::Warning));
     EXPECT_EQ(answers.Seen()[0].buttons, QStringList{QStringLiteral("OK")});
     EXPECT_EQ(answers.Seen()[0].text.toStdString(), InProgram(c.warning, program.Path()));
 }
@@ -214,6 +213,8 @@ struct CheckerStartCase {
     std::string checker;       // where the checker is, under the program folder
     std::string folder;        // where it must run, under the program folder
 };
+
+void PrintTo(const CheckerStartCase& c, std::ostream* os) { *os << c.name; }
 
 class CheckerStartTest : public MessageFormTest, public testing::WithParamInterface<CheckerStartCase> { };
 
@@ -259,6 +260,8 @@ struct LongPathCase {
     std::string targetDir;
     bool elided;
 };
+
+void PrintTo(const LongPathCase& c, std::ostream* os) { *os << c.name; }
 
 class LongPathTest : public MessageFormTest, public testing::WithParamInterface<LongPathCase> { };
 
@@ -352,8 +355,7 @@ TEST_F(MessageFormTest, ACheckerThatCannotBeStartedGivesTheDosSessionError)
     answers.Then(Press(QStringLiteral("OK")));
     Click("BCheck");
     ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_EQ(answers.Seen()[0].caption, QStringLiteral("Ошибка"));
-    EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::Error));
     EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Ошибка вызова DOS сеанса"));
     EXPECT_EQ(answers.Seen()[0].buttons, QStringList{QStringLiteral("OK")});
     // Why, in the same box at once.

@@ -14,6 +14,8 @@ struct PathSettingCase {
     std::string expected;
 };
 
+void PrintTo(const PathSettingCase& c, std::ostream* os) { *os << c.name; }
+
 class PathSettingTest : public testing::TestWithParam<PathSettingCase> { };
 
 TEST_P(PathSettingTest, ReadsAPathOfThisPlatform)

@@ -30,6 +30,8 @@ struct FolderCase {
     bool usable;
 };
 
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+
 class DefaultProgramFolderTest : public testing::TestWithParam<FolderCase> { };
 
 TEST_P(DefaultProgramFolderTest, OnlyAVeltaFolderOrAWritableOneServes)

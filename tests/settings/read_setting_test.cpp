@@ -17,6 +17,8 @@ struct SettingCase {
     std::string expected;  // for Main/sPathGNI with default "DEFAULT"
 };
 
+void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
+
 class ReadSettingTest : public testing::TestWithParam<SettingCase> { };
 
 TEST_P(ReadSettingTest, ReadsLikeTheWindowsProfileReader)

@@ -102,4 +102,57 @@ ModalAnswerer::Answer CloseBox()
     return [](QWidget* modal) { modal->close(); };
 }
 
+namespace {
+struct BoxLook {
+    QString caption;
+    QMessageBox::Icon icon;
+};
+
+BoxLook LookOf(BoxKind kind)
+{
+    const QString title = QStringLiteral("Перевод ИС");
+    switch (kind) {
+    case BoxKind::Warning:
+        return {QStringLiteral("Предупреждение"), QMessageBox::Warning};
+    case BoxKind::Error:
+        return {QStringLiteral("Ошибка"), QMessageBox::Critical};
+    case BoxKind::Question:
+        return {QStringLiteral("Подтверждение"), QMessageBox::Question};
+    case BoxKind::TitledError:
+        return {title, QMessageBox::Critical};
+    case BoxKind::TitledNote:
+        return {title, QMessageBox::NoIcon};
+    }
+    return {};
+}
+
+const char* IconName(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::NoIcon:
+        return "no icon";
+    case QMessageBox::Information:
+        return "Information";
+    case QMessageBox::Warning:
+        return "Warning";
+    case QMessageBox::Critical:
+        return "Critical";
+    case QMessageBox::Question:
+        return "Question";
+    }
+    return "unknown icon";
+}
+}  // namespace
+
+testing::AssertionResult HasBoxKind(const SeenModal& seen, BoxKind kind)
+{
+    const BoxLook wanted = LookOf(kind);
+    if (seen.caption == wanted.caption && seen.icon == wanted.icon)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the box was \"" << seen.caption.toStdString() << "\" with "
+                                       << IconName(seen.icon) << ", expected \"" << wanted.caption.toStdString()
+                                       << "\" with " << IconName(wanted.icon) << " (text: \"" << seen.text.toStdString()
+                                       << "\")";
+}
+
 }  // namespace tovrin::test

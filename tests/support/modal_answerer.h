@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <vector>
@@ -52,6 +54,18 @@ private:
     std::vector<SeenModal> seen_;
     QSet<QWidget*> busy_;  // windows whose answer has not finished yet
 };
+
+// The kinds of message box the program shows, each a caption with an icon.
+enum class BoxKind {
+    Warning,      // "Предупреждение" with the warning sign
+    Error,        // "Ошибка" with the error sign
+    Question,     // "Подтверждение" with the question mark
+    TitledError,  // the program's title with the error sign
+    TitledNote,   // the program's title without a sign
+};
+
+// Whether `seen` is a message box of `kind`; when not, says what it was instead.
+testing::AssertionResult HasBoxKind(const SeenModal& seen, BoxKind kind);
 
 // Clicks the button (a QAbstractButton child) whose text is `text`.
 ModalAnswerer::Answer Press(const QString& text);

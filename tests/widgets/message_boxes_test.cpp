@@ -19,11 +19,12 @@ using test::Press;
 struct BoxCase {
     std::string name;
     std::function<void()> show;
-    QString caption;
-    QMessageBox::Icon icon;
+    test::BoxKind kind;
     QStringList buttons;
     QString shown = QStringLiteral("один\nдва");
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class MessageBoxKindTest : public testing::TestWithParam<BoxCase> {
 protected:
@@ -36,8 +37,7 @@ TEST_P(MessageBoxKindTest, HasItsCaptionIconAndButtonsAndBreaksLinesAtCr)
     answers.Then(Press(GetParam().buttons.front()));
     GetParam().show();
     ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_EQ(answers.Seen()[0].caption, GetParam().caption);
-    EXPECT_EQ(answers.Seen()[0].icon, GetParam().icon);
+    EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], GetParam().kind));
     EXPECT_EQ(answers.Seen()[0].buttons, GetParam().buttons);
     EXPECT_EQ(answers.Seen()[0].text, GetParam().shown);
 }
@@ -49,15 +49,13 @@ const QStringList kYesNo{QStringLiteral("&Да"), QStringLiteral("&Нет")};
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MessageBoxKindTest,
     testing::Values(
-        BoxCase{"Plain", [] { ui::ShowPlainMessage(nullptr, kText); }, "Перевод ИС", QMessageBox::NoIcon, kOk},
-        BoxCase{"Warning", [] { ui::ShowWarning(nullptr, kText); }, "Предупреждение", QMessageBox::Warning, kOk},
-        BoxCase{"WarningQuestion", [] { ui::AskWarningYesNo(nullptr, kText); }, "Предупреждение", QMessageBox::Warning,
-                kYesNo},
-        BoxCase{"Confirmation", [] { ui::AskConfirmation(nullptr, kText); }, "Подтверждение", QMessageBox::Question,
-                kYesNo},
-        BoxCase{"Error", [] { ui::ShowError(nullptr, kText); }, "Ошибка", QMessageBox::Critical, kOk},
+        BoxCase{"Plain", [] { ui::ShowPlainMessage(nullptr, kText); }, test::BoxKind::TitledNote, kOk},
+        BoxCase{"Warning", [] { ui::ShowWarning(nullptr, kText); }, test::BoxKind::Warning, kOk},
+        BoxCase{"WarningQuestion", [] { ui::AskWarningYesNo(nullptr, kText); }, test::BoxKind::Warning, kYesNo},
+        BoxCase{"Confirmation", [] { ui::AskConfirmation(nullptr, kText); }, test::BoxKind::Question, kYesNo},
+        BoxCase{"Error", [] { ui::ShowError(nullptr, kText); }, test::BoxKind::Error, kOk},
         BoxCase{"GeneralError", [] { ui::RunGuarded(nullptr, [] { throw std::runtime_error("один\rдва"); }); },
-                "Перевод ИС", QMessageBox::Critical, kOk, QStringLiteral("один\nдва.")}),
+                test::BoxKind::TitledError, kOk, QStringLiteral("один\nдва.")}),
     [](const auto& testCase) { return testCase.param.name; });
 
 struct AnswerCase {
@@ -65,6 +63,8 @@ struct AnswerCase {
     test::ModalAnswerer::Answer answer;
     bool yes;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 class YesNoAnswerTest : public testing::TestWithParam<AnswerCase> {
 protected:
@@ -143,8 +143,7 @@ TEST(WarningList, IsOpenAtOnceAndTellsWhetherToSave)
             ui::ShowWarningList(nullptr, QStringLiteral("Текст"), QStringLiteral("a\rb"), QStringLiteral("Сохранить")),
             save);
         ASSERT_EQ(answers.Seen().size(), 1u);
-        EXPECT_EQ(answers.Seen()[0].caption, QStringLiteral("Предупреждение"));
-        EXPECT_EQ(answers.Seen()[0].icon, QMessageBox::Warning);
+        EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::Warning));
         EXPECT_TRUE(listVisible);
         EXPECT_EQ(detailsButton, QStringLiteral("Скрыть подробности"));
     }
