@@ -6,6 +6,7 @@
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
 #include "conversion/recognize_source.h"
+#include "conversion/shared_messages.h"
 #include "files/program_folder_files.h"
 #include "preview/show_inventory_report.h"
 #include "settings/path_setting.h"
@@ -227,8 +228,7 @@ void TCFormatForm::Forward(bool& closeWhenDone)
         } else {
             ui::ShowPlainMessage(
                 this,
-                QStringLiteral("Файл ") + Text(job_.SourcePath)
-                    + QStringLiteral(" не выбран или не является файлом ИС.")
+                Text(NotARecordFileText(job_.SourcePath))
                     + (job_.FailureReason.empty() ? QString() : QStringLiteral("\r") + Text(job_.FailureReason)));
         }
         break;
@@ -261,7 +261,7 @@ void TCFormatForm::Finish(bool& closeWhenDone)
         converted = ConvertFile(job_, ui_);
     }
     if (!converted) {
-        ui::ShowPlainMessage(this, QStringLiteral("Сбой при попытке перевода."), Text(job_.FailureReason));
+        ui::ShowPlainMessage(this, QString::fromUtf8(kConversionFailedText), Text(job_.FailureReason));
         return;
     }
     if (job_.WarningCount > 0) {

@@ -7,6 +7,7 @@
 #include "conversion/inventory_offer.h"
 #include "conversion/recognize_source.h"
 #include "conversion/russian_plural.h"
+#include "conversion/shared_messages.h"
 #include "conversion/warning_report.h"
 #include "files/output_file.h"
 #include "files/program_folder_files.h"
@@ -118,7 +119,7 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
     const std::string source = OneLine(job.SourcePath);
     try {
         if (!RecognizeSource(job)) {
-            err << "Отклонён: Файл " << source << " не выбран или не является файлом ИС.";
+            err << "Отклонён: " << NotARecordFileText(source);
             if (!job.FailureReason.empty())
                 err << " " << OneLine(job.FailureReason);
             err << "\n";
@@ -145,7 +146,7 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
     const bool replacesSource = SameFile(job.SourcePath, targetPath);
     job.FailOnWarnings = options.strict;
     if (!ConvertFile(job, ui)) {
-        err << "Сбой: " << source << ": Сбой при попытке перевода. " << OneLine(job.FailureReason) << "\n";
+        err << "Сбой: " << source << ": " << kConversionFailedText << " " << OneLine(job.FailureReason) << "\n";
         PrintWarnings(job, err);
         return Outcome::Failed;
     }

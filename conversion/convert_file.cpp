@@ -5,7 +5,7 @@
 #include "conversion/head_rules.h"
 #include "conversion/record_loop.h"
 #include "conversion/rewrite_warnings.h"
-#include "conversion/russian_plural.h"
+#include "conversion/shared_messages.h"
 #include "conversion/user_interface.h"
 #include "files/file_copy.h"
 #include "files/io_error.h"
@@ -86,10 +86,7 @@ public:
         warnings_.SortByLine();
         // Decided before the target is touched: a refused file leaves the old target as it was.
         if (job_.FailOnWarnings && job_.WarningCount > 0)
-            throw ConversionFailure(
-                "Файл " + job_.SourcePath + " не переведён: при переводе "
-                + CountedNoun(job_.WarningCount, "предупреждение", "предупреждения", "предупреждений")
-                + ", а предупреждения запрещены.");
+            throw ConversionFailure(WarningsForbiddenText(job_.SourcePath, job_.WarningCount));
         WritePass2(temporary, lock);
         if (RewritesRecords(rules_))
             job_.Summary = {true, records, FormatTotal(job_.Totals[0]), FormatTotal(job_.Totals[1])};
