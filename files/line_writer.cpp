@@ -28,6 +28,9 @@ const std::string& LineWriter::path() const { return file_->path(); }
 
 void LineWriter::Write(std::string_view bytes)
 {
+    // An empty view may carry no pointer at all, which memcpy must not be given.
+    if (bytes.empty())
+        return;
     if (bytes.size() >= buffer_.size()) {
         Flush();
         file_->Write(bytes.data(), bytes.size());
