@@ -13,4 +13,4 @@ export QT_QPA_PLATFORM=offscreen
 # Everything the tests need; the benchmarks are built by bench/run.sh.
 cmake -S . -B "$build_dir" -G Ninja -DTOVRIN_TESTS=ON -DTOVRIN_BENCH=OFF "$@"
 cmake --build "$build_dir"
-ctest --test-dir "$build_dir" --output-on-failure
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
