@@ -11,8 +11,9 @@ set -euo pipefail
 
 run=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev qt6-translations-l10n libshp-dev
      fonts-liberation2 xdg-utils)
-# The tests: GoogleTest, the PDF's words (pdftotext), the manual pages' and desktop entry's checkers.
-test=("${run[@]}" libgtest-dev poppler-utils mandoc desktop-file-utils)
+# The tests: GoogleTest, the PDF's words (pdftotext), the manual pages' and desktop entry's checkers,
+# python3 for the differential test's model.
+test=("${run[@]}" libgtest-dev poppler-utils mandoc desktop-file-utils python3)
 fuzz=(g++ cmake ninja-build pkg-config qt6-base-dev libshp-dev clang-14 libclang-rt-14-dev)
 package=("${run[@]}" dpkg-dev lintian mandoc desktop-file-utils appstream)
 tidy=("${test[@]}" clang-tidy-14)
@@ -26,7 +27,7 @@ for need in "$@"; do
     fuzz) packages+=("${fuzz[@]}") ;;
     package) packages+=("${package[@]}") ;;
     tidy) packages+=("${tidy[@]}") ;;
-    ci) packages+=("${test[@]}" "${fuzz[@]}" "${package[@]}" "${tidy[@]}" clang-format-14) ;;
+    ci) packages+=("${test[@]}" "${package[@]}" "${tidy[@]}" clang-format-14 ccache) ;;
     *) echo "install-deps.sh: unknown purpose $need (run, test, fuzz, package, tidy, ci)" >&2; exit 2 ;;
   esac
 done
