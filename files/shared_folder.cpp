@@ -19,8 +19,8 @@ void ThrowInSharedFolder(const std::string& path, const std::string& folder, con
 {
     throw IoError(EPERM, path, action,
                   "файл в общей папке " + folder
-                      + ", куда может писать любой пользователь: такой файл мог оставить другой пользователь, и "
-                        "программа в нём ничего не пишет; укажите другую папку");
+                      + ", куда может писать любой пользователь: такой файл мог оставить или прочесть другой "
+                        "пользователь, и программа не пишет в него данные; укажите другую папку");
 }
 
 void RefuseForeignFile(const std::string& path, const struct stat& file, const std::string& action,
