@@ -254,11 +254,21 @@ void TCFormatForm::Forward(bool& closeWhenDone)
 
 void TCFormatForm::Finish(bool& closeWhenDone)
 {
-    bool converted = false;
-    {
+    // A file that appeared at the target after step 3 is replaced only after the same
+    // question; the conversion itself never replaces one that was not agreed to.
+    if (!job_.OverwriteTarget && TargetExists() && !AskOverwrite())
+        return;
+    const auto convert = [this] {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        converted = ConvertFile(job_, ui_);
+        return ConvertFile(job_, ui_);
+    };
+    bool converted = convert();
+    // It appeared while the conversion ran.
+    if (!converted && job_.TargetExisted) {
+        if (!AskOverwrite())
+            return;
+        converted = convert();
     }
     if (!converted) {
         ui::ShowPlainMessage(this, QString::fromUtf8(kConversionFailedText), Text(job_.FailureReason));
@@ -290,12 +300,22 @@ bool TCFormatForm::CheckTarget()
         ui::ShowPlainMessage(this, QStringLiteral("Не выбрана папка."));
         return false;
     }
-    const QString target = Text(job_.TargetPath());
+    job_.OverwriteTarget = false;
+    return !TargetExists() || AskOverwrite();
+}
+
+bool TCFormatForm::TargetExists() const
+{
     // A dangling symbolic link counts: the conversion would replace it.
-    if (QFileInfo(target).isFile() || QFileInfo(target).isSymLink())
-        return ui::AskWarningYesNo(this,
-                                   QStringLiteral("Файл ") + target + QStringLiteral(" существует. Перезаписать?"));
-    return true;
+    const QFileInfo target(Text(job_.TargetPath()));
+    return target.isFile() || target.isSymLink();
+}
+
+bool TCFormatForm::AskOverwrite()
+{
+    job_.OverwriteTarget = ui::AskWarningYesNo(
+        this, QStringLiteral("Файл ") + Text(job_.TargetPath()) + QStringLiteral(" существует. Перезаписать?"));
+    return job_.OverwriteTarget;
 }
 
 void TCFormatForm::OfferReport()

@@ -53,6 +53,8 @@ private:
     void Forward(bool& closeWhenDone);
     void Finish(bool& closeWhenDone);
     bool CheckTarget();
+    bool TargetExists() const;
+    bool AskOverwrite();  // true (and the job may overwrite) after "Да"
     void OfferReport();
 
     WizardStep Step() const;

@@ -11,6 +11,7 @@
 #include "conversion/warning_report.h"
 #include "files/output_file.h"
 #include "files/program_folder_files.h"
+#include "files/target_exists_error.h"
 
 #include <filesystem>
 #include <map>
@@ -83,6 +84,14 @@ void PrintWarnings(const ConversionJob& job, std::ostream& out)
     }
 }
 
+// An existing file is kept without --overwrite, whether it stood there from the start or
+// appeared while the run wrote (another run into the same folder): `what` is the file's line.
+Outcome SkipExisting(const std::string& what, const std::string& path, std::ostream& err)
+{
+    err << "Пропущен: " << what << "файл " << OneLine(path) << " существует (перезапись: --overwrite).\n";
+    return Outcome::Skipped;
+}
+
 // The inventory PDF beside the file just written; an existing one is kept without --overwrite.
 Outcome WriteInventory(const ConversionJob& job, const Options& options, const Streams& streams,
                        const InventoryWriter& writeInventory)
@@ -90,16 +99,16 @@ Outcome WriteInventory(const ConversionJob& job, const Options& options, const S
     std::ostream& out = streams.out;
     std::ostream& err = streams.err;
     const std::string pdf = job.TargetPath() + ".adv61.pdf";
-    if (EntryExists(pdf) && !options.overwrite) {
-        err << "Пропущен: опись АДВ-6-1: файл " << OneLine(pdf) << " существует (перезапись: --overwrite).\n";
-        return Outcome::Skipped;
-    }
+    if (EntryExists(pdf) && !options.overwrite)
+        return SkipExisting("опись АДВ-6-1: ", pdf, err);
     try {
         const std::vector<std::string> warnings =
             writeInventory(job.ProgramDir, job.TargetPath(), pdf, options.overwrite);
         out << "Опись АДВ-6-1: " << OneLine(pdf) << "\n";
         for (const std::string& warning : warnings)
             err << OneLine(warning) << "\n";
+    } catch (const TargetExistsError&) {
+        return SkipExisting("опись АДВ-6-1: ", pdf, err);
     } catch (const std::exception& error) {
         err << "Сбой описи АДВ-6-1: " << OneLine(job.TargetPath()) << ": " << OneLine(error.what()) << "\n";
         return Outcome::Failed;
@@ -138,14 +147,15 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
         return Outcome::Skipped;
     }
     // A dangling symbolic link is there too: replacing it is overwriting.
-    if (EntryExists(targetPath) && !options.overwrite) {
-        err << "Пропущен: " << source << ": файл " << target << " существует (перезапись: --overwrite).\n";
-        return Outcome::Skipped;
-    }
+    if (EntryExists(targetPath) && !options.overwrite)
+        return SkipExisting(source + ": ", targetPath, err);
     const bool copies = ChooseConversionRules(job) == ConversionRules::Copy0400;
     const bool replacesSource = SameFile(job.SourcePath, targetPath);
     job.FailOnWarnings = options.strict;
+    job.OverwriteTarget = options.overwrite;
     if (!ConvertFile(job, ui)) {
+        if (job.TargetExisted)
+            return SkipExisting(source + ": ", targetPath, err);
         err << "Сбой: " << source << ": " << kConversionFailedText << " " << OneLine(job.FailureReason) << "\n";
         PrintWarnings(job, err);
         return Outcome::Failed;

@@ -3,8 +3,11 @@
 // only with --overwrite. tovrin-convert starts it for --inventory-pdf, so that the converter
 // itself never loads the painting libraries and stays small.
 // A text that could not be printed whole gives a line "Предупреждение: ..." on standard output;
-// the PDF is still written and the exit code is 0.
+// the PDF is still written and the exit code is 0. Without --overwrite, a file at PDF_PATH
+// (also one that appeared while the PDF was written) ends it with kPdfExists, untouched.
 #include "adv61/write_inventory_pdf.h"
+#include "cli/inventory_pdf_process.h"
+#include "files/output_file.h"
 
 #include <QGuiApplication>
 
@@ -39,7 +42,8 @@ int main(int argc, char** argv)
     } catch (const std::exception& error) {
         // On standard output: the caller takes it as the message.
         std::cout << error.what() << std::endl;
-        return 1;
+        // The safe writer kept what stood there; whatever else failed, that is the outcome.
+        return !overwrite && tovrin::EntryExists(argv[3]) ? tovrin::cli::kPdfExists : 1;
     }
     return 0;
 }

@@ -1,11 +1,14 @@
 #include "cli/inventory_pdf_process.h"
 
+#include "files/target_exists_error.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <spawn.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +29,21 @@ struct Pipe {
     }
 };
 
+// In the child between fork and exec: only calls that are safe there. The child is to get
+// SIGKILL when `parent` ends; if that has happened already (before the request took
+// effect), it is not started at all.
+[[noreturn]] void StartChild(const std::string& program, char* const* argv, pid_t parent, int output, int startError)
+{
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+        ::_exit(127);
+    const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (::dup2(output, STDOUT_FILENO) >= 0 && quiet >= 0 && ::dup2(quiet, STDERR_FILENO) >= 0)
+        ::execve(program.c_str(), argv, environ);
+    const int error = errno;
+    (void)!::write(startError, &error, sizeof error);
+    ::_exit(127);
+}
+
 std::string Trimmed(const std::string& text)
 {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -38,31 +56,39 @@ std::string Trimmed(const std::string& text)
 // neither UTF-8 nor anything a QString would give back unchanged) and returns its standard
 // output and exit status. Its reason for failing comes on its standard output; its standard
 // error carries only what Qt says by itself (a missing XDG_RUNTIME_DIR, fonts) and is kept
-// from the user's terminal.
+// from the user's terminal. The program is killed when we end: a converter stopped half way
+// must not leave it to write its PDF later.
 std::pair<std::string, int> RunForOutput(const std::string& program, const std::vector<std::string>& arguments)
 {
     Pipe output;
-    if (::pipe2(output.fds, O_CLOEXEC) != 0)
+    Pipe startError;  // carries errno when the program cannot be started; closed by the exec
+    if (::pipe2(output.fds, O_CLOEXEC) != 0 || ::pipe2(startError.fds, O_CLOEXEC) != 0)
         throw std::runtime_error("не удалось запустить " + program + ": " + std::strerror(errno));
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output.fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int started = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
-        throw std::runtime_error("не удалось запустить " + program + " (нет такого файла, или он не исполняемый)");
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("не удалось запустить " + program + ": " + std::strerror(errno));
+    if (pid == 0)
+        StartChild(program, argv.data(), parent, output.fds[1], startError.fds[1]);
     ::close(output.fds[1]);
     output.fds[1] = -1;
+    ::close(startError.fds[1]);
+    startError.fds[1] = -1;
+    int error = 0;
+    ssize_t got = 0;
+    while ((got = ::read(startError.fds[0], &error, sizeof error)) < 0 && errno == EINTR) { }
+    if (got > 0) {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) { }
+        throw std::runtime_error("не удалось запустить " + program + " (нет такого файла, или он не исполняемый)");
+    }
     std::string text;
     char buffer[4096];
     for (;;) {
-        const ssize_t got = ::read(output.fds[0], buffer, sizeof buffer);
+        got = ::read(output.fds[0], buffer, sizeof buffer);
         if (got > 0)
             text.append(buffer, static_cast<std::size_t>(got));
         else if (got == 0 || errno != EINTR)
@@ -84,6 +110,8 @@ std::vector<std::string> WriteInventoryPdfInProcess(const std::string& toolFolde
     if (overwrite)
         arguments.emplace_back("--overwrite");
     const auto [output, status] = RunForOutput(program, arguments);
+    if (status == kPdfExists)
+        throw TargetExistsError(pdfPath);
     if (status != 0) {
         const std::string message = Trimmed(output);
         throw std::runtime_error(message.empty() ? program + " завершилась с ошибкой" : message);

@@ -47,6 +47,10 @@ struct ConversionJob {
 
     // A conversion with warnings fails and writes no target.
     bool FailOnWarnings = false;
+    // False: an existing target is kept, also one that appears while the conversion runs;
+    // the conversion then fails with TargetExisted set.
+    bool OverwriteTarget = true;
+    bool TargetExisted = false;
     // What the last ConvertFile noticed, in line order. Of each kind only the first
     // kKeptWarnings are kept (a file can hold one on every line), so that a kind that comes
     // late is never crowded out; WarningCounts counts each kind in full, WarningCount all.

@@ -12,6 +12,7 @@
 #include "files/line_reader.h"
 #include "files/line_writer.h"
 #include "files/program_folder_files.h"
+#include "files/target_exists_error.h"
 #include "files/temporary_file_lock.h"
 #include "record_text/amount.h"
 #include "record_text/record_format.h"
@@ -46,6 +47,8 @@ bool SameExistingFile(const std::string& a, const std::string& b)
     const bool same = std::filesystem::equivalent(a, b, error);
     return !error && same;
 }
+
+Existing TargetExisting(const ConversionJob& job) { return job.OverwriteTarget ? Existing::Replace : Existing::Keep; }
 
 // TMP inside the program folder, found without regard to letter case, created (one level)
 // when missing.
@@ -126,7 +129,7 @@ private:
 
     void WritePass2(const std::string& temporary, TemporaryFileLock& lock)
     {
-        LineWriter out(job_.TargetPath(), LineWriter::Mode::Safe);
+        LineWriter out(job_.TargetPath(), LineWriter::Mode::Safe, TargetExisting(job_));
         LineReader in(temporary);
         std::string line;
         for (int n = format::kHeaderLine; n <= format::kInventoryLine; ++n) {
@@ -155,7 +158,7 @@ void CopyAs0400(ConversionJob& job, UserInterface& ui)
     ui.ShowMessage("Данные в формате 04.00!");
     // The file system, not the spelling, decides whether both paths are one file.
     if (!SameExistingFile(job.SourcePath, job.TargetPath()))
-        CopyFileKeepingTime(job.SourcePath, job.TargetPath());
+        CopyFileKeepingTime(job.SourcePath, job.TargetPath(), TargetExisting(job));
 }
 
 }  // namespace
@@ -184,6 +187,7 @@ bool ConvertFile(ConversionJob& job, UserInterface& ui)
     job.WarningCounts.clear();
     job.WarningCount = 0;
     job.Summary = {};
+    job.TargetExisted = false;
     const Rules rules = ChooseConversionRules(job);
     if (rules == Rules::Unsupported) {
         job.FailureReason = BeginsWithUtf8Mark(job.SourcePath) ? "Файл " + job.SourcePath
@@ -200,6 +204,9 @@ bool ConvertFile(ConversionJob& job, UserInterface& ui)
         else
             TwoPassRewrite(job, rules, ui).Run();
         return true;
+    } catch (const TargetExistsError& error) {
+        job.TargetExisted = true;
+        job.FailureReason = error.what();
     } catch (const std::exception& error) {
         job.FailureReason = error.what();
     } catch (...) {

@@ -25,12 +25,13 @@ void CreateFolders(const std::string& folder)
 
 }  // namespace
 
-void CopyFileKeepingTime(const std::string& source, const std::string& target)
+void CopyFileKeepingTime(const std::string& source, const std::string& target, Existing existing)
 {
-    CopyFileKeepingTime(source, target, RealSystemCalls());
+    CopyFileKeepingTime(source, target, RealSystemCalls(), existing);
 }
 
-void CopyFileKeepingTime(const std::string& source, const std::string& target, const SystemCalls& sys)
+void CopyFileKeepingTime(const std::string& source, const std::string& target, const SystemCalls& sys,
+                         Existing existing)
 {
     const FileDescriptor input = OpenRegularFile(source, O_RDONLY, 0, sys, "открытие файла для чтения");
     struct stat sourceStat { };
@@ -44,7 +45,7 @@ void CopyFileKeepingTime(const std::string& source, const std::string& target, c
         throw IoError(EISDIR, target, "запись в файл, который является папкой");
     CreateFolders(std::filesystem::path(target).parent_path().string());
 
-    OutputFile output(target, true, sys);
+    OutputFile output(target, true, sys, existing);
     output.AppendFrom(input.get(), 0, source);
     output.SetModificationTime(sourceStat.st_mtim.tv_sec, sourceStat.st_mtim.tv_nsec);
     output.Commit();

@@ -17,8 +17,14 @@ constexpr std::size_t kBlockSize = std::size_t{256} * 1024;
 
 LineWriter::LineWriter(std::string path, Mode mode) : LineWriter(std::move(path), mode, RealSystemCalls()) { }
 
-LineWriter::LineWriter(std::string path, Mode mode, const SystemCalls& sys)
-    : sys_(sys), file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe, sys)), buffer_(kBlockSize)
+LineWriter::LineWriter(std::string path, Mode mode, Existing existing)
+    : LineWriter(std::move(path), mode, RealSystemCalls(), existing)
+{
+}
+
+LineWriter::LineWriter(std::string path, Mode mode, const SystemCalls& sys, Existing existing)
+    : sys_(sys), file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe, sys, existing)),
+      buffer_(kBlockSize)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/output_file.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,7 +10,6 @@
 namespace tovrin {
 
 class LineReader;
-class OutputFile;
 class SystemCalls;
 
 // Writes lines, each followed by CR LF, through a large buffer. Nothing else is added.
@@ -20,8 +21,9 @@ public:
     };
 
     LineWriter(std::string path, Mode mode);  // throws IoError
-    LineWriter(std::string path, Mode mode, const SystemCalls& sys);
-    ~LineWriter();  // without Commit(), a Safe target stays untouched
+    LineWriter(std::string path, Mode mode, const SystemCalls& sys, Existing existing = Existing::Replace);
+    LineWriter(std::string path, Mode mode, Existing existing);  // what a Safe writer does with an existing target
+    ~LineWriter();                                               // without Commit(), a Safe target stays untouched
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 

@@ -3,14 +3,18 @@
 #include "files/folder_sync_error.h"
 #include "files/io_error.h"
 #include "files/regular_file.h"
+#include "files/shared_folder.h"
 #include "files/stale_temporaries.h"
 #include "files/system_calls.h"
+#include "files/target_exists_error.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tovrin {
 
@@ -91,11 +95,21 @@ OutputFile::OutputFile(std::string path, bool safe, const SystemCalls& sys, Exis
 void OutputFile::OpenScratch()
 {
     RefuseReadOnlyTarget(path_, sys_);
+    // In a shared folder only a file created here and now is surely ours.
+    const bool shared = IsSharedFolder(dir_, sys_);
     for (int attempt = 0;; ++attempt) {
-        fd_ = OpenRegularFile(path_, O_WRONLY | O_CREAT | O_NOFOLLOW, 0666, sys_, "открытие файла для записи");
+        try {
+            fd_ = OpenRegularFile(path_, O_WRONLY | O_CREAT | O_NOFOLLOW | (shared ? O_EXCL : 0), 0666, sys_,
+                                  "открытие файла для записи");
+        } catch (const IoError& error) {
+            if (shared && error.code() == EEXIST)
+                ThrowInSharedFolder(path_, dir_, "открытие файла для записи");
+            throw;
+        }
         struct stat st { };
         if (sys_.Fstat(fd_.get(), &st) != 0)
             ThrowIoError(path_, "чтение свойств файла");
+        RefuseForeignFile(path_, st, "открытие файла для записи", sys_);
         if (st.st_nlink <= 1)
             break;
         // Another name of the same file would see every byte written here: this name gets
@@ -114,7 +128,10 @@ void OutputFile::CheckSafeTarget()
     if (sys_.Lstat(path_.c_str(), &st) != 0)
         return;
     if (existing_ == Existing::Keep)
-        throw IoError(EEXIST, path_, "запись файла: он уже существует, а перезапись не разрешена");
+        throw TargetExistsError(path_);
+    // Whoever left it there, it goes nowhere but to its owner.
+    if (IsSharedFolder(dir_, sys_))
+        ThrowInSharedFolder(path_, dir_, "замена файла");
     RefuseReadOnlyTarget(path_, sys_);
     if (S_ISREG(st.st_mode)) {
         mode_ = st.st_mode & 07777;
@@ -283,8 +300,9 @@ void OutputFile::NameUnnamedFile()
     throw IoError(EEXIST, path_, "создание временного файла");
 }
 
-// The new file takes the place of the old one with its owner, group and mode. Only root
-// may give a file away: for anyone else the group alone is tried, and the file stays theirs.
+// The new file takes the place of the old one with its owner, group, extended attributes
+// (its ACL among them) and mode. Only root may give a file away: for anyone else the group
+// alone is tried, and the file stays theirs.
 void OutputFile::KeepOwnerAndMode()
 {
     if (!keepMode_)
@@ -297,9 +315,72 @@ void OutputFile::KeepOwnerAndMode()
             ThrowIoError(path_, "установка владельца файла");
         sys_.Fchown(fd_.get(), static_cast<uid_t>(-1), group_);
     }
+    // After the owner, which clears a file capability; before the mode, which then sets the
+    // ACL's mask as the old file had it.
+    KeepAttributes();
     // After the owner: changing it clears the set-user and set-group bits.
     if (sys_.Fchmod(fd_.get(), mode_) != 0)
         ThrowIoError(path_, "установка прав доступа");
+}
+
+// The names of the extended attributes of the file at `path`, each ending in a NUL; empty
+// where the file system keeps none.
+std::vector<char> OutputFile::AttributeNames() const
+{
+    for (;;) {
+        const ssize_t size = sys_.ListAttributes(path_.c_str(), nullptr, 0);
+        if (size == 0)
+            return {};
+        if (size < 0)
+            break;
+        std::vector<char> names(static_cast<std::size_t>(size));
+        const ssize_t got = sys_.ListAttributes(path_.c_str(), names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<std::size_t>(got));
+            return names;
+        }
+        if (errno != ERANGE)  // ERANGE: one was added meanwhile, ask again
+            break;
+    }
+    if (errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOENT)
+        return {};
+    ThrowIoError(path_, "чтение расширенных атрибутов файла");
+}
+
+// Every extended attribute of the file being replaced but the temporaries' mark. One the
+// program may not set (another namespace than user's and the ACLs, not root) is left out;
+// any other failure fails the write, since an ACL left behind would change who may read.
+void OutputFile::KeepAttributes()
+{
+    struct stat old { };
+    if (sys_.Lstat(path_.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+        return;
+    const std::vector<char> names = AttributeNames();
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1) {
+        const std::string name = names.data() + at;
+        if (name.empty() || name == kTemporaryMark)
+            continue;
+        std::vector<char> value;
+        ssize_t size = 0;
+        do {
+            size = sys_.GetAttribute(path_.c_str(), name.c_str(), nullptr, 0);
+            if (size < 0)
+                break;
+            value.resize(static_cast<std::size_t>(size));
+            size = sys_.GetAttribute(path_.c_str(), name.c_str(), value.data(), value.size());
+        } while (size < 0 && errno == ERANGE);
+        if (size < 0) {
+            if (errno == ENODATA)
+                continue;  // removed meanwhile
+            ThrowIoError(path_, "чтение расширенного атрибута " + name);
+        }
+        if (sys_.SetAttribute(fd_.get(), name.c_str(), value.data(), static_cast<std::size_t>(size)) == 0)
+            continue;
+        const bool ours = name.rfind("user.", 0) == 0 || name.rfind("system.", 0) == 0;
+        if (errno == EPERM && !ours)
+            continue;
+        ThrowIoError(path_, "перенос расширенного атрибута " + name + " на новый файл");
+    }
 }
 
 void OutputFile::MoveIntoPlace()
@@ -309,15 +390,21 @@ void OutputFile::MoveIntoPlace()
             ThrowIoError(path_, "замена файла");
         return;
     }
-    if (sys_.RenameNoReplace(tempPath_.c_str(), path_.c_str()) == 0)
-        return;
-    if (errno != EINVAL)
-        ThrowIoError(path_, "запись файла");
-    // A file system that cannot refuse to replace in the rename itself.
-    if (EntryExists(path_))
-        throw IoError(EEXIST, path_, "запись файла: он уже существует, а перезапись не разрешена");
-    if (sys_.Rename(tempPath_.c_str(), path_.c_str()) != 0)
-        ThrowIoError(path_, "запись файла");
+    if (sys_.RenameNoReplace(tempPath_.c_str(), path_.c_str()) != 0) {
+        if (errno == EEXIST)
+            throw TargetExistsError(path_);
+        if (errno != EINVAL && errno != ENOSYS)
+            ThrowIoError(path_, "запись файла");
+        // A file system (or kernel) that cannot refuse to replace in the rename itself: a
+        // second name made by link() is refused as well when something stands there.
+        if (sys_.Link(tempPath_.c_str(), path_.c_str()) != 0) {
+            if (errno == EEXIST)
+                throw TargetExistsError(path_);
+            ThrowIoError(path_, "запись файла");
+        }
+        // The target is in place; the temporary name is only a second name of it now.
+        sys_.Unlink(tempPath_.c_str());
+    }
 }
 
 void OutputFile::Commit()
@@ -345,13 +432,17 @@ void OutputFile::Commit()
         RefuseReadOnlyTarget(path_, sys_);
         if (unnamed_)
             NameUnnamedFile();
-        // Renamed while still open and locked, so that no cleaning writer takes it for stale.
+        // Renamed while still open, locked and marked, so that no cleaning writer takes it for
+        // stale, and a kill just before leaves a temporary the next write can tell as its own.
         MoveIntoPlace();
         tempPath_.clear();
     } catch (...) {
         Discard();
         throw;
     }
+    // A finished file carries no mark; taken off at once, through the descriptor that still
+    // holds the very file. Best effort: the file itself is complete and in place.
+    UnmarkTemporary(fd_.get(), sys_);
     // From here on the new file is in place: every failure says so.
     const bool closed = fd_.Close() == 0;
     int err = errno;

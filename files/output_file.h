@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovrin {
 
@@ -12,19 +13,24 @@ class SystemCalls;
 // What a safe write does with a file that already stands at its path.
 enum class Existing {
     Replace,  // replaced (when not read-only)
-    Keep,     // kept: the write fails with EEXIST
+    Keep,     // kept: the write fails with TargetExistsError, also when it appears meanwhile
 };
 
 // A file being written. In safe mode the bytes go to an unnamed (or hidden, locked
 // temporary) file in the target's own folder, which replaces the target by rename only once
 // it is complete and synced: a failure or a kill at any moment leaves the old target as it
 // was, a symbolic link or another hard link at the target is replaced rather than written
-// through, and the replaced file's owner and mode carry over. A hidden temporary file of
-// the same target that a killed writer left behind is removed by the next safe write of
-// it. An existing target without any write permission bit is refused, as is anything but a
-// regular file or a symbolic link. Otherwise (scratch files) the bytes are written over the
-// old content of a regular file in place (a file with another hard link is given up for a
-// new one first), and the file is cut to what was written when it is committed or dropped.
+// through, and the replaced file's owner, group, extended attributes (ACLs among them) and
+// mode carry over. The temporary's mark is taken off right after the rename. With Existing::Keep
+// the rename never replaces anything, not even a file that appeared while this one was
+// written. A hidden temporary file of the same target that a killed writer left behind is
+// removed by the next safe write of it. An existing target without any write permission bit
+// is refused, as is anything but a regular file or a symbolic link, and any existing target
+// in a shared folder (sticky and writable by all, as /tmp). Otherwise (scratch files) the
+// bytes are written over the old content of a regular file in place (a file with another
+// hard link is given up for a new one first), and the file is cut to what was written when
+// it is committed or dropped; a scratch file of another user, or one that already stood in a
+// shared folder, is refused.
 class OutputFile {
 public:
     // Throws IoError. `sys` must outlive the object.
@@ -56,6 +62,8 @@ private:
     bool OpenNamedTemporary(unsigned number);
     void NameUnnamedFile();
     void KeepOwnerAndMode();
+    void KeepAttributes();
+    std::vector<char> AttributeNames() const;
     void MoveIntoPlace();
     void StartWriteBack();
     void Discard() noexcept;

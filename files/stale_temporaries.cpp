@@ -15,16 +15,9 @@ namespace tovrin {
 
 namespace {
 
-constexpr const char* kMark = "user.tovrin.temporary";
-
-// True when the file holds our mark, or when its file system keeps no marks at all (the
-// exact name is then all there is to go by).
-bool CarriesMark(int fd, const SystemCalls& sys)
-{
-    if (sys.GetMark(fd, kMark) >= 0)
-        return true;
-    return errno == ENOTSUP || errno == EOPNOTSUPP;
-}
+// Only a file that holds our mark is provably ours. Where the file system keeps no marks
+// (or the mark cannot be read) a file of our exact name may be the user's own.
+bool CarriesMark(int fd, const SystemCalls& sys) { return sys.GetMark(fd, kTemporaryMark) >= 0; }
 
 }  // namespace
 
@@ -39,7 +32,12 @@ std::string TemporaryNameFor(const std::string& folder, const std::string& name,
     return folder + "/.tovrin-" + hash.toStdString() + "-" + std::to_string(number);
 }
 
-void MarkAsTemporary(int fd, const SystemCalls& sys) { sys.SetMark(fd, kMark); }
+void MarkAsTemporary(int fd, const SystemCalls& sys) { sys.SetMark(fd, kTemporaryMark); }
+
+bool UnmarkTemporary(int fd, const SystemCalls& sys)
+{
+    return sys.RemoveMark(fd, kTemporaryMark) == 0 || errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP;
+}
 
 void RemoveStaleTemporaries(const std::string& folder, const std::string& name, const SystemCalls& sys)
 {

@@ -15,12 +15,19 @@ class SystemCalls;
 inline constexpr unsigned kTemporaryNames = 32;
 std::string TemporaryNameFor(const std::string& folder, const std::string& name, unsigned number);
 
+// The mark: an extended attribute without a value.
+inline constexpr char kTemporaryMark[] = "user.tovrin.temporary";
+
 // Sets the mark on a temporary file just created; a file system without marks is no error.
 void MarkAsTemporary(int fd, const SystemCalls& sys);
 
+// Takes the mark off a temporary file that has just become the target: a finished file
+// carries none. False (errno set) when a mark that is there could not be removed.
+bool UnmarkTemporary(int fd, const SystemCalls& sys);
+
 // Removes from `folder` the temporary files of the target `name` that a killed writer left
-// behind: a regular file of one of those exact names, not locked, and marked as ours where
-// the file system keeps marks. Anything else stays. Best effort: what cannot be removed stays.
+// behind: a regular file of one of those exact names, not locked, and marked as ours. Anything
+// else stays, also every such name where the file system keeps no marks. Best effort: what cannot be removed stays.
 void RemoveStaleTemporaries(const std::string& folder, const std::string& name, const SystemCalls& sys);
 
 }  // namespace tovrin

@@ -39,6 +39,10 @@ int SystemCalls::Fstat(int fd, struct stat* st) const { return ::fstat(fd, st); 
 
 int SystemCalls::Lstat(const char* path, struct stat* st) const { return ::lstat(path, st); }
 
+int SystemCalls::Stat(const char* path, struct stat* st) const { return ::stat(path, st); }
+
+uid_t SystemCalls::EffectiveUser() const { return ::geteuid(); }
+
 int SystemCalls::Fchmod(int fd, mode_t mode) const { return ::fchmod(fd, mode); }
 
 int SystemCalls::Fchown(int fd, uid_t owner, gid_t group) const { return ::fchown(fd, owner, group); }
@@ -57,6 +61,23 @@ int SystemCalls::SetMark(int fd, const char* name) const { return ::fsetxattr(fd
 
 ssize_t SystemCalls::GetMark(int fd, const char* name) const { return ::fgetxattr(fd, name, nullptr, 0); }
 
+int SystemCalls::RemoveMark(int fd, const char* name) const { return ::fremovexattr(fd, name); }
+
+ssize_t SystemCalls::ListAttributes(const char* path, char* names, size_t size) const
+{
+    return ::llistxattr(path, names, size);
+}
+
+ssize_t SystemCalls::GetAttribute(const char* path, const char* name, void* value, size_t size) const
+{
+    return ::lgetxattr(path, name, value, size);
+}
+
+int SystemCalls::SetAttribute(int fd, const char* name, const void* value, size_t size) const
+{
+    return ::fsetxattr(fd, name, value, size, 0);
+}
+
 int SystemCalls::Linkat(int fd, const char* newPath) const
 {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -69,6 +90,8 @@ int SystemCalls::RenameNoReplace(const char* from, const char* to) const
 {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
+
+int SystemCalls::Link(const char* from, const char* to) const { return ::link(from, to); }
 
 int SystemCalls::Unlink(const char* path) const { return ::unlink(path); }
 

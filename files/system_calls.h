@@ -26,6 +26,8 @@ public:
     virtual int Fsync(int fd) const;
     virtual int Fstat(int fd, struct stat* st) const;
     virtual int Lstat(const char* path, struct stat* st) const;
+    virtual int Stat(const char* path, struct stat* st) const;  // follows links
+    virtual uid_t EffectiveUser() const;
     virtual int Fchmod(int fd, mode_t mode) const;
     virtual int Fchown(int fd, uid_t owner, gid_t group) const;
     virtual int Futimens(int fd, const struct timespec times[2]) const;
@@ -33,9 +35,16 @@ public:
     virtual int Flock(int fd, int operation) const;
     virtual int SetMark(int fd, const char* name) const;      // fsetxattr with an empty value
     virtual ssize_t GetMark(int fd, const char* name) const;  // fgetxattr; -1 with ENODATA when unset
-    virtual int Linkat(int fd, const char* newPath) const;    // gives the open unnamed file `fd` a name
+    virtual int RemoveMark(int fd, const char* name) const;   // fremovexattr
+    // The extended attributes of the file at `path` itself (a link is not followed):
+    // llistxattr, lgetxattr; and fsetxattr to give one to an open file.
+    virtual ssize_t ListAttributes(const char* path, char* names, size_t size) const;
+    virtual ssize_t GetAttribute(const char* path, const char* name, void* value, size_t size) const;
+    virtual int SetAttribute(int fd, const char* name, const void* value, size_t size) const;
+    virtual int Linkat(int fd, const char* newPath) const;  // gives the open unnamed file `fd` a name
     virtual int Rename(const char* from, const char* to) const;
     virtual int RenameNoReplace(const char* from, const char* to) const;  // EEXIST when `to` exists
+    virtual int Link(const char* from, const char* to) const;             // EEXIST when `to` exists
     virtual int Unlink(const char* path) const;
     virtual int Close(int fd) const;
 };

@@ -2,6 +2,7 @@
 
 #include "files/io_error.h"
 #include "files/regular_file.h"
+#include "files/shared_folder.h"
 #include "files/system_calls.h"
 
 #include <cerrno>
@@ -21,8 +22,18 @@ TemporaryFileLock::TemporaryFileLock(std::string path, const SystemCalls& sys) :
 
 void TemporaryFileLock::Open()
 {
+    // The file created here is the one the conversion then writes its data into: in a shared
+    // folder that would be a file left open to every user, or one another user left there.
+    const auto slash = path_.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
+    if (IsSharedFolder(folder, sys_))
+        ThrowInSharedFolder(path_, folder, "открытие временного файла");
     try {
         fd_ = OpenRegularFile(path_, O_RDONLY | O_CREAT | O_NOFOLLOW, 0666, sys_, "открытие временного файла");
+        struct stat st { };
+        if (sys_.Fstat(fd_.get(), &st) != 0)
+            ThrowIoError(path_, "чтение свойств временного файла");
+        RefuseForeignFile(path_, st, "открытие временного файла", sys_);
     } catch (const IoError& error) {
         struct stat st { };
         if (error.code() == ELOOP && sys_.Lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode))

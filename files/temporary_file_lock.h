@@ -13,7 +13,9 @@ class SystemCalls;
 // is created when missing but never changed here; a symbolic link in its place is refused
 // rather than followed, and a FIFO, a device or a folder is refused without waiting on it.
 // A file with another hard link is given up for a new one of its own, so that nothing
-// written to it shows under the other name.
+// written to it shows under the other name. A file of another user, and any file in a
+// shared folder (sticky and writable by all, as /tmp), is refused: the data written there
+// next would be open to others.
 class TemporaryFileLock {
 public:
     explicit TemporaryFileLock(std::string path);  // opens the file; throws IoError

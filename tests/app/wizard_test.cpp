@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sys/file.h>
 #include <unistd.h>
@@ -279,6 +281,60 @@ TEST_F(WizardTest, ADanglingLinkAtTheTargetIsAskedAboutLikeAFile)
     EXPECT_EQ(answers.Seen()[0].text, QString::fromStdString("Файл " + folder + "pfr00.01 существует. Перезаписать?"));
     EXPECT_TRUE(std::filesystem::is_symlink(folder + "pfr00.01"));
 }
+
+struct LateTargetCase {
+    std::string name;
+    bool duringConversion;  // else while step 4 is shown
+    bool yes;
+};
+
+void PrintTo(const LateTargetCase& c, std::ostream* os) { *os << c.name; }
+
+class LateTargetTest : public WizardTest, public testing::WithParamInterface<LateTargetCase> { };
+
+// A file that appears at the target after step 3 (while step 4 is shown, or while the
+// conversion runs: here while its message box is open) is replaced only after the overwrite
+// question is asked again and answered yes; on no, the wizard stays in step 4.
+TEST_P(LateTargetTest, IsReplacedOnlyAfterTheQuestionIsAskedAgain)
+{
+    const LateTargetCase& c = GetParam();
+    const std::string source = data.Write("pfr00.01", File0400());
+    const std::string target = OutFolder() + "/pfr00.01";
+    const auto appear = [&target] { std::ofstream(target) << "came first"; };
+    Open();
+    GoToStep4(source, OutFolder());
+    ModalAnswerer answers;
+    if (c.duringConversion) {
+        answers.Then([&appear](QWidget* box) {
+            appear();
+            Press(kOk)(box);
+        });
+    } else {
+        appear();
+    }
+    answers.Then(Press(c.yes ? kYes : kNo));
+    if (c.yes)
+        answers.Then(Press(kOk)).Then(Press(QStringLiteral("Выход")));
+    Click("BForward");
+    const auto question = std::find_if(answers.Seen().begin(), answers.Seen().end(), [&target](const SeenModal& box) {
+        return box.text == QString::fromStdString("Файл " + target + " существует. Перезаписать?");
+    });
+    ASSERT_NE(question, answers.Seen().end());
+    EXPECT_TRUE(test::HasBoxKind(*question, test::BoxKind::Warning));
+    EXPECT_EQ(question->buttons, QStringList({kYes, kNo}));
+    EXPECT_EQ(test::ReadAll(target), c.yes ? File0400() : "came first");
+    EXPECT_EQ(wizard->isVisible(), !c.yes);
+    if (!c.yes) {
+        EXPECT_EQ(job.Step, 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LateTargetTest,
+                         testing::Values(LateTargetCase{"BeforeFinishReplaced", false, true},
+                                         LateTargetCase{"BeforeFinishKept", false, false},
+                                         LateTargetCase{"DuringConversionReplaced", true, true},
+                                         LateTargetCase{"DuringConversionKept", true, false}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WizardTest, AFailedConversionOffersItsReasonAndCanBeRunAgain)
 {

@@ -1,5 +1,6 @@
 #include "cli/batch_conversion.h"
 #include "cli/command_line.h"
+#include "files/target_exists_error.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <sys/file.h>
 #include <unistd.h>
@@ -272,6 +274,58 @@ TEST(BatchConversion, WaitsForABusyProgramFolder)
     EXPECT_TRUE(std::filesystem::exists(data.Path() + "out/b00.01"));
 }
 
+// A target that appears after the run looked for it (written by another run that held the
+// program folder meanwhile) is kept: this run is the one skipped, in the same words.
+TEST(BatchConversion, ATargetThatAppearsWhileWaitingIsKept)
+{
+    TempFolder program, data;
+    const std::string temporary = program.Write("TMP/tmp.txt", "");
+    const std::string target = data.Path() + "out/a00.01";
+    data.Write("out/.keep", "");
+    // The other run: it holds the program folder until this one waits, then writes the target.
+    class OtherRun : public std::stringbuf {
+    public:
+        OtherRun(const std::string& lockPath, std::string target)
+            : fd_(::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC)), target_(std::move(target))
+        {
+            EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+        }
+        ~OtherRun() override { End(); }
+
+    protected:
+        int sync() override
+        {
+            if (fd_ >= 0 && str().find("Ожидание: ") != std::string::npos) {
+                std::ofstream(target_) << "the other run's";
+                End();
+            }
+            return std::stringbuf::sync();
+        }
+
+    private:
+        void End()
+        {
+            if (fd_ >= 0)
+                ::close(fd_);
+            fd_ = -1;
+        }
+        int fd_;
+        std::string target_;
+    } other(temporary, target);
+    std::ostream err(&other);
+    std::ostringstream out;
+    const std::string source = data.Write("a00.01", kGood2000);
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", source, data.Path() + "out"}), program.Path(),
+                           {out, err}),
+              kSomeRefusedOrSkipped)
+        << out.str() << other.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(other.str().find("Пропущен: " + source + ": файл " + target + " существует (перезапись: --overwrite)"),
+              std::string::npos)
+        << other.str();
+    EXPECT_EQ(ReadAll(target), "the other run's");
+}
+
 TEST(CommandLine, UsageErrors)
 {
     const std::vector<std::vector<std::string>> bad = {
@@ -503,6 +557,27 @@ TEST(BatchConversion, AnExistingInventoryPdfIsKeptWithoutOverwrite)
             }
         }
     }
+}
+
+// A PDF that appears while the inventory is written is kept, and said so as for one found
+// before.
+TEST(BatchConversion, AnInventoryPdfThatAppearsMeanwhileIsKept)
+{
+    TempFolder program, data;
+    program.Write("TABL/FIRMA.DBF", test::DbfBytes({{{"INN", 10}, {"KOD_PRICH", 9}}, {{"7701", "0101"}}, {}}));
+    data.Write("out/.keep", "");
+    const InventoryWriter writer = [](const std::string&, const std::string&, const std::string& pdf,
+                                      bool) -> std::vector<std::string> { throw TargetExistsError(pdf); };
+    std::ostringstream out, err;
+    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inventory-pdf", "--inn", "1", "--kpp", "2",
+                                             data.Write("a00.01", kGood2000), data.Path() + "out"}),
+                           program.Path(), {out, err}, writer),
+              kSomeRefusedOrSkipped)
+        << err.str();
+    EXPECT_NE(err.str().find("Пропущен: опись АДВ-6-1: файл " + data.Path() + "out/a00.01.adv61.pdf существует"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(err.str().find("Сбой"), std::string::npos) << err.str();
 }
 
 // A symbolic link to nowhere at the target is an existing target: not replaced without

@@ -34,4 +34,11 @@ status=0
 convert >"$work/stdout" 2>"$work/stderr" || status=$?
 [ "$status" = 3 ] || { echo "existing PDF: status $status, not 3"; exit 1; }
 [ "$(sha256sum < "$work/out/a00.01.adv61.pdf")" = "$sum" ] || { echo "existing PDF replaced"; exit 1; }
+# The PDF program itself, as the converter starts it once the PDF has appeared meanwhile:
+# the file is kept and the status tells the converter to skip it.
+status=0
+"$program/tovrin-inventory-pdf" "$program/" "$work/out/a00.01" "$work/out/a00.01.adv61.pdf" >"$work/stdout" \
+  2>/dev/null || status=$?
+[ "$status" = 3 ] || { echo "PDF program on an existing PDF: status $status, not 3"; cat "$work/stdout"; exit 1; }
+[ "$(sha256sum < "$work/out/a00.01.adv61.pdf")" = "$sum" ] || { echo "existing PDF replaced by the PDF program"; exit 1; }
 echo "inventory PDF: links and existing files kept, nothing on standard error"

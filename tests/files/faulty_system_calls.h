@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 
 namespace tovrin::test {
@@ -21,11 +22,13 @@ public:
     int fileSyncError = 0;         // fsync of a file fails with this
     int folderSyncError = 0;       // fsync of a folder fails with this
     int renameError = 0;
-    int truncateError = 0;        // ftruncate fails with this
-    int readError = 0;            // read fails with this
-    std::size_t mostPerRead = 0;  // reads give at most this many bytes (0: all asked)
-    bool interruptReads = false;  // every other read is interrupted (EINTR)
-    bool noMarks = false;         // a file system without extended attributes
+    int truncateError = 0;             // ftruncate fails with this
+    int readError = 0;                 // read fails with this
+    std::size_t mostPerRead = 0;       // reads give at most this many bytes (0: all asked)
+    bool interruptReads = false;       // every other read is interrupted (EINTR)
+    bool noMarks = false;              // a file system without extended attributes
+    int noReplaceError = 0;            // renameat2 with RENAME_NOREPLACE fails with this (EINVAL, ENOSYS)
+    std::function<void()> beforeMove;  // runs as the final rename or link begins: a file appears
 
     mutable std::atomic<long long> copies{0};  // copy_file_range calls that copied something
     mutable std::atomic<int> interruptions{0};
@@ -104,10 +107,33 @@ public:
 
     int Rename(const char* from, const char* to) const override
     {
-        return renameError != 0 ? Fail(renameError) : SystemCalls::Rename(from, to);
+        if (renameError != 0)
+            return Fail(renameError);
+        Moving();
+        return SystemCalls::Rename(from, to);
+    }
+
+    int RenameNoReplace(const char* from, const char* to) const override
+    {
+        if (noReplaceError != 0)
+            return Fail(noReplaceError);
+        Moving();
+        return SystemCalls::RenameNoReplace(from, to);
+    }
+
+    int Link(const char* from, const char* to) const override
+    {
+        Moving();
+        return SystemCalls::Link(from, to);
     }
 
 private:
+    void Moving() const
+    {
+        if (beforeMove)
+            beforeMove();
+    }
+
     static int Fail(int error)
     {
         errno = error;

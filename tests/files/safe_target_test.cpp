@@ -5,6 +5,7 @@
 #include "files/output_file.h"
 #include "files/stale_temporaries.h"
 #include "files/system_calls.h"
+#include "files/target_exists_error.h"
 #include "files/temporary_file_lock.h"
 #include "tests/files/faulty_system_calls.h"
 #include "tests/support/temp_folder.h"
@@ -102,8 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const TempFolder& f) { return NameOf(LeaveTemporary(f, "target.txt", 3, false)); }, false, false},
         StaleCase{"OurExactNameAndMarked",
                   [](const TempFolder& f) { return NameOf(LeaveTemporary(f, "target.txt", 3, true)); }, false, true},
+        // Without marks nothing is provably ours: the user's own file may bear our exact name.
         StaleCase{"OurExactNameWhereNoMarksAreKept",
-                  [](const TempFolder& f) { return NameOf(LeaveTemporary(f, "target.txt", 0, false)); }, true, true},
+                  [](const TempFolder& f) { return NameOf(LeaveTemporary(f, "target.txt", 0, false)); }, true, false},
+        StaleCase{"UsersFileOfOurExactNameWhereNoMarksAreKept",
+                  [](const TempFolder& f) { return UserFile(f, ".target.txt.tovrin-3"); }, true, false},
         StaleCase{"MarkedButOfAnotherTarget",
                   [](const TempFolder& f) { return NameOf(LeaveTemporary(f, "other.dat", 1, true)); }, false, false},
         StaleCase{"MarkedButNotOneOfOurNumbers",
@@ -233,6 +237,44 @@ TEST(SafeTargets, AnExistingFileIsKeptWhenOverwritingWasNotAsked)
         EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"form.pdf", "late.pdf"}));
     }
 }
+
+struct LateTargetCase {
+    std::string name;
+    int noReplaceError;  // how renameat2 with RENAME_NOREPLACE fails, if it does
+};
+
+void PrintTo(const LateTargetCase& c, std::ostream* os) { *os << c.name; }
+
+class LateTargetTest : public testing::TestWithParam<LateTargetCase> { };
+
+// Without overwriting, the final step replaces nothing, not even a file that appears after
+// every test for it (another writer of the same name): where the file system cannot rename
+// without replacing, a second name made by link() refuses just as well.
+TEST_P(LateTargetTest, IsKeptWhenOverwritingWasNotAsked)
+{
+    for (const int tmpfileError : {0, EOPNOTSUPP}) {
+        SCOPED_TRACE(tmpfileError == 0 ? "unnamed" : "named");
+        TempFolder folder;
+        FaultySystemCalls sys;
+        sys.tmpfileError = tmpfileError;
+        sys.noReplaceError = GetParam().noReplaceError;
+        WriteSafely(folder.Path() + "alone.pdf", "new", sys, Existing::Keep);
+        EXPECT_EQ(ReadAll(folder.Path() + "alone.pdf"), "new");
+
+        OutputFile file(folder.Path() + "late.pdf", true, sys, Existing::Keep);
+        file.Write("new", 3);
+        sys.beforeMove = [&folder] { folder.Write("late.pdf", "came first"); };
+        EXPECT_THROW(file.Commit(), TargetExistsError);
+        EXPECT_EQ(ReadAll(folder.Path() + "late.pdf"), "came first");
+        EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"alone.pdf", "late.pdf"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Renames, LateTargetTest,
+                         testing::Values(LateTargetCase{"RenameRefuses", 0},
+                                         LateTargetCase{"FileSystemWithoutNoReplace", EINVAL},
+                                         LateTargetCase{"KernelWithoutRenameat2", ENOSYS}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 // A scratch file and the folder lock's file with a second hard link get a file of their
 // own: what is written must not show under the other name.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "files/io_error.h"
+
+#include <cerrno>
+#include <string>
+
+namespace tovrin {
+
+// Something stands at a target that was to be kept: it was there from the start, or it
+// appeared while the new file was written. Nothing was replaced.
+class TargetExistsError : public IoError {
+public:
+    explicit TargetExistsError(std::string path)
+        : IoError(EEXIST, std::move(path), "запись файла: он уже существует, а перезапись не разрешена")
+    {
+    }
+};
+
+}  // namespace tovrin
