@@ -1,6 +1,7 @@
 #include "cli/batch_conversion.h"
 
 #include "cli/batch_user_interface.h"
+#include "cli/one_line.h"
 #include "company_table/company_table.h"
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
@@ -22,24 +23,6 @@ namespace tovrin::cli {
 namespace {
 
 enum class Outcome { Converted, Refused, Skipped, Failed };
-
-// A name or a message on one line of standard output: a line feed or another control byte
-// in a file name would otherwise start a line of its own ("Переведён: ..." forged by a name).
-std::string OneLine(std::string_view text)
-{
-    std::string shown;
-    for (const char c : text) {
-        if (c == '\n')
-            shown += "[LF]";
-        else if (c == '\r')
-            shown += "[CR]";
-        else if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7f')
-            shown.append("[").append(std::to_string(static_cast<unsigned char>(c))).append("]");
-        else
-            shown.push_back(c);
-    }
-    return shown;
-}
 
 // "(3 записи, начислено 112100.50, уплачено 4484.02)" for what the 2000 and 2001 rules wrote.
 std::string SummaryText(const ConversionSummary& summary)
@@ -166,7 +149,7 @@ int ConvertBatch(const Options& options, const std::string& programDir, const St
 {
     // Checked before any file: a copy would otherwise create the mistyped folder tree.
     if (!IsFolder(options.targetDir)) {
-        streams.err << "tovrin-convert: нет папки назначения " << options.targetDir << ".\n";
+        streams.err << "tovrin-convert: нет папки назначения " << OneLine(options.targetDir) << ".\n";
         return kUsageError;
     }
     ConversionJob job;

@@ -1,5 +1,7 @@
 #include "cli/batch_user_interface.h"
 
+#include "cli/one_line.h"
+
 #include "company_table/company_table.h"
 #include "conversion/conversion_job.h"
 #include "files/program_folder_files.h"
@@ -46,7 +48,7 @@ void BatchUserInterface::ShowMessage(const std::string&)
 bool BatchUserInterface::WaitForProgramFolder(const std::string& programDir)
 {
     if (!toldWaiting_) {
-        out_ << "Ожидание: папка программы " << programDir << " занята другим переводом; перевод начнётся, "
+        out_ << "Ожидание: папка программы " << OneLine(programDir) << " занята другим переводом; перевод начнётся, "
              << "когда она освободится.\n";
         out_.flush();
         toldWaiting_ = true;

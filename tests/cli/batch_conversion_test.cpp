@@ -1,4 +1,5 @@
 #include "cli/batch_conversion.h"
+#include "cli/batch_user_interface.h"
 #include "cli/command_line.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <sys/file.h>
 #include <unistd.h>
@@ -416,6 +418,58 @@ TEST(BatchConversion, RequisitesThatWouldReshapeTheRecordAreRefused)
         EXPECT_NE(out.str().find("Значение " + option + " «"), std::string::npos) << out.str();
         EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/a00.01"));
         EXPECT_TRUE(std::filesystem::exists(data.Path() + "out/b00.01"));
+    }
+}
+
+// Names and options in the tool's own messages are shown on one line too, their escape
+// sequences and line feeds made visible instead of acted upon by the terminal.
+TEST(BatchConversion, ControlBytesInMessagesAreShown)
+{
+    TempFolder program;
+    const std::string odd = "x\x1b[2J\ny";
+    const std::string shown = "x[27][2J[LF]y";
+    const std::vector<std::pair<std::string, std::function<std::string()>>> cases = {
+        {"missing target folder",
+         [&] {
+             std::ostringstream out, err;
+             EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", "a00.01", program.Path() + odd}),
+                                    program.Path(), {out, err}),
+                       kUsageError);
+             return err.str();
+         }},
+        {"unknown option",
+         [&] {
+             try {
+                 ParseCommandLine({"--" + odd, "a", "b"});
+             } catch (const std::invalid_argument& error) {
+                 return std::string(error.what());
+             }
+             return std::string("accepted");
+         }},
+        {"unknown option with a value",
+         [&] {
+             try {
+                 ParseCommandLine({"--" + odd + "=1", "a", "b"});
+             } catch (const std::invalid_argument& error) {
+                 return std::string(error.what());
+             }
+             return std::string("accepted");
+         }},
+        {"wait for the program folder",
+         [&] {
+             std::ostringstream err;
+             BatchUserInterface ui(std::nullopt, std::nullopt, err);
+             ui.WaitForProgramFolder(program.Path() + odd + "/");
+             return err.str();
+         }},
+    };
+    for (const auto& [name, message] : cases) {
+        SCOPED_TRACE(name);
+        std::string text = message();
+        EXPECT_NE(text.find(shown), std::string::npos) << text;
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        EXPECT_EQ(text.find_first_of("\x1b\n"), std::string::npos) << text;
     }
 }
 
