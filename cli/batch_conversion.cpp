@@ -24,6 +24,16 @@ namespace {
 
 enum class Outcome { Converted, Refused, Skipped, Failed };
 
+// A reason built from pieces (a file error ends in its quoted path), ending as a sentence.
+std::string Sentence(std::string reason)
+{
+    if (reason.empty())
+        return "причина не известна.";
+    if (std::string_view(".!?").find(reason.back()) == std::string_view::npos)
+        reason += '.';
+    return reason;
+}
+
 // "(3 записи, начислено 112100.50, уплачено 4484.02)" for what the 2000 and 2001 rules wrote.
 std::string SummaryText(const ConversionSummary& summary)
 {
@@ -84,7 +94,7 @@ Outcome WriteInventory(const ConversionJob& job, const Options& options, const S
         for (const std::string& warning : warnings)
             err << OneLine(warning) << "\n";
     } catch (const std::exception& error) {
-        err << "Сбой описи АДВ-6-1: " << OneLine(job.TargetPath()) << ": " << OneLine(error.what()) << "\n";
+        err << "Сбой описи АДВ-6-1: " << OneLine(job.TargetPath()) << ": " << OneLine(Sentence(error.what())) << "\n";
         return Outcome::Failed;
     }
     return Outcome::Converted;
@@ -109,7 +119,7 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
             return Outcome::Refused;
         }
     } catch (const std::exception& error) {
-        err << "Сбой: " << source << ": " << OneLine(error.what()) << "\n";
+        err << "Сбой: " << source << ": " << OneLine(Sentence(error.what())) << "\n";
         return Outcome::Failed;
     }
     const std::string targetPath = job.TargetPath();
@@ -129,7 +139,8 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
     const bool replacesSource = SameFile(job.SourcePath, targetPath);
     job.FailOnWarnings = options.strict;
     if (!ConvertFile(job, ui)) {
-        err << "Сбой: " << source << ": " << kConversionFailedText << " " << OneLine(job.FailureReason) << "\n";
+        // The line's own word says it failed; the reason follows without a second «Сбой».
+        err << "Сбой: " << source << ": " << OneLine(Sentence(job.FailureReason)) << "\n";
         PrintWarnings(job, err);
         return Outcome::Failed;
     }

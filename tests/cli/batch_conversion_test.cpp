@@ -1,6 +1,7 @@
 #include "cli/batch_conversion.h"
 #include "cli/batch_user_interface.h"
 #include "cli/command_line.h"
+#include "tests/support/dbf_fixture.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--inn", "7707083893", "--kpp", "773601001"},
                   false,
                   kSomeFailed,
-                  {"Сбой при попытке перевода.", "поле 17"}},
+                  {"Сбой: ", "d00.01: ", "поле 17"}},
         BatchCase{"NoRequisitesAndNoTable", {{"a00.01", kGood2000}}, {}, false, kSomeFailed, {"--inn"}},
         BatchCase{"EmptyRequisitesAllowed",
                   {{"a00.01", kGood2000}},
@@ -418,6 +419,40 @@ TEST(BatchConversion, RequisitesThatWouldReshapeTheRecordAreRefused)
         EXPECT_NE(out.str().find("Значение " + option + " «"), std::string::npos) << out.str();
         EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/a00.01"));
         EXPECT_TRUE(std::filesystem::exists(data.Path() + "out/b00.01"));
+    }
+}
+
+// A failure line says «Сбой» once, then the reason, which ends as a sentence, whatever
+// failed: reading the source, converting it, or writing its inventory.
+TEST(BatchConversion, AFailureLineSaysItOnceAndEndsAsASentence)
+{
+    const InventoryWriter noRoom = [](const std::string&, const std::string&, const std::string&,
+                                      bool) -> std::vector<std::string> {
+        throw std::runtime_error("Не удалось записать файл x.pdf: на диске нет свободного места");
+    };
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"missing source", ""}, {"bad amount", kBad2000}, {"inventory", kGood2000}};
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        TempFolder program, data;
+        program.Write("TABL/FIRMA.DBF",
+                      test::DbfBytes({{{"INN", 10}, {"KOD_PRICH", 9}}, {{"7707083893", "773601001"}}, {}}));
+        data.Write("out/.keep", "");
+        const std::string source = bytes.empty() ? data.Path() + "missing00.01" : data.Write("a00.01", bytes);
+        std::ostringstream out, err;
+        EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inventory-pdf", source, data.Path() + "out"}), program.Path(),
+                               {out, err}, noRoom),
+                  kSomeFailed);
+        std::istringstream lines(err.str());
+        int failures = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("Сбой", 0) != 0)
+                continue;
+            ++failures;
+            EXPECT_EQ(line.find("Сбой", 1), std::string::npos) << line;
+            EXPECT_EQ(line.back(), '.') << line;
+        }
+        EXPECT_EQ(failures, 1) << err.str();
     }
 }
 
