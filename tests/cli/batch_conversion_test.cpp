@@ -456,6 +456,32 @@ TEST(BatchConversion, AFailureLineSaysItOnceAndEndsAsASentence)
     }
 }
 
+// Without --inn and --kpp, a table that cannot serve fails the 2000 file, naming what is
+// wrong with the table, as the inventory does.
+TEST(BatchConversion, AnUnusableTableIsNamedWithItsDamage)
+{
+    const std::string firma = test::DbfBytes({{{"INN", 10}, {"KOD_PRICH", 9}}, {{"7707083893", "773601001"}}, {}});
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "не найдена, а реквизиты страхователя не заданы: укажите --inn и --kpp."},
+        {firma.substr(0, 40), "повреждена: "},
+        {test::DbfBytes({{{"INN", 10}}, {{"7707083893"}}, {}}), "нет поля KOD_PRICH, а реквизиты"},
+    };
+    for (const auto& [bytes, damage] : cases) {
+        SCOPED_TRACE(damage);
+        TempFolder program, data;
+        if (!bytes.empty())
+            program.Write("TABL/FIRMA.DBF", bytes);
+        data.Write("out/.keep", "");
+        const std::string source = data.Write("a00.01", kGood2000);
+        std::ostringstream out, err;
+        EXPECT_EQ(ConvertBatch(ParseCommandLine({source, data.Path() + "out"}), program.Path(), {out, err}),
+                  kSomeFailed);
+        EXPECT_NE(err.str().find("Сбой: " + source + ": "), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(program.Path() + "TABL/FIRMA.DBF"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(damage), std::string::npos) << err.str();
+    }
+}
+
 // Names and options in the tool's own messages are shown on one line too, their escape
 // sequences and line feeds made visible instead of acted upon by the terminal.
 TEST(BatchConversion, ControlBytesInMessagesAreShown)
