@@ -2,6 +2,7 @@
 
 #include "cli/batch_user_interface.h"
 #include "cli/one_line.h"
+#include "cli/target_and_source.h"
 #include "company_table/company_table.h"
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
@@ -12,6 +13,7 @@
 #include "conversion/warning_report.h"
 #include "files/output_file.h"
 #include "files/program_folder_files.h"
+#include "record_text/record_format.h"
 
 #include <filesystem>
 #include <map>
@@ -43,13 +45,38 @@ std::string SummaryText(const ConversionSummary& summary)
         + summary.FirstTotal + ", уплачено " + summary.SecondTotal + ")";
 }
 
-// The same file under two names (or one): a conversion into the source's own folder.
-bool SameFile(const std::string& first, const std::string& second)
+// The file's line on standard output: what was written, and what became of the source when
+// the target was the source or another name of it.
+std::string ResultLine(bool copied, TargetIs targetIs, const std::string& source, const std::string& target,
+                       const ConversionSummary& summary)
 {
-    struct stat a { };
-    struct stat b { };
-    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev
-        && a.st_ino == b.st_ino;
+    // The 04.00 copy writes nothing where the file itself already stands.
+    const std::string kept = "Оставлен как есть (данные в формате 04.00): " + source + ": ";
+    if (copied) {
+        switch (targetIs) {
+        case TargetIs::Elsewhere:
+            break;
+        case TargetIs::TheSource:
+            return kept + "это и есть файл назначения, копировать нечего";
+        case TargetIs::LinkToSource:
+            return kept + target + " — символическая ссылка на него, копировать нечего";
+        case TargetIs::OtherNameOfSource:
+            return kept + target + " — другое имя (жёсткая ссылка) этого же файла, копировать нечего";
+        }
+        return "Скопирован (данные в формате 04.00): " + source + " -> " + target;
+    }
+    const std::string line = "Переведён: " + source + " -> " + target + SummaryText(summary);
+    switch (targetIs) {
+    case TargetIs::Elsewhere:
+        break;
+    case TargetIs::TheSource:
+        return line + "; исходный файл заменён новым";
+    case TargetIs::LinkToSource:
+        return line + "; заменена только символическая ссылка на исходный файл, сам он не изменён";
+    case TargetIs::OtherNameOfSource:
+        return line + "; заменено только другое имя (жёсткая ссылка) исходного файла, сам он не изменён";
+    }
+    return line;
 }
 
 bool IsFolder(const std::string& path)
@@ -74,6 +101,23 @@ void PrintWarnings(const ConversionJob& job, std::ostream& out)
         else
             out << file << ": " << OneLine(line.Text) << "\n";
     }
+}
+
+// Why a file converted with --inventory-pdf gets no inventory.
+std::string NoInventoryReason(const ConversionJob& job)
+{
+    const std::string only = "опись составляется для индивидуальных сведений, переведённых из форматов 2000 и 2001 гг.";
+    if (job.IsSummary)
+        return "это сводный файл (вид «СВОД»), а " + only;
+    if (job.SourceVersion == record_format::kTargetVersion)
+        return "файл уже был в формате 04.00 и только скопирован, а " + only;
+    const std::string table = CompanyTablePath(job.ProgramDir);
+    try {
+        ReadFirstRecord(table);
+    } catch (const std::exception& error) {
+        return error.what() + std::string(": без неё опись не заполнить.");
+    }
+    return "Таблица " + table + " не является файлом: без неё опись не заполнить.";
 }
 
 // The inventory PDF beside the file just written; an existing one is kept without --overwrite.
@@ -136,7 +180,7 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
         return Outcome::Skipped;
     }
     const bool copies = ChooseConversionRules(job) == ConversionRules::Copy0400;
-    const bool replacesSource = SameFile(job.SourcePath, targetPath);
+    const TargetIs targetIs = WhatTheTargetIs(job.SourcePath, targetPath);
     job.FailOnWarnings = options.strict;
     if (!ConvertFile(job, ui)) {
         // The line's own word says it failed; the reason follows without a second «Сбой».
@@ -145,12 +189,16 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
         return Outcome::Failed;
     }
     written.emplace(targetPath, source);
-    out << (copies ? "Скопирован (данные в формате 04.00): " : "Переведён: ") << source << " -> " << target
-        << SummaryText(job.Summary) << (replacesSource ? "; исходный файл заменён новым" : "") << "\n";
+    out << ResultLine(copies, targetIs, source, target, job.Summary) << "\n";
     PrintWarnings(job, err);
-    if (options.inventoryPdf && writeInventory && InventoryOffered(job))
-        return WriteInventory(job, options, streams, writeInventory);
-    return Outcome::Converted;
+    if (!options.inventoryPdf || !writeInventory)
+        return Outcome::Converted;
+    // Asked for and not made is said, as for a PDF that already exists.
+    if (!InventoryOffered(job)) {
+        err << "Пропущен: опись АДВ-6-1: " << target << ": " << OneLine(NoInventoryReason(job)) << "\n";
+        return Outcome::Skipped;
+    }
+    return WriteInventory(job, options, streams, writeInventory);
 }
 
 }  // namespace
