@@ -387,6 +387,10 @@ TEST_F(WizardTest, EveryWarningIsReachableAndTheListCanBeSaved)
     ASSERT_EQ(answers.Seen().size(), 3u);
     EXPECT_TRUE(answers.Seen()[0].text.contains(QStringLiteral("замечено 151 предупреждение")))
         << answers.Seen()[0].text.toStdString();
+    // The list can be hidden: the text does not say where on the screen it is.
+    EXPECT_TRUE(answers.Seen()[0].text.contains(QStringLiteral("в подробностях этого окна")))
+        << answers.Seen()[0].text.toStdString();
+    EXPECT_FALSE(answers.Seen()[0].text.contains(QStringLiteral("ниже"))) << answers.Seen()[0].text.toStdString();
     EXPECT_TRUE(list.visible);
     EXPECT_TRUE(list.text.contains(QStringLiteral("Число документов в строке пачки: 1 предупреждение\n  строка 4: ")))
         << list.text.toStdString();

@@ -1,5 +1,6 @@
 #include "conversion/conversion_job.h"
 #include "conversion/insurer_requisites.h"
+#include "conversion/requisites_check.h"
 #include "conversion/user_interface.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include <sys/stat.h>
@@ -171,6 +173,19 @@ TEST(GetInsurerRequisites, TypedTextGoesIntoTheFileInCodePage866)
     job.ProgramDir = program.Path();
     FakeUi ui({{"\xC8\xCD\xCD 77", "\xCA\xCF\xCF"}});  // "ИНН 77", "КПП" as typed, code page 1251
     EXPECT_EQ(GetInsurerRequisites(job, ui), Cp866("ИНН 77,КПП,"));
+}
+
+// The dialog's hint names what its OK would refuse, before what merely cannot be right.
+TEST(RequisitesHint, NamesWhatOkWouldRefuse)
+{
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"7707083893,", "773601001", "ИНН: запятая недопустима"},
+        {"77,07", "77,01", "ИНН: запятая недопустима\nКПП: запятая недопустима"},
+        {"7707083893", "7736№001", "КПП: недопустимый символ"},
+        {"77-07", "773601001", "ИНН: нужно 10 или 12 цифр"},
+    };
+    for (const auto& [inn, kpp, hint] : cases)
+        EXPECT_EQ(RequisitesHint(inn, kpp), hint) << inn << " " << kpp;
 }
 
 // Any byte that would change the shape of line 2 is refused, whichever way it came in,
