@@ -1,5 +1,7 @@
 #include "cli/inventory_pdf_process.h"
 
+#include "files/io_error.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -43,7 +45,7 @@ std::pair<std::string, int> RunForOutput(const std::string& program, const std::
 {
     Pipe output;
     if (::pipe2(output.fds, O_CLOEXEC) != 0)
-        throw std::runtime_error("не удалось запустить " + program + ": " + std::strerror(errno));
+        throw std::runtime_error("не удалось запустить " + program + ": " + SystemErrorText(errno));
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output.fds[1], STDOUT_FILENO);
