@@ -115,9 +115,9 @@ std::string NoInventoryReason(const ConversionJob& job)
     try {
         ReadFirstRecord(table);
     } catch (const std::exception& error) {
-        return error.what() + std::string(": без неё опись не заполнить.");
+        return error.what() + std::string("; без неё опись не заполнить.");
     }
-    return "Таблица " + table + " не является файлом: без неё опись не заполнить.";
+    return "Таблица " + table + " не является файлом; без неё опись не заполнить.";
 }
 
 // The inventory PDF beside the file just written; an existing one is kept without --overwrite.

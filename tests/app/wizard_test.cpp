@@ -489,6 +489,25 @@ TEST_F(WizardTest, Requisites2000AreAskedOverTheWizardWhenTheCompanyTableCannotB
               std::string::npos);
 }
 
+// Closed without OK, the dialog gives nothing: the warning says so, not «введён вручную».
+TEST_F(WizardTest, ARequisitesDialogClosedWithoutOkIsSaidSoInTheWarning)
+{
+    const std::string source = data.Write("pfr00.01", File2000());
+    Open();
+    GoToStep4(source, OutFolder());
+    ShownList list;
+    ModalAnswerer answers;
+    answers.Then([](QWidget* dialog) { dialog->close(); })
+        .Then(ReadList(list, kOk))
+        .Then(Press(QStringLiteral("Выход")));
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 3u);
+    EXPECT_TRUE(list.text.contains(
+        QStringLiteral("ИНН страхователя «» (не введён: окно «Заполните реквизиты» закрыто без OK)")))
+        << list.text.toStdString();
+    EXPECT_FALSE(list.text.contains(QStringLiteral("введён вручную"))) << list.text.toStdString();
+}
+
 // Typed text goes into the file in its code page. What the file cannot hold (a comma that would
 // add a field, a character without a place in code page 866) is refused in the dialog, which
 // stays open with what was typed; values that cannot be right are written and warned about.

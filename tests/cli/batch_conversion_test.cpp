@@ -618,8 +618,8 @@ TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
              {skipped + "b00.01: файл уже был в формате 04.00 и только скопирован, а опись составляется",
               skipped + "c00.01: это сводный файл (вид «СВОД»), а опись составляется"})
             EXPECT_NE(err.str().find(part), std::string::npos) << part << "\n" << err.str();
-        const std::string why = table == Table::Missing ? " не найдена: без неё опись не заполнить.\n"
-                                                        : " не является файлом: это именованный канал (FIFO): без неё";
+        const std::string why = table == Table::Missing ? " не найдена; без неё опись не заполнить.\n"
+                                                        : " не является файлом: это именованный канал (FIFO); без неё";
         EXPECT_EQ(err.str().find(skipped + "a00.01: Таблица " + program.Path() + "TABL/FIRMA.DBF" + why)
                       != std::string::npos,
                   !made)
