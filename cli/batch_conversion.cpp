@@ -65,7 +65,7 @@ std::string ResultLine(bool copied, TargetIs targetIs, const std::string& source
         }
         return "Скопирован (данные в формате 04.00): " + source + " -> " + target;
     }
-    const std::string line = "Переведён: " + source + " -> " + target + SummaryText(summary);
+    std::string line = "Переведён: " + source + " -> " + target + SummaryText(summary);
     switch (targetIs) {
     case TargetIs::Elsewhere:
         break;
