@@ -80,8 +80,10 @@ QString WarningsText(const ConversionJob& job)
         + QStringLiteral(".");
     if (const std::string lost = DataLossText(job); !lost.empty())
         text += QStringLiteral("\r\r") + Text(lost);
+    // The list can be hidden and shown again ("Скрыть подробности"): the text holds either way.
     return text
-        + QStringLiteral("\r\rВсе предупреждения по видам — в списке ниже; «Сохранить список» запишет его в файл ")
+        + QStringLiteral("\r\rВсе предупреждения по видам — в подробностях этого окна; «Сохранить список» "
+                         "запишет их в файл ")
         + Text(WarningReportPath(job)) + QStringLiteral(".");
 }
 

@@ -25,11 +25,11 @@ void GuiUserInterface::ShowMessage(const std::string& text)
     ui::ShowPlainMessage(parent_, QString::fromStdString(text));
 }
 
-void GuiUserInterface::AskRequisites(ConversionJob& job)
+bool GuiUserInterface::AskRequisites(ConversionJob& job, const std::string&)
 {
     const auto cursor = NormalCursorWhileOpen();
     TFormRekv dialog(job, parent_);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace tovrin

@@ -1,6 +1,8 @@
 #include "cli/batch_conversion.h"
 
 #include "cli/batch_user_interface.h"
+#include "cli/one_line.h"
+#include "cli/target_and_source.h"
 #include "company_table/company_table.h"
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
@@ -12,6 +14,7 @@
 #include "files/output_file.h"
 #include "files/program_folder_files.h"
 #include "files/target_exists_error.h"
+#include "record_text/record_format.h"
 
 #include <filesystem>
 #include <map>
@@ -24,22 +27,14 @@ namespace {
 
 enum class Outcome { Converted, Refused, Skipped, Failed };
 
-// A name or a message on one line of standard output: a line feed or another control byte
-// in a file name would otherwise start a line of its own ("Переведён: ..." forged by a name).
-std::string OneLine(std::string_view text)
+// A reason built from pieces (a file error ends in its quoted path), ending as a sentence.
+std::string Sentence(std::string reason)
 {
-    std::string shown;
-    for (const char c : text) {
-        if (c == '\n')
-            shown += "[LF]";
-        else if (c == '\r')
-            shown += "[CR]";
-        else if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7f')
-            shown.append("[").append(std::to_string(static_cast<unsigned char>(c))).append("]");
-        else
-            shown.push_back(c);
-    }
-    return shown;
+    if (reason.empty())
+        return "причина не известна.";
+    if (std::string_view(".!?").find(reason.back()) == std::string_view::npos)
+        reason += '.';
+    return reason;
 }
 
 // "(3 записи, начислено 112100.50, уплачено 4484.02)" for what the 2000 and 2001 rules wrote.
@@ -51,13 +46,38 @@ std::string SummaryText(const ConversionSummary& summary)
         + summary.FirstTotal + ", уплачено " + summary.SecondTotal + ")";
 }
 
-// The same file under two names (or one): a conversion into the source's own folder.
-bool SameFile(const std::string& first, const std::string& second)
+// The file's line on standard output: what was written, and what became of the source when
+// the target was the source or another name of it.
+std::string ResultLine(bool copied, TargetIs targetIs, const std::string& source, const std::string& target,
+                       const ConversionSummary& summary)
 {
-    struct stat a { };
-    struct stat b { };
-    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev
-        && a.st_ino == b.st_ino;
+    // The 04.00 copy writes nothing where the file itself already stands.
+    const std::string kept = "Оставлен как есть (данные в формате 04.00): " + source + ": ";
+    if (copied) {
+        switch (targetIs) {
+        case TargetIs::Elsewhere:
+            break;
+        case TargetIs::TheSource:
+            return kept + "это и есть файл назначения, копировать нечего";
+        case TargetIs::LinkToSource:
+            return kept + target + " — символическая ссылка на него, копировать нечего";
+        case TargetIs::OtherNameOfSource:
+            return kept + target + " — другое имя (жёсткая ссылка) этого же файла, копировать нечего";
+        }
+        return "Скопирован (данные в формате 04.00): " + source + " -> " + target;
+    }
+    std::string line = "Переведён: " + source + " -> " + target + SummaryText(summary);
+    switch (targetIs) {
+    case TargetIs::Elsewhere:
+        break;
+    case TargetIs::TheSource:
+        return line + "; исходный файл заменён новым";
+    case TargetIs::LinkToSource:
+        return line + "; заменена только символическая ссылка на исходный файл, сам он не изменён";
+    case TargetIs::OtherNameOfSource:
+        return line + "; заменено только другое имя (жёсткая ссылка) исходного файла, сам он не изменён";
+    }
+    return line;
 }
 
 bool IsFolder(const std::string& path)
@@ -92,6 +112,23 @@ Outcome SkipExisting(const std::string& what, const std::string& path, std::ostr
     return Outcome::Skipped;
 }
 
+// Why a file converted with --inventory-pdf gets no inventory.
+std::string NoInventoryReason(const ConversionJob& job)
+{
+    const std::string only = "опись составляется для индивидуальных сведений, переведённых из форматов 2000 и 2001 гг.";
+    if (job.IsSummary)
+        return "это сводный файл (вид «СВОД»), а " + only;
+    if (job.SourceVersion == record_format::kTargetVersion)
+        return "файл уже был в формате 04.00 и только скопирован, а " + only;
+    const std::string table = CompanyTablePath(job.ProgramDir);
+    try {
+        ReadFirstRecord(table);
+    } catch (const std::exception& error) {
+        return error.what() + std::string("; без неё опись не заполнить.");
+    }
+    return "Таблица " + table + " не является файлом; без неё опись не заполнить.";
+}
+
 // The inventory PDF beside the file just written; an existing one is kept without --overwrite.
 Outcome WriteInventory(const ConversionJob& job, const Options& options, const Streams& streams,
                        const InventoryWriter& writeInventory)
@@ -110,7 +147,7 @@ Outcome WriteInventory(const ConversionJob& job, const Options& options, const S
     } catch (const TargetExistsError&) {
         return SkipExisting("опись АДВ-6-1: ", pdf, err);
     } catch (const std::exception& error) {
-        err << "Сбой описи АДВ-6-1: " << OneLine(job.TargetPath()) << ": " << OneLine(error.what()) << "\n";
+        err << "Сбой описи АДВ-6-1: " << OneLine(job.TargetPath()) << ": " << OneLine(Sentence(error.what())) << "\n";
         return Outcome::Failed;
     }
     return Outcome::Converted;
@@ -135,7 +172,7 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
             return Outcome::Refused;
         }
     } catch (const std::exception& error) {
-        err << "Сбой: " << source << ": " << OneLine(error.what()) << "\n";
+        err << "Сбой: " << source << ": " << OneLine(Sentence(error.what())) << "\n";
         return Outcome::Failed;
     }
     const std::string targetPath = job.TargetPath();
@@ -150,23 +187,28 @@ Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& op
     if (EntryExists(targetPath) && !options.overwrite)
         return SkipExisting(source + ": ", targetPath, err);
     const bool copies = ChooseConversionRules(job) == ConversionRules::Copy0400;
-    const bool replacesSource = SameFile(job.SourcePath, targetPath);
+    const TargetIs targetIs = WhatTheTargetIs(job.SourcePath, targetPath);
     job.FailOnWarnings = options.strict;
     job.OverwriteTarget = options.overwrite;
     if (!ConvertFile(job, ui)) {
         if (job.TargetExisted)
             return SkipExisting(source + ": ", targetPath, err);
-        err << "Сбой: " << source << ": " << kConversionFailedText << " " << OneLine(job.FailureReason) << "\n";
+        // The line's own word says it failed; the reason follows without a second «Сбой».
+        err << "Сбой: " << source << ": " << OneLine(Sentence(job.FailureReason)) << "\n";
         PrintWarnings(job, err);
         return Outcome::Failed;
     }
     written.emplace(targetPath, source);
-    out << (copies ? "Скопирован (данные в формате 04.00): " : "Переведён: ") << source << " -> " << target
-        << SummaryText(job.Summary) << (replacesSource ? "; исходный файл заменён новым" : "") << "\n";
+    out << ResultLine(copies, targetIs, source, target, job.Summary) << "\n";
     PrintWarnings(job, err);
-    if (options.inventoryPdf && writeInventory && InventoryOffered(job))
-        return WriteInventory(job, options, streams, writeInventory);
-    return Outcome::Converted;
+    if (!options.inventoryPdf || !writeInventory)
+        return Outcome::Converted;
+    // Asked for and not made is said, as for a PDF that already exists.
+    if (!InventoryOffered(job)) {
+        err << "Пропущен: опись АДВ-6-1: " << target << ": " << OneLine(NoInventoryReason(job)) << "\n";
+        return Outcome::Skipped;
+    }
+    return WriteInventory(job, options, streams, writeInventory);
 }
 
 }  // namespace
@@ -176,7 +218,7 @@ int ConvertBatch(const Options& options, const std::string& programDir, const St
 {
     // Checked before any file: a copy would otherwise create the mistyped folder tree.
     if (!IsFolder(options.targetDir)) {
-        streams.err << "tovrin-convert: нет папки назначения " << options.targetDir << ".\n";
+        streams.err << "tovrin-convert: нет папки назначения " << OneLine(options.targetDir) << ".\n";
         return kUsageError;
     }
     ConversionJob job;

@@ -1,8 +1,8 @@
 #include "cli/batch_user_interface.h"
 
-#include "company_table/company_table.h"
+#include "cli/one_line.h"
+
 #include "conversion/conversion_job.h"
-#include "files/program_folder_files.h"
 #include "record_text/text_encoding.h"
 
 #include "conversion/typed_requisite.h"
@@ -46,7 +46,7 @@ void BatchUserInterface::ShowMessage(const std::string&)
 bool BatchUserInterface::WaitForProgramFolder(const std::string& programDir)
 {
     if (!toldWaiting_) {
-        out_ << "Ожидание: папка программы " << programDir << " занята другим переводом; перевод начнётся, "
+        out_ << "Ожидание: папка программы " << OneLine(programDir) << " занята другим переводом; перевод начнётся, "
              << "когда она освободится.\n";
         out_.flush();
         toldWaiting_ = true;
@@ -54,15 +54,16 @@ bool BatchUserInterface::WaitForProgramFolder(const std::string& programDir)
     return true;
 }
 
-void BatchUserInterface::AskRequisites(ConversionJob& job)
+bool BatchUserInterface::AskRequisites(ConversionJob& job, const std::string& tableProblem)
 {
+    // What is wrong with the table is said, so that it can be mended instead of worked around.
     if (!inn_ || !kpp_)
-        throw std::runtime_error("Таблица " + CompanyTablePath(job.ProgramDir)
-                                 + " не читается, а реквизиты страхователя не заданы: укажите --inn и --kpp.");
+        throw std::runtime_error(tableProblem + ", а реквизиты страхователя не заданы: укажите --inn и --kpp.");
     CheckRequisite("--inn", innTyped_);
     CheckRequisite("--kpp", kppTyped_);
     job.ManualInn = *inn_;
     job.ManualKpp = *kpp_;
+    return true;
 }
 
 }  // namespace tovrin::cli

@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "cli/one_line.h"
+
 #include <optional>
 #include <stdexcept>
 
@@ -60,7 +62,7 @@ Options ParseCommandLine(const std::vector<std::string>& arguments)
             argument.erase(argument.find('='));
             if (!TakesValue(argument))
                 throw std::invalid_argument(IsFlag(argument) ? "Параметр " + argument + " не принимает значения."
-                                                             : "Неизвестный параметр " + argument + ".");
+                                                             : "Неизвестный параметр " + OneLine(argument) + ".");
         }
         auto value = [&](const std::string& name) {
             if (attached)
@@ -90,7 +92,7 @@ Options ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (argument == "--inventory-pdf") {
             options.inventoryPdf = true;
         } else {
-            throw std::invalid_argument("Неизвестный параметр " + argument + ".");
+            throw std::invalid_argument("Неизвестный параметр " + OneLine(argument) + ".");
         }
     }
     if (options.help || options.version)

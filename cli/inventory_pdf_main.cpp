@@ -28,7 +28,8 @@ int main(int argc, char** argv)
 {
     const bool overwrite = argc == 5 && std::strcmp(argv[4], "--overwrite") == 0;
     if (argc != 4 && !overwrite) {
-        std::cerr << "usage: tovrin-inventory-pdf PROGRAM_DIR CONVERTED_FILE PDF_PATH [--overwrite]\n";
+        std::cerr << "Использование: tovrin-inventory-pdf ПАПКА_ПРОГРАММЫ ПЕРЕВЕДЁННЫЙ_ФАЙЛ ФАЙЛ_PDF [--overwrite]\n"
+                     "(её запускает tovrin-convert --inventory-pdf)\n";
         return 2;
     }
     qInstallMessageHandler(QuietMessages);

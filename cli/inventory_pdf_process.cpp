@@ -1,5 +1,6 @@
 #include "cli/inventory_pdf_process.h"
 
+#include "files/io_error.h"
 #include "files/target_exists_error.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ std::pair<std::string, int> RunForOutput(const std::string& program, const std::
     Pipe output;
     Pipe startError;  // carries errno when the program cannot be started; closed by the exec
     if (::pipe2(output.fds, O_CLOEXEC) != 0 || ::pipe2(startError.fds, O_CLOEXEC) != 0)
-        throw std::runtime_error("не удалось запустить " + program + ": " + std::strerror(errno));
+        throw std::runtime_error("не удалось запустить " + program + ": " + SystemErrorText(errno));
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -71,7 +72,7 @@ std::pair<std::string, int> RunForOutput(const std::string& program, const std::
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0)
-        throw std::runtime_error("не удалось запустить " + program + ": " + std::strerror(errno));
+        throw std::runtime_error("не удалось запустить " + program + ": " + SystemErrorText(errno));
     if (pid == 0)
         StartChild(program, argv.data(), parent, output.fds[1], startError.fds[1]);
     ::close(output.fds[1]);

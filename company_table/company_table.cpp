@@ -2,6 +2,7 @@
 
 #include "company_table/dbf_layout.h"
 #include "files/file_descriptor.h"
+#include "files/io_error.h"
 #include "files/system_calls.h"
 
 #include <shapefil.h>
@@ -84,11 +85,29 @@ std::string ReadHeaderBytes(int fd, std::uint64_t fileSize, const std::string& p
         const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            throw CompanyTableError("Таблицу " + path + " не удалось прочитать");
+        if (n < 0) {
+            const int code = errno;
+            throw CompanyTableError("Таблицу " + path + " не удалось прочитать: " + SystemErrorText(code));
+        }
+        if (n == 0)
+            throw CompanyTableError("Таблицу " + path + " не удалось прочитать: файл стал короче при чтении");
         done += static_cast<std::size_t>(n);
     }
     return bytes;
+}
+
+// What stands at the table's name instead of a file.
+std::string NotAFileKind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "это папка";
+    if (S_ISFIFO(mode))
+        return "это именованный канал (FIFO)";
+    if (S_ISSOCK(mode))
+        return "это сокет";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "это устройство";
+    return "её свойства не прочитаны";
 }
 
 // One opened table: its layout, checked before shapelib sees the file, and its first record.
@@ -105,13 +124,14 @@ LoadedTable Load(const std::string& path)
     // file checked below reads the same either way.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), RealSystemCalls());
     if (!file) {
-        if (errno == ENOENT || errno == ENOTDIR)
+        const int code = errno;
+        if (code == ENOENT || code == ENOTDIR)
             throw CompanyTableError("Таблица " + path + " не найдена");
-        throw CompanyTableError("Таблицу " + path + " не удалось открыть (код ошибки " + std::to_string(errno) + ")");
+        throw CompanyTableError("Таблицу " + path + " не удалось открыть: " + SystemErrorText(code));
     }
     struct stat st { };
     if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        throw CompanyTableError("Таблица " + path + " не является файлом");
+        throw CompanyTableError("Таблица " + path + " не является файлом: " + NotAFileKind(st.st_mode));
     const auto fileSize = static_cast<std::uint64_t>(st.st_size);
 
     LoadedTable table;

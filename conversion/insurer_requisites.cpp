@@ -23,6 +23,17 @@ void CheckRequisite(const std::string& name, std::string_view value, std::string
                                    "реквизит.");
 }
 
+// Where a requisite the dialog gave came from: typed and confirmed now, kept from an earlier
+// dialog of this run, or nothing at all when the dialog was closed without OK.
+std::string TypedOrigin(bool typedNow, const std::string& value)
+{
+    if (typedNow)
+        return "введён вручную";
+    if (value.empty())
+        return "не введён: окно «Заполните реквизиты» закрыто без OK";
+    return "введён ранее; окно «Заполните реквизиты» в этот раз закрыто без OK";
+}
+
 }  // namespace
 
 std::optional<std::string> RequisiteFlaw(std::string_view value)
@@ -77,27 +88,33 @@ std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui)
 
 InsurerRequisites ReadInsurerRequisites(ConversionJob& job, UserInterface& ui)
 {
+    const std::string path = CompanyTablePath(job.ProgramDir);
     std::optional<std::pair<std::string, std::string>> fromTable;
+    std::string tableProblem;
     try {
-        const CompanyTable table = ReadFirstRecord(CompanyTablePath(job.ProgramDir));
+        const CompanyTable table = ReadFirstRecord(path);
         const std::string& inn = table.Field("INN").value;
         const std::string& kpp = table.Field("KOD_PRICH").value;
         fromTable.emplace(inn.empty() ? "0" : inn, kpp.empty() ? "0" : kpp);
+    } catch (const std::exception& error) {
+        // Nothing read from the table is used: the user types the requisites instead, told why.
+        tableProblem = error.what();
     } catch (...) {
-        // Nothing read from the table is used: the user types the requisites instead.
+        tableProblem = "Таблица " + path + " не читается";
     }
     if (fromTable) {
-        const std::string table = "из таблицы " + CompanyTablePath(job.ProgramDir);
+        const std::string table = "из таблицы " + path;
         CheckRequisite("ИНН", fromTable->first, Cp866ToUtf8, table + " (поле INN)");
         CheckRequisite("КПП", fromTable->second, Cp866ToUtf8, table + " (поле KOD_PRICH)");
         return {fromTable->first, fromTable->second, table + ", поле INN", table + ", поле KOD_PRICH"};
     }
-    ui.AskRequisites(job);
+    const bool typedNow = ui.AskRequisites(job, tableProblem);
     const std::string typed = "из окна «Заполните реквизиты»";
     CheckRequisite("ИНН", job.ManualInn, Cp1251ToUtf8, typed);
     CheckRequisite("КПП", job.ManualKpp, Cp1251ToUtf8, typed);
     // Typed text goes into the file in the file's own code page, like every other text in it.
-    return {WinToDos(job.ManualInn), WinToDos(job.ManualKpp), "введён вручную", "введён вручную"};
+    return {WinToDos(job.ManualInn), WinToDos(job.ManualKpp), TypedOrigin(typedNow, job.ManualInn),
+            TypedOrigin(typedNow, job.ManualKpp)};
 }
 
 }  // namespace tovrin

@@ -11,9 +11,9 @@ class UserInterface;
 
 // The insurer's INN and KPP as "INN,KPP," in code page 866: from the first record of the
 // company table ("0" for an empty value) as the table stores them; when the table cannot be
-// read, whatever the reason, the user is asked through `ui` and the typed values
-// (job.ManualInn, job.ManualKpp, code page 1251) are returned in code page 866. job.Fields
-// is left unchanged. Throws std::runtime_error, naming the value and where it came from,
+// read, whatever the reason, the user is asked through `ui` (which is given that reason) and
+// the typed values (job.ManualInn, job.ManualKpp, code page 1251) are returned in code page
+// 866. job.Fields is left unchanged. Throws std::runtime_error, naming the value and where it came from,
 // when a value holds a byte that would change the shape of the record (RequisiteFlaw).
 std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui);
 
@@ -21,7 +21,9 @@ std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui);
 struct InsurerRequisites {
     std::string Inn;  // code page 866, as written into line 2
     std::string Kpp;
-    std::string InnOrigin;  // UTF-8: "из таблицы …/TABL/FIRMA.DBF, поле INN" or "введён вручную"
+    // UTF-8: "из таблицы …/TABL/FIRMA.DBF, поле INN", "введён вручную", or what became of the
+    // dialog closed without OK.
+    std::string InnOrigin;
     std::string KppOrigin;
     std::string Text() const { return Inn + "," + Kpp + ","; }
 };

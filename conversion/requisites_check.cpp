@@ -1,5 +1,7 @@
 #include "conversion/requisites_check.h"
 
+#include "conversion/typed_requisite.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -44,6 +46,20 @@ std::optional<RequisiteDoubt> NotGiven(std::string_view value, const std::string
 
 bool IsDigitOrCapitalLatin(char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z'); }
 
+// One line of the dialog's hint. What OK would refuse (the value cannot go into the file at
+// all) is said before what merely cannot be right, so that the hint names the comma.
+std::optional<std::string> HintLine(const std::string& name, std::string_view typed,
+                                    const std::optional<RequisiteDoubt>& doubt)
+{
+    if (typed.find(',') != std::string_view::npos)
+        return name + ": запятая недопустима";
+    if (TypedRequisiteFlaw(typed))
+        return name + ": недопустимый символ";
+    if (doubt)
+        return name + ": " + doubt->Hint;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<RequisiteDoubt> InnDoubt(std::string_view inn)
@@ -77,10 +93,10 @@ std::optional<RequisiteDoubt> KppDoubt(std::string_view kpp)
 std::string RequisitesHint(std::string_view inn, std::string_view kpp)
 {
     std::string hint;
-    if (const auto doubt = InnDoubt(inn))
-        hint += "ИНН: " + doubt->Hint;
-    if (const auto doubt = KppDoubt(kpp))
-        hint += (hint.empty() ? "" : "\n") + ("КПП: " + doubt->Hint);
+    if (const auto line = HintLine("ИНН", inn, InnDoubt(inn)))
+        hint += *line;
+    if (const auto line = HintLine("КПП", kpp, KppDoubt(kpp)))
+        hint += (hint.empty() ? "" : "\n") + *line;
     return hint;
 }
 

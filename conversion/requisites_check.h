@@ -21,8 +21,9 @@ std::optional<RequisiteDoubt> InnDoubt(std::string_view inn);
 // letters, 3 digits).
 std::optional<RequisiteDoubt> KppDoubt(std::string_view kpp);
 
-// The hint under the requisites dialog's boxes: one line for each doubtful requisite
-// ("ИНН: нужно 10 или 12 цифр"), empty when both can be right.
+// The hint under the requisites dialog's boxes (UTF-8 as typed): one line for each doubtful
+// requisite ("ИНН: нужно 10 или 12 цифр", "ИНН: запятая недопустима" for what OK refuses),
+// empty when both can be right.
 std::string RequisitesHint(std::string_view inn, std::string_view kpp);
 
 // The warning for a requisite written into line 2: `name` "ИНН" or "КПП", `shown` the value

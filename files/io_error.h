@@ -20,6 +20,10 @@ private:
     std::string path_;
 };
 
+// The system's error `code` (an errno value) said in Russian: "нет такого файла или папки";
+// a code without words of its own is named by its number. Never the system's English text.
+std::string SystemErrorText(int code);
+
 // Throws IoError for errno after a failed system call.
 [[noreturn]] void ThrowIoError(const std::string& path, const std::string& action);
 

@@ -13,10 +13,11 @@ namespace {
 class SilentUser : public tovrin::UserInterface {
 public:
     void ShowMessage(const std::string&) override { }
-    void AskRequisites(tovrin::ConversionJob& job) override
+    bool AskRequisites(tovrin::ConversionJob& job, const std::string&) override
     {
         job.ManualInn = "7701234567";
         job.ManualKpp = "770101001";
+        return true;
     }
 };
 

@@ -94,7 +94,7 @@ bool SavePdfInsteadOfPrinting(QWidget* parent, const PreparedReport& report, con
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".pdf");
     WritePdf(report, chosen.toStdString());
-    ui::ShowPlainMessage(parent, QStringLiteral("Опись сохранена в файл\r") + chosen);
+    ui::ShowPlainMessage(parent, QStringLiteral("Опись сохранена в файл\r") + chosen + QStringLiteral("."));
     return true;
 }
 

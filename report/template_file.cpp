@@ -128,9 +128,13 @@ ReportTemplate ParseReportTemplate(const QByteArray& json, const QString& source
 ReportTemplate LoadReportTemplate(const QString& path)
 {
     QFile file(path);
+    // In our own words: QFile's reason is the system's English text.
     if (!file.open(QIODevice::ReadOnly))
-        throw ReportError(
-            QStringLiteral("Шаблон отчета %1 не прочитан: %2").arg(path, file.errorString()).toStdString());
+        throw ReportError(QStringLiteral("Шаблон отчета %1 не прочитан: %2")
+                              .arg(path,
+                                   file.exists() ? QStringLiteral("файл не открывается для чтения")
+                                                 : QStringLiteral("нет такого файла"))
+                              .toStdString());
     return ParseReportTemplate(file.readAll(), path);
 }
 

@@ -49,13 +49,23 @@ QString Lines(const QString& text)
     return shown;
 }
 
+// A reason built from pieces (a file error ends in its quoted path), ending as a sentence.
+QString Sentence(const QString& reason)
+{
+    if (reason.endsWith(QLatin1Char('.')) || reason.endsWith(QLatin1Char('!')) || reason.endsWith(QLatin1Char('?')))
+        return reason;
+    return reason + QLatin1Char('.');
+}
+
 int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text, bool yesNo,
         const QString& reason = {})
 {
     QMessageBox box(icon, caption, Lines(text), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    // Reasons are often built from pieces (a file error inside a sentence of the caller's);
+    // shown on their own they end as a sentence does.
     if (!reason.isEmpty())
-        box.setInformativeText(Lines(reason));
+        box.setInformativeText(Lines(Sentence(reason)));
     if (yesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);

@@ -13,7 +13,7 @@ QString ApplicationTitle();
 
 // The program's four kinds of message box, all modal. "\r" or "\n" in a text starts a new line.
 // A non-empty `reason` (why it happened: file, line, field) stands right under the text, in
-// the same box, visible at once.
+// the same box, visible at once, ending in a full stop (added unless it ends in . ! or ?).
 // "Перевод ИС", no icon, OK.
 void ShowPlainMessage(QWidget* parent, const QString& text, const QString& reason = {});
 void ShowWarning(QWidget* parent, const QString& text);      // "Предупреждение", warning icon, OK

@@ -1,5 +1,7 @@
 #include "widgets/text_viewer.h"
 
+#include "files/io_error.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -13,6 +15,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tovrin::ui {
 
@@ -81,10 +87,15 @@ TextViewer::TextViewer(QWidget* parent)
 bool TextViewer::Load(const QString& path)
 {
     setWindowTitle(QStringLiteral("Просмотр: ") + QFileInfo(path).fileName());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened here rather than by QFile, whose reason would be the system's English text.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int code = fd < 0 ? errno : EBADF;
+        if (fd >= 0)
+            ::close(fd);
         text_->setPlainText(QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ")
-                            + file.errorString());
+                            + QString::fromStdString(SystemErrorText(code)) + QLatin1Char('.'));
         return false;
     }
     text_->setPlainText(QString::fromUtf8(file.readAll()));

@@ -443,6 +443,10 @@ TEST_F(WizardTest, EveryWarningIsReachableAndTheListCanBeSaved)
     ASSERT_EQ(answers.Seen().size(), 3u);
     EXPECT_TRUE(answers.Seen()[0].text.contains(QStringLiteral("замечено 151 предупреждение")))
         << answers.Seen()[0].text.toStdString();
+    // The list can be hidden: the text does not say where on the screen it is.
+    EXPECT_TRUE(answers.Seen()[0].text.contains(QStringLiteral("в подробностях этого окна")))
+        << answers.Seen()[0].text.toStdString();
+    EXPECT_FALSE(answers.Seen()[0].text.contains(QStringLiteral("ниже"))) << answers.Seen()[0].text.toStdString();
     EXPECT_TRUE(list.visible);
     EXPECT_TRUE(list.text.contains(QStringLiteral("Число документов в строке пачки: 1 предупреждение\n  строка 4: ")))
         << list.text.toStdString();
@@ -539,6 +543,25 @@ TEST_F(WizardTest, Requisites2000AreAskedOverTheWizardWhenTheCompanyTableCannotB
     const std::string written = ReadAll(data.Path() + "out/pfr00.01");
     EXPECT_NE(written.find(Cp866("\"ОРГН\",\"087-001-000001\",\"ООО ТЕСТ\",7707083893,773601001,\"ЮЛ\"\r\n")),
               std::string::npos);
+}
+
+// Closed without OK, the dialog gives nothing: the warning says so, not «введён вручную».
+TEST_F(WizardTest, ARequisitesDialogClosedWithoutOkIsSaidSoInTheWarning)
+{
+    const std::string source = data.Write("pfr00.01", File2000());
+    Open();
+    GoToStep4(source, OutFolder());
+    ShownList list;
+    ModalAnswerer answers;
+    answers.Then([](QWidget* dialog) { dialog->close(); })
+        .Then(ReadList(list, kOk))
+        .Then(Press(QStringLiteral("Выход")));
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 3u);
+    EXPECT_TRUE(list.text.contains(
+        QStringLiteral("ИНН страхователя «» (не введён: окно «Заполните реквизиты» закрыто без OK)")))
+        << list.text.toStdString();
+    EXPECT_FALSE(list.text.contains(QStringLiteral("введён вручную"))) << list.text.toStdString();
 }
 
 // Typed text goes into the file in its code page. What the file cannot hold (a comma that would

@@ -1,6 +1,8 @@
 #include "cli/batch_conversion.h"
+#include "cli/batch_user_interface.h"
 #include "cli/command_line.h"
 #include "files/target_exists_error.h"
+#include "tests/support/dbf_fixture.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -10,8 +12,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tovrin::cli {
@@ -117,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--inn", "7707083893", "--kpp", "773601001"},
                   false,
                   kSomeFailed,
-                  {"Сбой при попытке перевода.", "поле 17"}},
+                  {"Сбой: ", "d00.01: ", "поле 17"}},
         BatchCase{"NoRequisitesAndNoTable", {{"a00.01", kGood2000}}, {}, false, kSomeFailed, {"--inn"}},
         BatchCase{"EmptyRequisitesAllowed",
                   {{"a00.01", kGood2000}},
@@ -391,25 +395,56 @@ TEST(BatchConversion, AMissingTargetFolderIsAUsageError)
     }
 }
 
-// Converted into its own folder with --overwrite, the source itself is replaced: the line says so.
-TEST(BatchConversion, TheLineSaysWhenTheSourceItselfWasReplaced)
+// With --overwrite the target may be the source itself, a symbolic link to it or another hard
+// link of it. The line says what really happened: only in the first case is the source
+// replaced; the 04.00 copy writes nothing at all where the file already stands.
+TEST(BatchConversion, TheLineSaysWhatBecameOfTheSource)
 {
-    TempFolder program, data;
-    const std::string source = data.Write("a00.01", kGood2000);
-    std::ostringstream out, err;
-    EXPECT_EQ(ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "1", "--kpp", "2", source, data.Path()}),
-                           program.Path(), {out, err}),
-              kAllDone)
-        << err.str();
-    EXPECT_NE(out.str().find("; исходный файл заменён новым\n"), std::string::npos) << out.str();
-    EXPECT_NE(ReadAll(source).find("04.00"), std::string::npos);
-
-    const std::string other = data.Write("b00.01", kGood2000);
-    data.Write("out/.keep", "");
-    std::ostringstream out2, err2;
-    ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", other, data.Path() + "out"}), program.Path(),
-                 {out2, err2});
-    EXPECT_EQ(out2.str().find("исходный файл"), std::string::npos) << out2.str();
+    enum class Target { Elsewhere, Itself, SymbolicLink, HardLink };
+    struct Case {
+        std::string name;
+        std::string bytes;
+        Target target;
+        std::string ending;  // of the file's line
+        bool sourceReplaced;
+    };
+    const std::vector<Case> cases = {
+        {"2000 elsewhere", kGood2000, Target::Elsewhere, "out/a00.01 (1 запись, начислено 1.00, уплачено 1.00)", false},
+        {"2000 onto itself", kGood2000, Target::Itself, "; исходный файл заменён новым", true},
+        {"2000 onto a link to it", kGood2000, Target::SymbolicLink,
+         "; заменена только символическая ссылка на исходный файл, сам он не изменён", false},
+        {"2000 onto a hard link of it", kGood2000, Target::HardLink,
+         "; заменено только другое имя (жёсткая ссылка) исходного файла, сам он не изменён", false},
+        {"04.00 onto itself", k0400, Target::Itself, "a00.01: это и есть файл назначения, копировать нечего", false},
+        {"04.00 onto a link to it", k0400, Target::SymbolicLink,
+         "out/a00.01 — символическая ссылка на него, копировать нечего", false},
+        {"04.00 onto a hard link of it", k0400, Target::HardLink,
+         "out/a00.01 — другое имя (жёсткая ссылка) этого же файла, копировать нечего", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder program, data;
+        const std::string source = data.Write("a00.01", c.bytes);
+        std::filesystem::create_directories(data.Path() + "out");
+        const std::string folder = data.Path() + (c.target == Target::Itself ? "" : "out");
+        if (c.target == Target::SymbolicLink)
+            std::filesystem::create_symlink(source, data.Path() + "out/a00.01");
+        if (c.target == Target::HardLink)
+            std::filesystem::create_hard_link(source, data.Path() + "out/a00.01");
+        std::ostringstream out, err;
+        EXPECT_EQ(
+            ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "7707083893", "--kpp", "773601001", source, folder}),
+                         program.Path(), {out, err}),
+            kAllDone)
+            << err.str();
+        const std::string line = out.str();
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line.substr(line.size() - c.ending.size() - 1), c.ending + "\n") << line;
+        EXPECT_EQ(line.find("04.00): ") != std::string::npos && c.target != Target::Elsewhere,
+                  line.find("Оставлен как есть (данные в формате 04.00): " + source + ": ") == 0)
+            << line;
+        EXPECT_EQ(ReadAll(source) == c.bytes, !c.sourceReplaced) << line;
+    }
 }
 
 // Warnings come grouped by kind, those that lost data first, each kind with its count, and
@@ -473,6 +508,118 @@ TEST(BatchConversion, RequisitesThatWouldReshapeTheRecordAreRefused)
     }
 }
 
+// A failure line says «Сбой» once, then the reason, which ends as a sentence, whatever
+// failed: reading the source, converting it, or writing its inventory.
+TEST(BatchConversion, AFailureLineSaysItOnceAndEndsAsASentence)
+{
+    const InventoryWriter noRoom = [](const std::string&, const std::string&, const std::string&,
+                                      bool) -> std::vector<std::string> {
+        throw std::runtime_error("Не удалось записать файл x.pdf: на диске нет свободного места");
+    };
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"missing source", ""}, {"bad amount", kBad2000}, {"inventory", kGood2000}};
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        TempFolder program, data;
+        program.Write("TABL/FIRMA.DBF",
+                      test::DbfBytes({{{"INN", 10}, {"KOD_PRICH", 9}}, {{"7707083893", "773601001"}}, {}}));
+        data.Write("out/.keep", "");
+        const std::string source = bytes.empty() ? data.Path() + "missing00.01" : data.Write("a00.01", bytes);
+        std::ostringstream out, err;
+        EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inventory-pdf", source, data.Path() + "out"}), program.Path(),
+                               {out, err}, noRoom),
+                  kSomeFailed);
+        std::istringstream lines(err.str());
+        int failures = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("Сбой", 0) != 0)
+                continue;
+            ++failures;
+            EXPECT_EQ(line.find("Сбой", 1), std::string::npos) << line;
+            EXPECT_EQ(line.back(), '.') << line;
+        }
+        EXPECT_EQ(failures, 1) << err.str();
+    }
+}
+
+// Without --inn and --kpp, a table that cannot serve fails the 2000 file, naming what is
+// wrong with the table, as the inventory does.
+TEST(BatchConversion, AnUnusableTableIsNamedWithItsDamage)
+{
+    const std::string firma = test::DbfBytes({{{"INN", 10}, {"KOD_PRICH", 9}}, {{"7707083893", "773601001"}}, {}});
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "не найдена, а реквизиты страхователя не заданы: укажите --inn и --kpp."},
+        {firma.substr(0, 40), "повреждена: "},
+        {test::DbfBytes({{{"INN", 10}}, {{"7707083893"}}, {}}), "нет поля KOD_PRICH, а реквизиты"},
+    };
+    for (const auto& [bytes, damage] : cases) {
+        SCOPED_TRACE(damage);
+        TempFolder program, data;
+        if (!bytes.empty())
+            program.Write("TABL/FIRMA.DBF", bytes);
+        data.Write("out/.keep", "");
+        const std::string source = data.Write("a00.01", kGood2000);
+        std::ostringstream out, err;
+        EXPECT_EQ(ConvertBatch(ParseCommandLine({source, data.Path() + "out"}), program.Path(), {out, err}),
+                  kSomeFailed);
+        EXPECT_NE(err.str().find("Сбой: " + source + ": "), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(program.Path() + "TABL/FIRMA.DBF"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(damage), std::string::npos) << err.str();
+    }
+}
+
+// Names and options in the tool's own messages are shown on one line too, their escape
+// sequences and line feeds made visible instead of acted upon by the terminal.
+TEST(BatchConversion, ControlBytesInMessagesAreShown)
+{
+    TempFolder program;
+    const std::string odd = "x\x1b[2J\ny";
+    const std::string shown = "x[27][2J[LF]y";
+    const std::vector<std::pair<std::string, std::function<std::string()>>> cases = {
+        {"missing target folder",
+         [&] {
+             std::ostringstream out, err;
+             EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "1", "--kpp", "2", "a00.01", program.Path() + odd}),
+                                    program.Path(), {out, err}),
+                       kUsageError);
+             return err.str();
+         }},
+        {"unknown option",
+         [&] {
+             try {
+                 ParseCommandLine({"--" + odd, "a", "b"});
+             } catch (const std::invalid_argument& error) {
+                 return std::string(error.what());
+             }
+             return std::string("accepted");
+         }},
+        {"unknown option with a value",
+         [&] {
+             try {
+                 ParseCommandLine({"--" + odd + "=1", "a", "b"});
+             } catch (const std::invalid_argument& error) {
+                 return std::string(error.what());
+             }
+             return std::string("accepted");
+         }},
+        {"wait for the program folder",
+         [&] {
+             std::ostringstream err;
+             BatchUserInterface ui(std::nullopt, std::nullopt, err);
+             ui.WaitForProgramFolder(program.Path() + odd + "/");
+             return err.str();
+         }},
+    };
+    for (const auto& [name, message] : cases) {
+        SCOPED_TRACE(name);
+        std::string text = message();
+        EXPECT_NE(text.find(shown), std::string::npos) << text;
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        EXPECT_EQ(text.find_first_of("\x1b\n"), std::string::npos) << text;
+    }
+}
+
 }  // namespace
 }  // namespace tovrin::cli
 
@@ -482,13 +629,20 @@ namespace tovrin::cli {
 namespace {
 
 // The inventory goes beside what the 2000 and 2001 rules wrote, and only with a company table.
+// A file asked for and not made is said with its reason, and the run ends with status 3.
 TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
 {
     const std::string summary = RecordFile({"\"ЗГЛВ\",\"02.00\"", "a", "b", "h,\"СВОД\",i"});
-    for (const bool withTable : {false, true}) {
+    enum class Table { Missing, Fifo, File };
+    for (const Table table : {Table::Missing, Table::Fifo, Table::File}) {
+        SCOPED_TRACE(static_cast<int>(table));
         TempFolder program, data;
-        if (withTable)
+        if (table == Table::File)
             program.Write("TABL/FIRMA.DBF", test::DbfBytes({{{"INN", 10}, {"KOD_PRICH", 9}}, {{"7701", "0101"}}, {}}));
+        if (table == Table::Fifo) {
+            program.Write("TABL/.keep", "");
+            ASSERT_EQ(::mkfifo((program.Path() + "TABL/FIRMA.DBF").c_str(), 0600), 0);
+        }
         data.Write("out/.keep", "");
         std::vector<std::string> pdfs;
         const InventoryWriter writer = [&](const std::string& programDir, const std::string& convertedFile,
@@ -502,13 +656,28 @@ TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
         Options options = ParseCommandLine({"--inventory-pdf", "--inn", "7707083893", "--kpp", "773601001",
                                             data.Write("a00.01", kGood2000), data.Write("b00.01", k0400),
                                             data.Write("c00.01", summary), data.Path() + "out"});
-        std::ostringstream out;
-        EXPECT_EQ(ConvertBatch(options, program.Path(), {out, out}, writer), kAllDone) << out.str();
+        std::ostringstream out, err;
+        EXPECT_EQ(ConvertBatch(options, program.Path(), {out, err}, writer), kSomeRefusedOrSkipped) << err.str();
+        const bool made = table == Table::File;
         const std::vector<std::string> expected =
-            withTable ? std::vector<std::string>{data.Path() + "out/a00.01.adv61.pdf"} : std::vector<std::string>{};
-        EXPECT_EQ(pdfs, expected) << out.str();
+            made ? std::vector<std::string>{data.Path() + "out/a00.01.adv61.pdf"} : std::vector<std::string>{};
+        EXPECT_EQ(pdfs, expected) << err.str();
         // What the form could not print whole is said under the file's line.
-        EXPECT_EQ(out.str().find("Предупреждение: объект Memo398") != std::string::npos, withTable) << out.str();
+        EXPECT_EQ(err.str().find("Предупреждение: объект Memo398") != std::string::npos, made) << err.str();
+        // Every file is still converted or copied, one line each.
+        const std::string results = out.str();
+        EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), made ? 4 : 3) << results;
+        const std::string skipped = "Пропущен: опись АДВ-6-1: " + data.Path() + "out/";
+        for (const std::string& part :
+             {skipped + "b00.01: файл уже был в формате 04.00 и только скопирован, а опись составляется",
+              skipped + "c00.01: это сводный файл (вид «СВОД»), а опись составляется"})
+            EXPECT_NE(err.str().find(part), std::string::npos) << part << "\n" << err.str();
+        const std::string why = table == Table::Missing ? " не найдена; без неё опись не заполнить.\n"
+                                                        : " не является файлом: это именованный канал (FIFO); без неё";
+        EXPECT_EQ(err.str().find(skipped + "a00.01: Таблица " + program.Path() + "TABL/FIRMA.DBF" + why)
+                      != std::string::npos,
+                  !made)
+            << err.str();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovrin {
 namespace {
@@ -147,9 +148,17 @@ TEST(CompanyTable, MissingTableOrFolderFailsNamingTheFile)
     ExpectOpenFails(folder.Path() + "TABL/", "не найдена");
     TempFolder fifo;
     ASSERT_EQ(::mkfifo((fifo.Path() + "FIRMA.DBF").c_str(), 0600), 0);
-    ExpectOpenFails(fifo.Path(), "не является файлом");
+    ExpectOpenFails(fifo.Path(), "не является файлом: это именованный канал (FIFO)");
     folder.Write("FIRMA.DBF/x", "");  // a folder where the file should be
-    ExpectOpenFails(folder.Path(), "не является файлом");
+    ExpectOpenFails(folder.Path(), "не является файлом: это папка");
+}
+
+// The system's reason is said in Russian, not as a bare number.
+TEST(CompanyTable, AnUnopenableTableSaysWhyInRussian)
+{
+    TempFolder folder;
+    ASSERT_EQ(::symlink("FIRMA.DBF", (folder.Path() + "FIRMA.DBF").c_str()), 0);  // a link to itself
+    ExpectOpenFails(folder.Path(), "не удалось открыть: слишком много уровней символических ссылок");
 }
 
 TEST(CompanyTable, ClipperWideCharacterFieldsKeepTheirWidthAndTheFieldsAfterThem)

@@ -35,13 +35,14 @@ using test::TempFolder;
 class ScriptedUser : public UserInterface {
 public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void AskRequisites(ConversionJob& job) override
+    bool AskRequisites(ConversionJob& job, const std::string&) override
     {
         ++requisiteQuestions;
         if (pressOk) {
             job.ManualInn = inn;
             job.ManualKpp = kpp;
         }
+        return pressOk;
     }
     bool WaitForProgramFolder(const std::string&) override
     {
@@ -798,7 +799,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RequisitesWarningCase{"Sound10", Typed{"7707083893", "773601001"}, {}},
         RequisitesWarningCase{"Sound12AndLettersInKpp", Typed{"500100732259", "7701AZ001"}, {}},
-        RequisitesWarningCase{"ClosedWithoutOk", std::nullopt, {"ИНН страхователя «»", "КПП не задан"}},
+        RequisitesWarningCase{
+            "ClosedWithoutOk",
+            std::nullopt,
+            {"ИНН страхователя «» (не введён: окно «Заполните реквизиты» закрыто без OK)", "КПП не задан"}},
         RequisitesWarningCase{"Zeros", Typed{"0", "0"}, {"вместо ИНН стоит «0»", "вместо КПП стоит «0»"}},
         RequisitesWarningCase{"WrongCheckDigit10",
                               Typed{"7707083894", "773601001"},

@@ -1,5 +1,6 @@
 #include "conversion/conversion_job.h"
 #include "conversion/insurer_requisites.h"
+#include "conversion/requisites_check.h"
 #include "conversion/user_interface.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -9,7 +10,10 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace tovrin {
 namespace {
@@ -26,16 +30,19 @@ public:
 
     void ShowMessage(const std::string& text) override { ADD_FAILURE() << "unexpected message: " << text; }
 
-    void AskRequisites(ConversionJob& job) override
+    bool AskRequisites(ConversionJob& job, const std::string& tableProblem) override
     {
         ++asked;
+        problem = tableProblem;
         if (typed_) {
             job.ManualInn = typed_->first;
             job.ManualKpp = typed_->second;
         }
+        return typed_.has_value();
     }
 
     int asked = 0;
+    std::string problem;  // what the dialog was told about the table
 
 private:
     std::optional<std::pair<std::string, std::string>> typed_;
@@ -113,6 +120,52 @@ TEST(GetInsurerRequisites, DialogClosedWithoutOkGivesTheRequisitesTypedBefore)
     EXPECT_EQ(closed.asked, 1);
 }
 
+// The dialog (or the command line's refusal) is told what is wrong with the table, in the
+// table reader's own words, not only that it cannot be read.
+TEST(GetInsurerRequisites, TheUserIsToldWhyTheTableCannotServe)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "не найдена"},
+        {DbfBytes(Firma({{"", "7701", "7702", ""}})).substr(0, 150), "повреждена: "},
+        {DbfBytes({{{"INN", 12}}, {{"7701234567"}}, {}}), "нет поля KOD_PRICH"},
+        {"FIFO", "не является файлом: это именованный канал (FIFO)"},
+    };
+    for (const auto& [bytes, problem] : cases) {
+        SCOPED_TRACE(problem);
+        TempFolder program;
+        if (bytes == "FIFO") {
+            program.Write("TABL/.keep", "");
+            ASSERT_EQ(::mkfifo((program.Path() + "TABL/FIRMA.DBF").c_str(), 0600), 0);
+        } else if (!bytes.empty()) {
+            program.Write("TABL/FIRMA.DBF", bytes);
+        }
+        ConversionJob job;
+        job.ProgramDir = program.Path();
+        FakeUi ui({{"7707083893", "773601001"}});
+        EXPECT_EQ(GetInsurerRequisites(job, ui), "7707083893,773601001,");
+        EXPECT_NE(ui.problem.find(program.Path() + "TABL/FIRMA.DBF"), std::string::npos) << ui.problem;
+        EXPECT_NE(ui.problem.find(problem), std::string::npos) << ui.problem;
+    }
+}
+
+// Where the written requisites came from: typed now, kept from an earlier dialog, or nothing
+// typed at all.
+TEST(ReadInsurerRequisites, TheOriginSaysWhatBecameOfTheDialog)
+{
+    TempFolder program;
+    ConversionJob job;
+    job.ProgramDir = program.Path();
+    FakeUi closed(std::nullopt);
+    EXPECT_EQ(ReadInsurerRequisites(job, closed).InnOrigin, "не введён: окно «Заполните реквизиты» закрыто без OK");
+    FakeUi ok({{"111", ""}});
+    const InsurerRequisites typed = ReadInsurerRequisites(job, ok);
+    EXPECT_EQ(typed.InnOrigin, "введён вручную");
+    EXPECT_EQ(typed.KppOrigin, "введён вручную");
+    const InsurerRequisites kept = ReadInsurerRequisites(job, closed);
+    EXPECT_EQ(kept.InnOrigin, "введён ранее; окно «Заполните реквизиты» в этот раз закрыто без OK");
+    EXPECT_EQ(kept.KppOrigin, "не введён: окно «Заполните реквизиты» закрыто без OK");
+}
+
 TEST(GetInsurerRequisites, TypedTextGoesIntoTheFileInCodePage866)
 {
     TempFolder program;
@@ -120,6 +173,19 @@ TEST(GetInsurerRequisites, TypedTextGoesIntoTheFileInCodePage866)
     job.ProgramDir = program.Path();
     FakeUi ui({{"\xC8\xCD\xCD 77", "\xCA\xCF\xCF"}});  // "ИНН 77", "КПП" as typed, code page 1251
     EXPECT_EQ(GetInsurerRequisites(job, ui), Cp866("ИНН 77,КПП,"));
+}
+
+// The dialog's hint names what its OK would refuse, before what merely cannot be right.
+TEST(RequisitesHint, NamesWhatOkWouldRefuse)
+{
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"7707083893,", "773601001", "ИНН: запятая недопустима"},
+        {"77,07", "77,01", "ИНН: запятая недопустима\nКПП: запятая недопустима"},
+        {"7707083893", "7736№001", "КПП: недопустимый символ"},
+        {"77-07", "773601001", "ИНН: нужно 10 или 12 цифр"},
+    };
+    for (const auto& [inn, kpp, hint] : cases)
+        EXPECT_EQ(RequisitesHint(inn, kpp), hint) << inn << " " << kpp;
 }
 
 // Any byte that would change the shape of line 2 is refused, whichever way it came in,

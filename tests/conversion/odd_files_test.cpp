@@ -24,10 +24,11 @@ using test::TempFolder;
 class QuietUser : public UserInterface {
 public:
     void ShowMessage(const std::string&) override { }
-    void AskRequisites(ConversionJob& job) override
+    bool AskRequisites(ConversionJob& job, const std::string&) override
     {
         job.ManualInn = "7701234567";
         job.ManualKpp = "770101001";
+        return true;
     }
     bool WaitForProgramFolder(const std::string&) override
     {

@@ -30,6 +30,8 @@ import reference  # noqa: E402
 STATUS_WORDS = {
     "Переведён": "converted",
     "Скопирован": "copied",
+    # A 04.00 file whose target is the file itself: the copy's outcome, with nothing to write.
+    "Оставлен как есть": "copied",
     "Отклонён": "refused",
     "Сбой": "failed",
     "Пропущен": "skipped",

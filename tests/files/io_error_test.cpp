@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace tovrin {
 namespace {
@@ -31,10 +30,22 @@ TEST(IoError, TheReasonsAUserCanMeetAreInRussian)
     }
 }
 
-TEST(IoError, OtherCodesKeepTheSystemsText)
+// Every code the system can give is said in Russian: those without words of their own by
+// their number, never by the system's English text ("File exists").
+TEST(IoError, EveryCodeIsSaidInRussian)
 {
-    const IoError error(EXDEV, "/a", "перенос");
-    EXPECT_NE(std::string(error.what()).find(std::strerror(EXDEV)), std::string::npos) << error.what();
+    for (int code = 1; code <= 140; ++code) {
+        const std::string text = SystemErrorText(code);
+        EXPECT_FALSE(text.empty()) << code;
+        EXPECT_FALSE(HasLatinLetter(text)) << code << ": " << text;
+    }
+    for (const int code : {EEXIST, EXDEV, EMLINK, EBADF, EINVAL, ELOOP, ENOTEMPTY, EBUSY, ENOTCONN})
+        EXPECT_EQ(SystemErrorText(code).find("код"), std::string::npos) << code << " has words of its own";
+    EXPECT_EQ(SystemErrorText(4000), "системная ошибка с кодом 4000");
+    const IoError exists(EEXIST, "/a", "создание файла");
+    EXPECT_EQ(std::string(exists.what()),
+              "Ошибка ввода-вывода " + std::to_string(EEXIST)
+                  + " (файл с таким именем уже существует): создание файла \"/a\"");
 }
 
 }  // namespace

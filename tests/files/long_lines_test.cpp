@@ -19,7 +19,7 @@ using test::TempFolder;
 class NoUser : public UserInterface {
 public:
     void ShowMessage(const std::string&) override { }
-    void AskRequisites(ConversionJob&) override { }
+    bool AskRequisites(ConversionJob&, const std::string&) override { return false; }
 };
 
 std::string Record2001(const std::string& extra)

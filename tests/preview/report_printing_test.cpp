@@ -49,7 +49,7 @@ TEST_F(SavePdfTest, AskedFirstThenSavedBesideTheConvertedFile)
     // Then the user is told where the form went.
     EXPECT_EQ(answerer.Seen()[2].caption, "Перевод ИС");
     EXPECT_EQ(answerer.Seen()[2].text,
-              QString::fromStdString("Опись сохранена в файл\n" + folder_.Path() + "Отчеты 2001/pfr00.01.adv61.pdf"));
+              QString::fromStdString("Опись сохранена в файл\n" + folder_.Path() + "Отчеты 2001/pfr00.01.adv61.pdf."));
     EXPECT_EQ(startFolder.toStdString() + "/", folder_.Path() + "Отчеты 2001/");
     // The name offered is the converted file's, as tovrin-convert --inventory-pdf gives it.
     EXPECT_EQ(test::ReadAll(folder_.Path() + "Отчеты 2001/pfr00.01.adv61.pdf").substr(0, 5), "%PDF-");

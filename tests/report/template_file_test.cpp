@@ -90,6 +90,8 @@ TEST(TemplateFileTest, AMissingFileIsNamed)
                 (void)LoadReportTemplate(":/no/such/template.json");
             } catch (const ReportError& error) {
                 EXPECT_TRUE(QString::fromUtf8(error.what()).contains(":/no/such/template.json")) << error.what();
+                EXPECT_TRUE(QString::fromUtf8(error.what()).endsWith("template.json не прочитан: нет такого файла"))
+                    << error.what();
                 throw;
             }
         },

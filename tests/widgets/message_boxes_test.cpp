@@ -99,7 +99,8 @@ TEST(GeneralErrorText, GetsAFullStopWhenItsLastCharacterSortsAfterIt)
         EXPECT_EQ(ui::WithFullStop(text), shown) << text.toStdString();
 }
 
-// Why something failed stands in the box at once, under its text, not behind a button.
+// Why something failed stands in the box at once, under its text, not behind a button, and
+// ends as a sentence.
 TEST(PlainMessageReason, IsShownUnderTheTextWithoutADetailsButton)
 {
     test::EnsureApplication();
@@ -107,7 +108,7 @@ TEST(PlainMessageReason, IsShownUnderTheTextWithoutADetailsButton)
     bool reasonVisible = false;
     answers.Then([&](QWidget* box) {
         for (const QLabel* label : box->findChildren<QLabel*>()) {
-            if (label->text() == QStringLiteral("строка 7: не число"))
+            if (label->text() == QStringLiteral("строка 7: не число."))
                 reasonVisible = label->isVisible();
         }
         Press(QStringLiteral("OK"))(box);
@@ -115,7 +116,7 @@ TEST(PlainMessageReason, IsShownUnderTheTextWithoutADetailsButton)
     ui::ShowPlainMessage(nullptr, QStringLiteral("Сбой"), QStringLiteral("строка 7: не число"));
     ASSERT_EQ(answers.Seen().size(), 1u);
     EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Сбой"));
-    EXPECT_EQ(answers.Seen()[0].informative, QStringLiteral("строка 7: не число"));
+    EXPECT_EQ(answers.Seen()[0].informative, QStringLiteral("строка 7: не число."));
     EXPECT_TRUE(answers.Seen()[0].details.isEmpty());
     EXPECT_EQ(answers.Seen()[0].buttons, QStringList{QStringLiteral("OK")});
     EXPECT_TRUE(reasonVisible);

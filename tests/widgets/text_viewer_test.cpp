@@ -68,6 +68,9 @@ TEST_F(TextViewerTest, AFileThatCannotBeReadIsSaidInPlaceOfItsText)
 {
     EXPECT_FALSE(viewer->Load(QString::fromStdString(folder.Path() + "missing.txt")));
     EXPECT_TRUE(Text()->toPlainText().startsWith(QStringLiteral("Не удалось прочитать файл ")));
+    // The reason in Russian, not the system's English text.
+    EXPECT_TRUE(Text()->toPlainText().endsWith(QStringLiteral("missing.txt: нет такого файла или папки.")))
+        << Text()->toPlainText().toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "cli/target_and_source.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace tovrin::cli {
+
+TargetIs WhatTheTargetIs(const std::string& sourcePath, const std::string& targetPath)
+{
+    struct stat source { };
+    struct stat target { };
+    if (::stat(sourcePath.c_str(), &source) != 0 || ::stat(targetPath.c_str(), &target) != 0
+        || source.st_dev != target.st_dev || source.st_ino != target.st_ino)
+        return TargetIs::Elsewhere;
+    struct stat entry { };
+    if (::lstat(targetPath.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode))
+        return TargetIs::LinkToSource;
+    // The target's entry is no link, so its canonical path names that entry; the source's
+    // names the entry its links lead to.
+    std::error_code sourceError;
+    std::error_code targetError;
+    const auto sourceEntry = std::filesystem::canonical(sourcePath, sourceError);
+    const auto targetEntry = std::filesystem::canonical(targetPath, targetError);
+    if (!sourceError && !targetError && sourceEntry != targetEntry)
+        return TargetIs::OtherNameOfSource;
+    return TargetIs::TheSource;
+}
+
+}  // namespace tovrin::cli
