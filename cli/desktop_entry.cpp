@@ -59,7 +59,8 @@ std::string EntryFileName(const std::string& folder)
     return "tovrin-" + digest.toHex().left(12).toStdString() + ".desktop";
 }
 
-std::optional<std::string> EntryFolder(const std::optional<std::string>& home, const std::optional<std::string>& dataHome)
+std::optional<std::string> EntryFolder(const std::optional<std::string>& home,
+                                       const std::optional<std::string>& dataHome)
 {
     // The base directory specification ignores a relative XDG_DATA_HOME.
     if (dataHome && dataHome->starts_with('/'))

@@ -65,8 +65,8 @@ struct LauncherPlace {
 std::optional<std::string> ReadStart(const std::string& path, std::string& problem)
 {
     try {
-        const FileDescriptor fd = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0, RealSystemCalls(),
-                                                  "чтение файла");
+        const FileDescriptor fd =
+            OpenRegularFile(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0, RealSystemCalls(), "чтение файла");
         std::string content(kLauncherMaxSize, '\0');
         std::size_t got = 0;
         while (got < content.size()) {
@@ -92,7 +92,7 @@ std::optional<std::string> ReadStart(const std::string& path, std::string& probl
 LauncherPlace CheckLauncherPlace(const std::string& folder, const std::string& name, const std::string& libDir,
                                  std::vector<std::string>& problems)
 {
-    LauncherPlace place {folder + "/" + name};
+    LauncherPlace place{folder + "/" + name};
     struct stat st { };
     if (::lstat(place.path.c_str(), &st) != 0) {
         if (errno != ENOENT)
@@ -101,8 +101,9 @@ LauncherPlace CheckLauncherPlace(const std::string& folder, const std::string& n
     }
     const std::string shown = Quoted(place.path);
     if (S_ISLNK(st.st_mode)) {
-        problems.push_back(shown + " - символическая ссылка; файл запуска не пишется ни по ней, ни вместо неё. "
-                                   "Удалите ссылку, если она не нужна, и повторите.");
+        problems.push_back(shown
+                           + " - символическая ссылка; файл запуска не пишется ни по ней, ни вместо неё. "
+                             "Удалите ссылку, если она не нужна, и повторите.");
         return place;
     }
     if (S_ISDIR(st.st_mode)) {
@@ -126,9 +127,10 @@ LauncherPlace CheckLauncherPlace(const std::string& folder, const std::string& n
     }
     if (!IsOwnLauncher(*content)) {
         const bool elf = content->starts_with("\x7f"
-                                                  "ELF");
-        problems.push_back(shown + (elf ? " - программа, установленная в папку иначе (например, cmake --install)"
-                                            : " - не файл запуска tovrin-install-into")
+                                              "ELF");
+        problems.push_back(shown
+                           + (elf ? " - программа, установленная в папку иначе (например, cmake --install)"
+                                  : " - не файл запуска tovrin-install-into")
                            + "; он оставлен как есть. Переименуйте или удалите его и повторите.");
         return place;
     }
@@ -284,15 +286,17 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
 {
     const std::optional<std::string> entryFolder = EntryFolder(places.home, places.dataHome);
     if (!entryFolder) {
-        err << kPrefix << "не задана переменная HOME (и XDG_DATA_HOME): неизвестно, где пункт меню. Ничего не удалено.\n";
+        err << kPrefix
+            << "не задана переменная HOME (и XDG_DATA_HOME): неизвестно, где пункт меню. Ничего не удалено.\n";
         return kInstallRefused;
     }
     // A folder that is gone is named as it was given, made absolute.
     std::error_code error;
-    std::string folder = Canonical(folderArgument)
-                             .value_or(std::filesystem::weakly_canonical(std::filesystem::absolute(folderArgument), error)
-                                           .lexically_normal()
-                                           .string());
+    std::string folder =
+        Canonical(folderArgument)
+            .value_or(std::filesystem::weakly_canonical(std::filesystem::absolute(folderArgument), error)
+                          .lexically_normal()
+                          .string());
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     struct stat st { };
@@ -308,8 +312,8 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
         if (!folderExists || ::lstat(path.c_str(), &launcher) != 0)
             continue;
         std::string problem;
-        const std::optional<std::string> content
-            = S_ISREG(launcher.st_mode) ? ReadStart(path, problem) : std::optional<std::string>();
+        const std::optional<std::string> content =
+            S_ISREG(launcher.st_mode) ? ReadStart(path, problem) : std::optional<std::string>();
         if (content && IsOwnLauncher(*content)) {
             if (::unlink(path.c_str()) != 0) {
                 err << kPrefix << Reason(errno, path, "удаление файла запуска") << ".\n";

@@ -8,10 +8,10 @@ namespace tovrin::cli {
 
 // Where the packaged programs lie and where the user's menu entries go.
 struct InstallPlaces {
-    std::string libDir;                     // the packaged programs, e.g. /usr/lib/tovrin
-    std::string installerDir;               // the folder of tovrin-install-into itself
-    std::optional<std::string> home;        // HOME
-    std::optional<std::string> dataHome;    // XDG_DATA_HOME
+    std::string libDir;                   // the packaged programs, e.g. /usr/lib/tovrin
+    std::string installerDir;             // the folder of tovrin-install-into itself
+    std::optional<std::string> home;      // HOME
+    std::optional<std::string> dataHome;  // XDG_DATA_HOME
 };
 
 inline constexpr int kInstallDone = 0;

@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     }
     // The package's layout: /usr/bin/tovrin-install-into beside /usr/lib/tovrin/.
     const std::string own = tovrin::ExecutableFolder();
-    const InstallPlaces places {own + "../lib/tovrin", own, Environment("HOME"), Environment("XDG_DATA_HOME")};
+    const InstallPlaces places{own + "../lib/tovrin", own, Environment("HOME"), Environment("XDG_DATA_HOME")};
     const int status = options.remove ? RemoveFrom(options.folder, places, std::cout, std::cerr)
                                       : InstallInto(options.folder, places, std::cout, std::cerr);
     return Finished(status);

@@ -63,8 +63,8 @@ public:  // the table's cases prepare the folder through it
         fs::create_directories(places.installerDir);
         // The packaged programs: each says which program folder it was given.
         for (const char* name : kLauncherNames) {
-            const std::string program = temp.Write(std::string("usr/lib/tovrin/") + name,
-                                                   "#!/bin/sh\necho \"$TOVRIN_PROGRAM_DIR\"\n");
+            const std::string program =
+                temp.Write(std::string("usr/lib/tovrin/") + name, "#!/bin/sh\necho \"$TOVRIN_PROGRAM_DIR\"\n");
             ::chmod(program.c_str(), 0755);
         }
         velta = MakeVelta("velta");
@@ -115,7 +115,7 @@ TEST_F(InstallIntoTest, WritesExecutableLaunchersOfThePackagedProgramsAndTheMenu
 
     // Its own launchers are replaced by the next install.
     EXPECT_EQ(Install(velta), kInstallDone) << err.str();
-    EXPECT_EQ(test::FolderEntries(velta), (std::vector<std::string> {"VELTA.INI", "tovrin", "tovrin-convert"}));
+    EXPECT_EQ(test::FolderEntries(velta), (std::vector<std::string>{"VELTA.INI", "tovrin", "tovrin-convert"}));
 }
 
 TEST_F(InstallIntoTest, LinksPlantedAtTheTemporaryNamesAreNotWrittenThrough)
@@ -185,8 +185,9 @@ const Refusal kRefusals[] = {
      "/velta/tovrin-convert» - не файл запуска tovrin-install-into; он оставлен как есть"},
     {"ProgramsInstalledIntoTheFolder",
      [](InstallIntoTest& t) {
-         t.temp.Write("velta/tovrin", "\x7f"
-                                      "ELF...");
+         t.temp.Write("velta/tovrin",
+                      "\x7f"
+                      "ELF...");
          return t.velta;
      },
      "программа, установленная в папку иначе"},
@@ -197,8 +198,7 @@ const Refusal kRefusals[] = {
      },
      "сама программа пакета"},
     {"ThePackagesOwnFolder", [](InstallIntoTest& t) { return t.places.libDir; }, "папка самих программ пакета"},
-    {"TheInstallersOwnFolder", [](InstallIntoTest& t) { return t.places.installerDir; },
-     "папка самих программ пакета"},
+    {"TheInstallersOwnFolder", [](InstallIntoTest& t) { return t.places.installerDir; }, "папка самих программ пакета"},
     {"PercentSign", [](InstallIntoTest& t) { return NamedFolder(t, "100% velta"); }, "знак %"},
     {"Tab", [](InstallIntoTest& t) { return NamedFolder(t, "velta\tA"); }, "знак табуляции"},
     {"CarriageReturn", [](InstallIntoTest& t) { return NamedFolder(t, "velta\r"); }, "возврат каретки"},
@@ -266,7 +266,7 @@ TEST_F(InstallIntoTest, AReadOnlyFolderIsRefusedBeforeAnythingIsWritten)
             GTEST_SKIP() << "this system does not let root become nobody (65534)";
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
-    EXPECT_EQ(test::FolderEntries(velta), std::vector<std::string> {"VELTA.INI"});
+    EXPECT_EQ(test::FolderEntries(velta), std::vector<std::string>{"VELTA.INI"});
     EXPECT_FALSE(fs::exists(Entries()));
 }
 
@@ -315,13 +315,14 @@ TEST_P(InstallCommandLineTest, TakesAFolderAndRefusesWhatItDoesNotKnow)
     EXPECT_EQ(options.folder, arguments.folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InstallCommandLineTest,
-    testing::Values(Arguments {{"/srv/velta"}, true, false, "/srv/velta"},
-                    Arguments {{"--remove", "--", "/srv/velta"}, true, true, "/srv/velta"},
-                    Arguments {{"--", "-velta"}, true, false, "-velta"}, Arguments {{"--bogus", "/srv"}, false, false, ""},
-                    Arguments {{"-x", "/srv"}, false, false, ""}, Arguments {{"--remove"}, false, false, ""}, Arguments {{}, false, false, ""},
-                    Arguments {{"/a", "/b"}, false, false, ""}, Arguments {{""}, false, false, ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, InstallCommandLineTest,
+                         testing::Values(Arguments{{"/srv/velta"}, true, false, "/srv/velta"},
+                                         Arguments{{"--remove", "--", "/srv/velta"}, true, true, "/srv/velta"},
+                                         Arguments{{"--", "-velta"}, true, false, "-velta"},
+                                         Arguments{{"--bogus", "/srv"}, false, false, ""},
+                                         Arguments{{"-x", "/srv"}, false, false, ""},
+                                         Arguments{{"--remove"}, false, false, ""}, Arguments{{}, false, false, ""},
+                                         Arguments{{"/a", "/b"}, false, false, ""}, Arguments{{""}, false, false, ""}));
 
 TEST(InstallCommandLine, HelpAndVersionNeedNoFolder)
 {
