@@ -138,6 +138,11 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$velta/tovrin" --help > "$
   || fail "tovrin --help needs a display"
 grep -q 'Использование: tovrin' "$work/tovrin.help" || fail "tovrin --help"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$velta/tovrin" --version > /dev/null || fail "tovrin --version"
+# Every --help fits a terminal of 80 columns.
+for program in "$velta/tovrin" "$velta/tovrin-convert" "$install_into"; do
+  width=$("$program" --help | LC_ALL=C.UTF-8 wc -L)
+  [ "$width" -le 80 ] || fail "$program --help is $width columns wide"
+done
 # Output that cannot be written is a failure.
 for program in tovrin-convert tovrin; do
   status=0
