@@ -79,8 +79,13 @@ std::string RequisitesHint(std::string_view inn, std::string_view kpp)
     std::string hint;
     if (const auto doubt = InnDoubt(inn))
         hint += "ИНН: " + doubt->Hint;
-    if (const auto doubt = KppDoubt(kpp))
-        hint += (hint.empty() ? "" : "\n") + ("КПП: " + doubt->Hint);
+    // Appended, not "\n" + (...): inserting before a temporary makes GCC 12 at -O3 warn of an
+    // overlapping copy that cannot happen (-Wrestrict).
+    if (const auto doubt = KppDoubt(kpp)) {
+        if (!hint.empty())
+            hint += '\n';
+        hint += "КПП: " + doubt->Hint;
+    }
     return hint;
 }
 
