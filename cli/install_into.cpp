@@ -244,6 +244,7 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
     }
     CheckWritableFolder(*folder, "файлы запуска", problems);
     std::vector<LauncherPlace> launchers;
+    launchers.reserve(kLauncherNames.size());
     for (const char* name : kLauncherNames)
         launchers.push_back(CheckLauncherPlace(*folder, name, libDir, problems));
     if (Report(problems, err))
