@@ -240,7 +240,8 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
         entry = *entryFolder + "/" + EntryFileName(*folder);
         CheckEntryPlace(*entryFolder, entry, problems);
     } else {
-        problems.push_back("не задана переменная HOME (и XDG_DATA_HOME): некуда записать пункт меню.");
+        problems.push_back(
+            "не задана переменная HOME (полный путь домашней папки) и нет XDG_DATA_HOME: некуда записать пункт меню.");
     }
     CheckWritableFolder(*folder, "файлы запуска", problems);
     std::vector<LauncherPlace> launchers;
@@ -288,7 +289,8 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
     const std::optional<std::string> entryFolder = EntryFolder(places.home, places.dataHome);
     if (!entryFolder) {
         err << kPrefix
-            << "не задана переменная HOME (и XDG_DATA_HOME): неизвестно, где пункт меню. Ничего не удалено.\n";
+            << "не задана переменная HOME (полный путь домашней папки) и нет XDG_DATA_HOME: неизвестно, где пункт "
+               "меню. Ничего не удалено.\n";
         return kInstallRefused;
     }
     // A folder that is gone is named as it was given, made absolute.
