@@ -77,9 +77,13 @@ std::string ShownFolder(const std::string& folder, const std::optional<std::stri
     std::string prefix = *home;
     while (prefix.size() > 1 && prefix.back() == '/')
         prefix.pop_back();
-    if ((folder + "/").starts_with(prefix + "/"))
-        return "~" + folder.substr(prefix.size());
-    return folder;
+    if (!(folder + "/").starts_with(prefix + "/"))
+        return folder;
+    // Appended, not "~" + folder.substr(...): GCC 12 at -O3 takes inserting before a
+    // temporary for an overlapping copy (-Wrestrict, a false alarm).
+    std::string shown = "~";
+    shown.append(folder, prefix.size());
+    return shown;
 }
 
 std::string ExecValue(const std::string& program)
@@ -89,7 +93,7 @@ std::string ExecValue(const std::string& program)
         if (c == '\\')
             value += "\\\\\\\\";
         else if (c == '"' || c == '`' || c == '$')
-            value += std::string("\\\\") + c;
+            value.append("\\\\").push_back(c);
         else if (c == '%')
             value += "%%";
         else
