@@ -92,6 +92,7 @@ apt-get install -y -q "./$deb" > /dev/null
 [ "$(tovrin-convert --version)" = "tovrin-convert 1.03" ] || fail "tovrin-convert --version"
 [ "$(tovrin --version)" = "tovrin 1.03" ] || fail "tovrin --version"
 dpkg-query -L tovrin | grep -qx /usr/share/man/man1/tovrin-install-into.1.gz || fail "no manual page for tovrin-install-into"
+zgrep -q 'tovrin-install-into --remove' /usr/share/doc/tovrin/README.Debian.gz || fail "no accountant's guide on the system"
 
 # From PATH without a Велта folder: told what to do, nothing written beside the programs.
 mkdir -p "$work/out"
@@ -171,7 +172,7 @@ files=$(dpkg-query -L tovrin)
 apt-get purge -y -q tovrin > /dev/null
 for f in $files; do
   # Shared folders (/usr/bin, the icon theme's) stay; the package's own folders must go.
-  case $f in /usr/lib/tovrin | /usr/share/tovrin | /usr/share/doc/tovrin) ;; *) [ -d "$f" ] && [ ! -L "$f" ] && continue ;; esac
+  case $f in /usr/lib/tovrin | /usr/share/doc/tovrin) ;; *) [ -d "$f" ] && [ ! -L "$f" ] && continue ;; esac
   [ ! -e "$f" ] && [ ! -L "$f" ] || fail "left behind: $f"
 done
 status=0
