@@ -15,11 +15,12 @@ namespace {
 
 const char kHelp[] = "Использование: tovrin [--help | --version]\n"
                      "\n"
-                     "Мастер перевода индивидуальных сведений ПФР из форматов 2000 и 2001 гг. в формат 04.00\n"
-                     "и печати описи АДВ-6-1. Работает с файлами папки программы Велта (VELTA.INI,\n"
-                     "TABL/FIRMA.DBF, TMP/): это папка, в которой лежит tovrin, или папка, которую называет\n"
-                     "переменная окружения TOVRIN_PROGRAM_DIR (её задают файлы запуска, которые пишет\n"
-                     "tovrin-install-into ПАПКА). Перевод из командной строки: tovrin-convert --help.\n";
+                     "Мастер перевода индивидуальных сведений ПФР из форматов 2000 и 2001 гг.\n"
+                     "в формат 04.00 и печати описи АДВ-6-1. Работает с файлами папки программы\n"
+                     "Велта (VELTA.INI, TABL/FIRMA.DBF, TMP/): это папка, в которой лежит tovrin,\n"
+                     "или папка, которую называет переменная окружения TOVRIN_PROGRAM_DIR (её\n"
+                     "задают файлы запуска, которые пишет tovrin-install-into ПАПКА).\n"
+                     "Перевод из командной строки: tovrin-convert --help.\n";
 
 // Output that cannot be written (a full disk, /dev/full) is a failure.
 int Printed(const char* text) { return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1; }

@@ -95,8 +95,13 @@ std::string RequisitesHint(std::string_view inn, std::string_view kpp)
     std::string hint;
     if (const auto line = HintLine("ИНН", inn, InnDoubt(inn)))
         hint += *line;
-    if (const auto line = HintLine("КПП", kpp, KppDoubt(kpp)))
-        hint += (hint.empty() ? "" : "\n") + *line;
+    // Appended, not "\n" + (...): inserting before a temporary makes GCC 12 at -O3 warn of an
+    // overlapping copy that cannot happen (-Wrestrict).
+    if (const auto line = HintLine("КПП", kpp, KppDoubt(kpp))) {
+        if (!hint.empty())
+            hint += '\n';
+        hint += *line;
+    }
     return hint;
 }
 

@@ -5,7 +5,17 @@
 
 namespace tovrin::record_format {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Appended piece by piece: "\"" + std::string(text) inserts before a temporary, which GCC 12
+// at -O3 takes for an overlapping copy and warns of (-Wrestrict, a false alarm).
+std::string Quoted(std::string_view text)
+{
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 
 std::string NewHeader()
 {

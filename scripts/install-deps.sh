@@ -5,7 +5,7 @@
 #   scripts/install-deps.sh fuzz      build the fuzz targets with clang (scripts/fuzz.sh)
 #   scripts/install-deps.sh package   build and check the Debian package (scripts/package-check.sh)
 #   scripts/install-deps.sh tidy      static analysis with clang-tidy (scripts/tidy.sh)
-#   scripts/install-deps.sh ci        all of these and the format checker (.ci/run)
+#   scripts/install-deps.sh ci        all of these, the format checker and a desktop's fonts (.ci/run)
 # Several purposes may be given at once. TOVRIN_WITH_DISPLAY_TOOLS=1 adds a virtual display.
 set -euo pipefail
 
@@ -17,6 +17,9 @@ test=("${run[@]}" libgtest-dev poppler-utils mandoc desktop-file-utils python3)
 fuzz=(g++ cmake ninja-build pkg-config qt6-base-dev libshp-dev clang-14 libclang-rt-14-dev)
 package=("${run[@]}" dpkg-dev lintian mandoc desktop-file-utils appstream)
 tidy=("${test[@]}" clang-tidy-14)
+# The fonts a Debian desktop usually has besides Liberation (Noto comes with printing): CI runs
+# the tests among them, so that a test leaning on one machine's font set fails there first.
+desktop_fonts=(fonts-noto-mono fonts-noto-core fonts-dejavu)
 
 packages=()
 [ $# -gt 0 ] || set -- test
@@ -27,7 +30,7 @@ for need in "$@"; do
     fuzz) packages+=("${fuzz[@]}") ;;
     package) packages+=("${package[@]}") ;;
     tidy) packages+=("${tidy[@]}") ;;
-    ci) packages+=("${test[@]}" "${package[@]}" "${tidy[@]}" clang-format-14 ccache) ;;
+    ci) packages+=("${test[@]}" "${package[@]}" "${tidy[@]}" "${desktop_fonts[@]}" clang-format-14 ccache) ;;
     *) echo "install-deps.sh: unknown purpose $need (run, test, fuzz, package, tidy, ci)" >&2; exit 2 ;;
   esac
 done

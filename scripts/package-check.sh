@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package and uses it as a Debian user would: lintian (no error, no warning),
-# apt install, the commands on PATH, a Велта folder set up by a normal user, an upgrade to a
-# newer build that the folder follows, then apt purge, which must leave nothing behind.
+# Builds the Debian package and uses it as a Debian user would: built twice to the same bytes,
+# lintian (no error, no warning), its metadata, an install without recommended packages in
+# which the window starts, apt install, the commands on PATH, a Велта folder set up by a
+# normal user, the manual pages' examples, an upgrade to a newer build that the folder
+# follows, the inventory without a company table, then apt purge, which must leave nothing.
 # Needs root: it installs and purges the package tovrin and adds (then removes) a user.
 #   scripts/package-check.sh [BUILD_DIR]      (default build-package)
 # It leaves the tree configured for the second (upgrade) build, TOVRIN_PACKAGE_RELEASE=2.
@@ -24,18 +26,64 @@ make_package() {  # RELEASE
   ls "$build"/tovrin_*-"$1"_*.deb
 }
 
-echo "== package"
+echo "== package, twice: the same bytes"
 deb=$(make_package 1)
 echo "$deb"
+first=$(sha256sum < "$deb")
+# Newer times on the built files must not reach the package.
+touch "$build"/packaging/man/*.gz "$build"/packaging/*.gz
+[ "$(make_package 1)" = "$deb" ] && [ "$(sha256sum < "$deb")" = "$first" ] \
+  || fail "a second build of the same tree gives another package"
+echo "   sha256 ${first%% *}"
 echo "== lintian"
 lintian --fail-on error,warning --display-info "$deb"
 echo "== metadata and manual pages"
+rm -rf "$build/unpacked"
 dpkg-deb -x "$deb" "$build/unpacked"
-appstreamcli validate --no-net "$build"/unpacked/usr/share/metainfo/*.xml
+appstreamcli validate-tree --no-net "$build/unpacked" || fail "appstreamcli validate-tree"
+for entry in "$build"/unpacked/usr/share/applications/*.desktop; do
+  desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
+done
 for page in "$build"/unpacked/usr/share/man/man1/*.gz "$build"/unpacked/usr/share/man/ru/man1/*.gz; do
   zcat "$page" | mandoc -Tlint || fail "mandoc -Tlint $page"
 done
+# Installed-Size in KiB against the files themselves (a few KiB apart: the folders).
+declared=$(dpkg-deb -f "$deb" Installed-Size)
+measured=$(du -sk --apparent-size "$build/unpacked" | cut -f1)
+[ "$declared" -ge $((measured - 16)) ] && [ "$declared" -le $((measured + 16)) ] \
+  || fail "Installed-Size $declared KiB for $measured KiB of files"
+echo "   Installed-Size $declared KiB, files $measured KiB"
 rm -rf "$build/unpacked"
+
+work=$(mktemp -d)
+user=tovrin-check
+cleanup() {
+  userdel -r "$user" > /dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# A Велта folder of root's for the checks before the user's.
+velta_folder() {  # FOLDER
+  mkdir -p "$1/TABL"
+  cp "$build/program/VELTA.INI" "$1/"
+  cp "$build/program/TABL/FIRMA.DBF" "$1/TABL/"
+}
+# The wizard starts and stays up (offscreen) until the timeout ends it.
+window_stays_up() {  # COMMAND...
+  local status=0
+  QT_QPA_PLATFORM=offscreen timeout 5 "$@" > "$work/window.out" 2>&1 || status=$?
+  [ $status = 124 ] || fail "the window did not stay up ($*): exit $status: $(cat "$work/window.out")"
+}
+
+echo "== install without recommended packages"
+if dpkg-query -W tovrin > /dev/null 2>&1; then apt-get purge -y -q tovrin > /dev/null; fi
+apt-get install -y -q --no-install-recommends "./$deb" > /dev/null
+dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2' || fail "fonts-liberation2 is no dependency"
+[ "$(fc-match -f '%{family}' 'Liberation Mono')" = "Liberation Mono" ] || fail "no Liberation Mono"
+velta_folder "$work/velta"
+TOVRIN_PROGRAM_DIR=$work/velta window_stays_up tovrin
+echo "   the wizard starts"
+apt-get purge -y -q tovrin > /dev/null
 
 echo "== install"
 if dpkg-query -W tovrin > /dev/null 2>&1; then apt-get purge -y -q tovrin > /dev/null; fi
@@ -44,15 +92,9 @@ apt-get install -y -q "./$deb" > /dev/null
 [ "$(tovrin-convert --version)" = "tovrin-convert 1.03" ] || fail "tovrin-convert --version"
 [ "$(tovrin --version)" = "tovrin 1.03" ] || fail "tovrin --version"
 dpkg-query -L tovrin | grep -qx /usr/share/man/man1/tovrin-install-into.1.gz || fail "no manual page for tovrin-install-into"
+zgrep -q 'tovrin-install-into --remove' /usr/share/doc/tovrin/README.Debian.gz || fail "no accountant's guide on the system"
 
 # From PATH without a Велта folder: told what to do, nothing written beside the programs.
-work=$(mktemp -d)
-user=tovrin-check
-cleanup() {
-  userdel -r "$user" > /dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 mkdir -p "$work/out"
 status=0
 sample=$(readlink -f "$build/program/samples/ind2002-00.01")
@@ -65,7 +107,7 @@ echo "   $(head -n 1 "$work/err")"
 echo "== a normal user's Велта folder"
 useradd -m "$user"
 home=$(getent passwd "$user" | cut -d: -f6)
-as_user() { runuser -u "$user" -- env HOME="$home" XDG_DATA_HOME= "$@"; }
+as_user() { runuser -u "$user" -- env HOME="$home" XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen "$@"; }
 as_user mkdir -p "$home/velta/TABL" "$home/out"
 cp "$build/program/VELTA.INI" "$build/program/TABL/FIRMA.DBF" "$work/"
 install -o "$user" -m 644 "$work/VELTA.INI" "$home/velta/VELTA.INI"
@@ -79,6 +121,31 @@ as_user tovrin-convert --program-dir "$home/velta" --overwrite "$home/ind2001-00
   || fail "tovrin-convert --program-dir as a user"
 entry=$(ls "$home"/.local/share/applications/tovrin-*.desktop)
 desktop-file-validate "$entry" || fail "the menu entry does not validate"
+window_stays_up runuser -u "$user" -- env HOME="$home" "$home/velta/tovrin"
+echo "   the folder's wizard starts"
+
+echo "== the manual pages' examples"
+# Each example of tovrin-convert(1), English and Russian, as the user, into an empty folder.
+examples() {  # PAGE: the commands between .EX and .EE, roff escapes undone
+  zcat "$1" | sed -n '/^\.EX/,/^\.EE/{/^\.E[XE]/d;p}' | sed 's/\\-/-/g; s/\\e/\\/g'
+}
+for pfr in pfr ПФР; do
+  as_user mkdir -p "$home/$pfr/2001"
+  install -o "$user" -m 644 "$build/program/samples/ind2001-00.01" "$home/$pfr/2001/ind2001-00.01"
+  install -o "$user" -m 644 "$build/program/samples/ind2001-00.01" "$home/$pfr/ind-00.01"
+done
+for page in /usr/share/man/man1/tovrin-convert.1.gz /usr/share/man/ru/man1/tovrin-convert.1.gz; do
+  examples "$page" > "$work/examples"
+  [ -s "$work/examples" ] || fail "no examples in $page"
+  # A command continued with a backslash is one example.
+  while IFS= read -r command; do
+    as_user rm -rf "$home/pfr/04.00" "$home/ПФР/04.00"
+    as_user mkdir -p "$home/pfr/04.00" "$home/ПФР/04.00"
+    as_user bash -c "cd && $command" > "$work/example.out" 2>&1 \
+      || fail "the example of $page failed: $command: $(cat "$work/example.out")"
+    echo "   ok: $command"
+  done < <(sed -e ':a' -e '/\\$/N; s/\\\n//; ta' "$work/examples")
+done
 
 echo "== upgrade"
 deb2=$(make_package 2)
@@ -89,12 +156,23 @@ as_user "$home/velta/tovrin-convert" --overwrite "$home/ind2001-00.01" "$home/ou
 [ -x "$home/velta/tovrin" ] && [ "$(as_user "$home/velta/tovrin" --version)" = "tovrin 1.03" ] \
   || fail "the folder's wizard after the upgrade"
 
+echo "== the inventory without a company table"
+# Said and counted as skipped, not a silent success.
+as_user mkdir -p "$home/bare" "$home/out-bare"
+install -o "$user" -m 644 "$work/VELTA.INI" "$home/bare/VELTA.INI"
+status=0
+as_user tovrin-convert --program-dir "$home/bare" --inn 1 --kpp 2 --inventory-pdf "$home/ind2001-00.01" \
+  "$home/out-bare" > /dev/null 2> "$work/bare.err" || status=$?
+[ $status = 3 ] && grep -q 'Пропущен: опись АДВ-6-1' "$work/bare.err" \
+  || fail "--inventory-pdf without TABL/FIRMA.DBF: exit $status: $(cat "$work/bare.err")"
+[ ! -e "$home/out-bare/ind2001-00.01.adv61.pdf" ] || fail "a PDF without the company table"
+
 echo "== purge"
 files=$(dpkg-query -L tovrin)
 apt-get purge -y -q tovrin > /dev/null
 for f in $files; do
   # Shared folders (/usr/bin, the icon theme's) stay; the package's own folders must go.
-  case $f in /usr/lib/tovrin | /usr/share/tovrin | /usr/share/doc/tovrin) ;; *) [ -d "$f" ] && [ ! -L "$f" ] && continue ;; esac
+  case $f in /usr/lib/tovrin | /usr/share/doc/tovrin) ;; *) [ -d "$f" ] && [ ! -L "$f" ] && continue ;; esac
   [ ! -e "$f" ] && [ ! -L "$f" ] || fail "left behind: $f"
 done
 status=0

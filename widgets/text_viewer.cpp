@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -35,6 +36,17 @@ QPushButton* AddButton(QBoxLayout* row, const char* name, const QString& text)
     return button;
 }
 
+// Liberation Mono by name (the package depends on it): fixed pitch, with Cyrillic. What
+// "monospace" resolves to differs between machines, and fontconfig does not mark every such
+// face as fixed pitch (Noto Sans Mono), so Qt would lay the text out proportionally.
+QFont TextFont()
+{
+    QFont font(QStringLiteral("Liberation Mono"), QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSize());
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
 }  // namespace
 
 TextViewer::TextViewer(QWidget* parent)
@@ -48,7 +60,7 @@ TextViewer::TextViewer(QWidget* parent)
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_->setFont(TextFont());
     search_->setObjectName(QStringLiteral("FindText"));
     search_->setClearButtonEnabled(true);
     note_->setObjectName(QStringLiteral("FindNote"));

@@ -2,9 +2,9 @@
 # cmake --install into a Велта folder that already holds VELTA.INI and TABL/ (also with a
 # relative prefix), then tovrin-install-into from a package-like tree into two more folders,
 # its --remove, and the command-line conventions of the installed programs.
-# Usage: install_test.sh BUILD_DIR INSTALL_INTO_SCRIPT DESKTOP_TEMPLATE VERSION
+# Usage: install_test.sh BUILD_DIR INSTALL_INTO_PROGRAM VERSION
 set -euo pipefail
-build=$(readlink -f "$1") script=$2 template=$3 version=$4
+build=$(readlink -f "$1") installer=$2 version=$3
 
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
@@ -60,18 +60,23 @@ grep -qxF "Name=Перевод ИС (~/velta)" "$relative" || fail "home folder 
 
 # --- The package's way: /usr/bin/tovrin-install-into writes launchers for /usr/lib/tovrin. ---
 package=$work/usr
-mkdir -p "$package/bin" "$package/lib/tovrin" "$package/share/tovrin"
+mkdir -p "$package/bin" "$package/lib/tovrin"
 cp "$velta"/tovrin "$velta"/tovrin-convert "$velta"/tovrin-inventory-pdf "$package/lib/tovrin/"
-cp "$script" "$package/bin/tovrin-install-into"
-cp "$template" "$package/share/tovrin/tovrin.desktop.in"
-chmod +x "$package/bin/tovrin-install-into"
+cp "$installer" "$package/bin/tovrin-install-into"
 install_into=$package/bin/tovrin-install-into
 
 "$install_into" --help > "$work/help.out" 2> "$work/help.err" || fail "--help failed"
 grep -q 'Использование: tovrin-install-into' "$work/help.out" || fail "--help not on standard output"
 [ ! -s "$work/help.err" ] || fail "--help wrote to standard error"
-"$install_into" 2> /dev/null && fail "no folder accepted"
-[ $? = 2 ] || fail "no folder: not a usage error"
+[ "$("$install_into" --version)" = "tovrin-install-into $version" ] || fail "tovrin-install-into --version"
+# What it does not know is a usage error (exit 2), not a missing folder.
+for arguments in "" "--bogus $work" "-x $work" "--remove" "$work $work"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$install_into" $arguments > /dev/null 2> "$work/usage.err" || status=$?
+  [ $status = 2 ] || fail "tovrin-install-into $arguments: exit $status"
+  grep -q 'Использование: tovrin-install-into' "$work/usage.err" || fail "no usage for: $arguments"
+done
 
 first="$work/первый"
 second="$work/второй \"два\""
@@ -108,12 +113,18 @@ mkdir -p "$work/out"
 
 # --remove undoes it, and leaves what it did not write.
 echo 'my own script' > "$second/tovrin"
-"$install_into" --remove "$second" > /dev/null 2> "$work/remove.err"
+"$install_into" --remove -- "$second" > /dev/null 2> "$work/remove.err"
 [ ! -e "$second/tovrin-convert" ] || fail "--remove left the launcher"
 [ "$(cat "$second/tovrin")" = 'my own script' ] || fail "--remove deleted a file it did not write"
 [ ! -e "$(entry_of "$second")" ] || fail "--remove left the menu entry"
 [ -f "$(entry_of "$first")" ] || fail "--remove took another folder's entry"
 [ "$(cat "$second/VELTA.INI")" = "$(printf '[Main]\r\nsPathGNI=/srv\r\n')" ] || fail "--remove changed VELTA.INI"
+# A launcher the user replaced with a file of their own makes the next install stop, untouched.
+status=0
+"$install_into" "$second" > /dev/null 2> "$work/own.err" || status=$?
+[ $status = 1 ] && [ "$(cat "$second/tovrin")" = 'my own script' ] || fail "a user's tovrin replaced: exit $status"
+grep -q 'не файл запуска' "$work/own.err" || fail "the user's file not named: $(cat "$work/own.err")"
+[ ! -e "$second/tovrin-convert" ] || fail "half an install beside the user's file"
 
 # Once the package is gone, a launcher says so instead of a bare "not found".
 mv "$package/lib/tovrin" "$package/lib/gone"
@@ -127,6 +138,11 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$velta/tovrin" --help > "$
   || fail "tovrin --help needs a display"
 grep -q 'Использование: tovrin' "$work/tovrin.help" || fail "tovrin --help"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$velta/tovrin" --version > /dev/null || fail "tovrin --version"
+# Every --help fits a terminal of 80 columns.
+for program in "$velta/tovrin" "$velta/tovrin-convert" "$install_into"; do
+  width=$("$program" --help | LC_ALL=C.UTF-8 wc -L)
+  [ "$width" -le 80 ] || fail "$program --help is $width columns wide"
+done
 # Output that cannot be written is a failure.
 for program in tovrin-convert tovrin; do
   status=0

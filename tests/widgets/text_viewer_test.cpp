@@ -44,6 +44,9 @@ TEST_F(TextViewerTest, ShowsTheFilesTextReadOnlyInAFixedPitchFont)
     ASSERT_TRUE(viewer->Load(path));
     EXPECT_EQ(Text()->toPlainText(), QStringLiteral("\"ИНДС\",\"ИВАНОВ\"\n\"СТАЖ\",\"иванов\"\n"));
     EXPECT_TRUE(Text()->isReadOnly());
+    // The face the package depends on, whatever "monospace" means on this machine.
+    EXPECT_EQ(QFontInfo(Text()->font()).family(), QStringLiteral("Liberation Mono"))
+        << "fonts-liberation2 missing? (scripts/install-deps.sh test installs it)";
     EXPECT_TRUE(QFontInfo(Text()->font()).fixedPitch());
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Просмотр: convert.txt"));
 }

@@ -1,0 +1,115 @@
+#include "cli/desktop_entry.h"
+
+#include "cli/desktop_entry_template.h"
+#include "cli/shown_path.h"
+
+#include <QCryptographicHash>
+
+namespace tovrin::cli {
+
+namespace {
+
+// A string value of a desktop entry: a backslash is written twice.
+std::string StringValue(const std::string& text)
+{
+    std::string value;
+    for (const char c : text) {
+        if (c == '\\')
+            value += '\\';
+        value += c;
+    }
+    return value;
+}
+
+void Replace(std::string& text, const std::string& placeholder, const std::string& value)
+{
+    const auto at = text.find(placeholder);
+    if (at != std::string::npos)
+        text.replace(at, placeholder.size(), value);
+}
+
+}  // namespace
+
+std::optional<std::string> FolderNameProblem(const std::string& folder)
+{
+    for (const char c : folder) {
+        switch (c) {
+        case '\t':
+            return "в нём знак табуляции";
+        case '\r':
+            return "в нём возврат каретки (CR)";
+        case '\n':
+            return "в нём перевод строки";
+        case '%':
+            return "в нём знак %, которым меню отмечает подстановки";
+        default:
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                return "в нём управляющий символ";
+        }
+    }
+    if (!IsUtf8(folder))
+        return "оно записано не в кодировке UTF-8 (например, в кодировке DOS или Windows)";
+    return std::nullopt;
+}
+
+std::string EntryFileName(const std::string& folder)
+{
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(folder.data(), static_cast<qsizetype>(folder.size())), QCryptographicHash::Md5);
+    return "tovrin-" + digest.toHex().left(12).toStdString() + ".desktop";
+}
+
+std::optional<std::string> EntryFolder(const std::optional<std::string>& home,
+                                       const std::optional<std::string>& dataHome)
+{
+    // The base directory specification ignores a relative XDG_DATA_HOME.
+    if (dataHome && dataHome->starts_with('/'))
+        return *dataHome + "/applications";
+    if (home && home->starts_with('/'))
+        return (*home == "/" ? std::string() : *home) + "/.local/share/applications";
+    return std::nullopt;
+}
+
+std::string ShownFolder(const std::string& folder, const std::optional<std::string>& home)
+{
+    if (!home || home->empty() || *home == "/")
+        return folder;
+    std::string prefix = *home;
+    while (prefix.size() > 1 && prefix.back() == '/')
+        prefix.pop_back();
+    if (!(folder + "/").starts_with(prefix + "/"))
+        return folder;
+    // Appended, not "~" + folder.substr(...): GCC 12 at -O3 takes inserting before a
+    // temporary for an overlapping copy (-Wrestrict, a false alarm).
+    std::string shown = "~";
+    shown.append(folder, prefix.size());
+    return shown;
+}
+
+std::string ExecValue(const std::string& program)
+{
+    std::string value = "\"";
+    for (const char c : program) {
+        if (c == '\\')
+            value += "\\\\\\\\";
+        else if (c == '"' || c == '`' || c == '$')
+            value.append("\\\\").push_back(c);
+        else if (c == '%')
+            value += "%%";
+        else
+            value += c;
+    }
+    return value + "\"";
+}
+
+std::string DesktopEntry(const std::string& folder, const std::string& libDir, const std::optional<std::string>& home)
+{
+    std::string entry = kDesktopEntryTemplate;
+    Replace(entry, "@TOVRIN_NAME@", StringValue("Перевод ИС (" + ShownFolder(folder, home) + ")"));
+    Replace(entry, "@TOVRIN_EXEC@", ExecValue(folder + "/tovrin"));
+    Replace(entry, "@TOVRIN_TRY_EXEC@", StringValue(libDir + "/tovrin"));
+    Replace(entry, "@TOVRIN_ICON@", "tovrin");
+    return entry;
+}
+
+}  // namespace tovrin::cli

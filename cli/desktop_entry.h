@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tovrin::cli {
+
+// The menu entry of one Велта folder, "Перевод ИС (FOLDER)", from the template that
+// cmake --install fills too (packaging/tovrin.desktop.in).
+
+// Why `folder` cannot be named in a desktop entry (a value there is one line of UTF-8 text,
+// and menus drop an entry whose Exec holds a field code), or nothing when it can.
+std::optional<std::string> FolderNameProblem(const std::string& folder);
+
+// The entry's file name: tovrin-<the first 12 digits of the folder's MD5>.desktop, one per folder.
+std::string EntryFileName(const std::string& folder);
+
+// The folder in which the entries lie: $XDG_DATA_HOME/applications, else
+// $HOME/.local/share/applications; nothing when neither names a folder.
+std::optional<std::string> EntryFolder(const std::optional<std::string>& home,
+                                       const std::optional<std::string>& dataHome);
+
+// How the folder appears in the entry's name: below the home folder, as "~/...".
+std::string ShownFolder(const std::string& folder, const std::optional<std::string>& home);
+
+// The Exec value that starts `program`: quoted, with what quoting does not cover escaped.
+std::string ExecValue(const std::string& program);
+
+// The entry for `folder` (absolute, checked by FolderNameProblem) whose wizard is
+// `libDir`/tovrin, started through the launcher `folder`/tovrin.
+std::string DesktopEntry(const std::string& folder, const std::string& libDir, const std::optional<std::string>& home);
+
+}  // namespace tovrin::cli

@@ -1,0 +1,345 @@
+#include "cli/install_into.h"
+
+#include "cli/desktop_entry.h"
+#include "cli/launcher_script.h"
+#include "cli/shown_path.h"
+#include "files/io_error.h"
+#include "files/name_lookup.h"
+#include "files/output_file.h"
+#include "files/regular_file.h"
+#include "files/system_calls.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tovrin::cli {
+
+namespace {
+
+constexpr char kPrefix[] = "tovrin-install-into: ";
+
+// The real system, but files are created executable (as far as the umask lets them): a
+// launcher is never in place without its execute bits.
+class ExecutableFiles : public SystemCalls {
+public:
+    int Open(const char* path, int flags, mode_t mode) const override
+    {
+        if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE)
+            mode = 0777;
+        return SystemCalls::Open(path, flags, mode);
+    }
+};
+
+std::optional<std::string> Canonical(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr)
+        return std::nullopt;
+    return std::string(resolved);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+std::string Quoted(const std::string& path) { return "«" + ShownPath(path) + "»"; }
+
+// The system's reason for errno, in the words of IoError.
+std::string Reason(int code, const std::string& path, const std::string& action)
+{
+    return IoError(code, path, action).what();
+}
+
+// What stands at a launcher's name before the install.
+struct LauncherPlace {
+    std::string path;
+    bool exists = false;  // one of our launchers stands there (anything else is a problem)
+};
+
+// Reads the start of the regular file `path` without following a link; nothing when it
+// cannot be read (the reason goes into `problem`).
+std::optional<std::string> ReadStart(const std::string& path, std::string& problem)
+{
+    try {
+        const FileDescriptor fd =
+            OpenRegularFile(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0, RealSystemCalls(), "чтение файла");
+        std::string content(kLauncherMaxSize, '\0');
+        std::size_t got = 0;
+        while (got < content.size()) {
+            const ssize_t n = ::read(fd.get(), content.data() + got, content.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                ThrowIoError(path, "чтение файла");
+            if (n == 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        content.resize(got);
+        return content;
+    } catch (const IoError& error) {
+        problem = error.what();
+        return std::nullopt;
+    }
+}
+
+// Checks a launcher's name in the folder: nothing there, or one of our own launchers, may
+// be written; anything else is named in `problems` and stays as it is.
+LauncherPlace CheckLauncherPlace(const std::string& folder, const std::string& name, const std::string& libDir,
+                                 std::vector<std::string>& problems)
+{
+    LauncherPlace place{folder + "/" + name};
+    struct stat st { };
+    if (::lstat(place.path.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            problems.push_back(Reason(errno, place.path, "проверка файла запуска"));
+        return place;
+    }
+    const std::string shown = Quoted(place.path);
+    if (S_ISLNK(st.st_mode)) {
+        problems.push_back(shown
+                           + " - символическая ссылка; файл запуска не пишется ни по ней, ни вместо неё. "
+                             "Удалите ссылку, если она не нужна, и повторите.");
+        return place;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        problems.push_back(shown + " - папка; файл запуска с этим именем записать нельзя.");
+        return place;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        problems.push_back(shown + " - " + FileKindName(st.st_mode) + ", а не файл запуска; оставлен(а) как есть.");
+        return place;
+    }
+    struct stat program { };
+    if (::stat((libDir + "/" + name).c_str(), &program) == 0 && SameFile(st, program)) {
+        problems.push_back(shown + " - сама программа пакета; файлы запуска в её папку не пишутся.");
+        return place;
+    }
+    std::string problem;
+    const std::optional<std::string> content = ReadStart(place.path, problem);
+    if (!content) {
+        problems.push_back(problem);
+        return place;
+    }
+    if (!IsOwnLauncher(*content)) {
+        const bool elf = content->starts_with("\x7f"
+                                              "ELF");
+        problems.push_back(shown
+                           + (elf ? " - программа, установленная в папку иначе (например, cmake --install)"
+                                  : " - не файл запуска tovrin-install-into")
+                           + "; он оставлен как есть. Переименуйте или удалите его и повторите.");
+        return place;
+    }
+    place.exists = true;
+    return place;
+}
+
+// The nearest folder of `path` (itself or above) that exists.
+std::string NearestExisting(std::string path)
+{
+    struct stat st { };
+    while (::lstat(path.c_str(), &st) != 0 && path != "/") {
+        const auto slash = path.rfind('/');
+        path = slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+    }
+    return path;
+}
+
+void CheckWritableFolder(const std::string& folder, const std::string& what, std::vector<std::string>& problems)
+{
+    struct stat st { };
+    if (::stat(folder.c_str(), &st) != 0) {
+        problems.push_back(Reason(errno, folder, what));
+        return;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        problems.push_back(Quoted(folder) + " - не папка (" + what + ").");
+        return;
+    }
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        problems.push_back("в папку " + Quoted(folder) + " нельзя записывать (" + what + "): "
+                           + (errno == EROFS ? "файловая система только для чтения" : "нет прав доступа") + ".");
+}
+
+// The menu entry's folder and file, checked; nothing when they cannot be written.
+void CheckEntryPlace(const std::string& entryFolder, const std::string& entry, std::vector<std::string>& problems)
+{
+    CheckWritableFolder(NearestExisting(entryFolder), "пункт меню", problems);
+    struct stat st { };
+    if (::lstat(entry.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        problems.push_back(Quoted(entry) + " - папка; пункт меню с этим именем записать нельзя.");
+}
+
+void Write(const std::string& path, const std::string& content, Existing existing, const SystemCalls& sys)
+{
+    OutputFile file(path, true, sys, existing);
+    file.Write(content.data(), content.size());
+    file.Commit();
+}
+
+bool Report(std::vector<std::string>& problems, std::ostream& err)
+{
+    if (problems.empty())
+        return false;
+    for (const std::string& problem : problems)
+        err << kPrefix << problem << '\n';
+    err << kPrefix << "ничего не записано.\n";
+    return true;
+}
+
+// The one entry that earlier versions wrote for every folder, when it names this one.
+void RemoveOldSharedEntry(const std::string& entryFolder, const std::string& folder)
+{
+    const std::string old = entryFolder + "/tovrin.desktop";
+    std::string problem;
+    const std::optional<std::string> content = ReadStart(old, problem);
+    const std::string line = "\nExec=" + ExecValue(folder + "/tovrin") + "\n";
+    if (content && content->find(line) != std::string::npos)
+        ::unlink(old.c_str());
+}
+
+}  // namespace
+
+int InstallInto(const std::string& folderArgument, const InstallPlaces& places, std::ostream& out, std::ostream& err)
+{
+    const std::optional<std::string> folder = Canonical(folderArgument);
+    struct stat st { };
+    if (!folder || ::stat(folder->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        err << kPrefix << "нет папки " << Quoted(folderArgument) << ".\n";
+        return kInstallRefused;
+    }
+    if (const auto problem = FolderNameProblem(*folder)) {
+        err << kPrefix << "имя папки " << Quoted(*folder) << " нельзя записать в пункт меню: " << *problem
+            << ". Переименуйте папку и повторите; ничего не записано.\n";
+        return kInstallRefused;
+    }
+    const std::string libDir = Canonical(places.libDir).value_or(places.libDir);
+    if (*folder == libDir || *folder == Canonical(places.installerDir)) {
+        err << kPrefix << Quoted(*folder)
+            << " - папка самих программ пакета; файлы запуска кладутся в папку программы Велта "
+               "(с VELTA.INI и TABL/FIRMA.DBF); ничего не записано.\n";
+        return kInstallRefused;
+    }
+    for (const char* name : kLauncherNames) {
+        const std::string program = libDir + "/" + name;
+        if (::access(program.c_str(), X_OK) != 0) {
+            err << kPrefix << "нет программы пакета " << Quoted(program)
+                << "; установите пакет tovrin снова; ничего не записано.\n";
+            return kInstallRefused;
+        }
+    }
+
+    std::vector<std::string> problems;
+    const std::optional<std::string> entryFolder = EntryFolder(places.home, places.dataHome);
+    std::string entry;
+    if (entryFolder) {
+        entry = *entryFolder + "/" + EntryFileName(*folder);
+        CheckEntryPlace(*entryFolder, entry, problems);
+    } else {
+        problems.push_back(
+            "не задана переменная HOME (полный путь домашней папки) и нет XDG_DATA_HOME: некуда записать пункт меню.");
+    }
+    CheckWritableFolder(*folder, "файлы запуска", problems);
+    std::vector<LauncherPlace> launchers;
+    launchers.reserve(kLauncherNames.size());
+    for (const char* name : kLauncherNames)
+        launchers.push_back(CheckLauncherPlace(*folder, name, libDir, problems));
+    if (Report(problems, err))
+        return kInstallRefused;
+
+    if (!EntryExists(FindIgnoringCase(*folder + "/", "VELTA.INI")))
+        err << kPrefix << "в папке " << Quoted(*folder) << " нет VELTA.INI; файлы запуска всё равно записываются.\n";
+
+    const ExecutableFiles executable;
+    std::vector<std::string> created;
+    try {
+        for (std::size_t i = 0; i < launchers.size(); ++i) {
+            // A file that appears at the name meanwhile is kept: the rename refuses to replace it.
+            Write(launchers[i].path, LauncherScript(kLauncherNames[i], libDir + "/" + kLauncherNames[i]),
+                  launchers[i].exists ? Existing::Replace : Existing::Keep, executable);
+            if (!launchers[i].exists)
+                created.push_back(launchers[i].path);
+        }
+        std::error_code made;
+        std::filesystem::create_directories(*entryFolder, made);
+        if (made)
+            throw IoError(made.value(), *entryFolder, "создание папки пунктов меню");
+        Write(entry, DesktopEntry(*folder, libDir, places.home), Existing::Replace, RealSystemCalls());
+    } catch (const std::exception& error) {
+        // Launchers without their menu entry would be half an install: those this run
+        // created go again (one it replaced stays, as good as the old one).
+        for (const std::string& path : created)
+            ::unlink(path.c_str());
+        err << kPrefix << error.what() << ".\n";
+        return kInstallRefused;
+    }
+    RemoveOldSharedEntry(*entryFolder, *folder);
+
+    out << "Файлы запуска записаны в " << *folder << ": tovrin tovrin-convert\n";
+    out << "Пункт меню «Перевод ИС (" << ShownFolder(*folder, places.home) << ")»: " << entry << '\n';
+    return kInstallDone;
+}
+
+int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, std::ostream& out, std::ostream& err)
+{
+    const std::optional<std::string> entryFolder = EntryFolder(places.home, places.dataHome);
+    if (!entryFolder) {
+        err << kPrefix
+            << "не задана переменная HOME (полный путь домашней папки) и нет XDG_DATA_HOME: неизвестно, где пункт "
+               "меню. Ничего не удалено.\n";
+        return kInstallRefused;
+    }
+    // A folder that is gone is named as it was given, made absolute.
+    std::error_code error;
+    std::string folder =
+        Canonical(folderArgument)
+            .value_or(std::filesystem::weakly_canonical(std::filesystem::absolute(folderArgument), error)
+                          .lexically_normal()
+                          .string());
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    struct stat st { };
+    const bool folderExists = ::stat(folder.c_str(), &st) == 0;
+    if (folderExists && !S_ISDIR(st.st_mode)) {
+        err << kPrefix << Quoted(folder) << " - не папка. Ничего не удалено.\n";
+        return kInstallRefused;
+    }
+    int status = kInstallDone;
+    for (const char* name : kLauncherNames) {
+        const std::string path = folder + "/" + name;
+        struct stat launcher { };
+        if (!folderExists || ::lstat(path.c_str(), &launcher) != 0)
+            continue;
+        std::string problem;
+        const std::optional<std::string> content =
+            S_ISREG(launcher.st_mode) ? ReadStart(path, problem) : std::optional<std::string>();
+        if (content && IsOwnLauncher(*content)) {
+            if (::unlink(path.c_str()) != 0) {
+                err << kPrefix << Reason(errno, path, "удаление файла запуска") << ".\n";
+                status = kInstallRefused;
+                continue;
+            }
+            out << "Удалён " << ShownPath(path) << '\n';
+        } else {
+            err << kPrefix << Quoted(path) << " - не файл запуска tovrin-install-into; оставлен.\n";
+        }
+    }
+    const std::string entry = *entryFolder + "/" + EntryFileName(folder);
+    struct stat entryStat { };
+    if (::lstat(entry.c_str(), &entryStat) == 0 && !S_ISDIR(entryStat.st_mode)) {
+        if (::unlink(entry.c_str()) != 0) {
+            err << kPrefix << Reason(errno, entry, "удаление пункта меню") << ".\n";
+            return kInstallRefused;
+        }
+        out << "Удалён пункт меню " << ShownPath(entry) << '\n';
+    } else if (!folderExists) {
+        err << kPrefix << "нет ни папки " << Quoted(folder) << ", ни её пункта меню " << Quoted(entry) << ".\n";
+    }
+    return status;
+}
+
+}  // namespace tovrin::cli

@@ -1,0 +1,57 @@
+#include "cli/install_into_command_line.h"
+
+#include <stdexcept>
+
+namespace tovrin::cli {
+
+const char* const kInstallUsage = "Использование: tovrin-install-into [--] ПАПКА_ВЕЛТЫ\n"
+                                  "               tovrin-install-into --remove [--] ПАПКА_ВЕЛТЫ\n"
+                                  "\n"
+                                  "Кладёт в папку программы Велта файлы запуска tovrin и tovrin-convert,\n"
+                                  "которые запускают программы пакета (/usr/lib/tovrin) с этой папкой как папкой\n"
+                                  "программы, и добавляет в меню рабочего стола пункт «Перевод ИС (ПАПКА)».\n"
+                                  "После обновления пакета все такие папки работают с новой версией. Чужой файл\n"
+                                  "с именем tovrin или tovrin-convert не заменяется: тогда не записывается ничего.\n"
+                                  "VELTA.INI, TABL/ и TMP/ не меняются.\n"
+                                  "\n"
+                                  "  --remove     удалить файлы запуска и пункт меню этой папки (и когда самой\n"
+                                  "               папки уже нет)\n"
+                                  "  -h, --help   показать эту справку\n"
+                                  "  --version    показать версию программы\n"
+                                  "  --           дальше только имя папки, даже если оно начинается с «-»\n"
+                                  "\n"
+                                  "Код завершения: 0 - готово; 1 - отказ или сбой (при отказе на проверке\n"
+                                  "не записывается ничего); 2 - ошибка в командной строке.\n";
+
+InstallOptions ParseInstallCommandLine(const std::vector<std::string>& arguments)
+{
+    InstallOptions options;
+    std::vector<std::string> folders;
+    bool optionsEnded = false;
+    for (const std::string& argument : arguments) {
+        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-")
+            folders.push_back(argument);
+        else if (argument == "--")
+            optionsEnded = true;
+        else if (argument == "--help" || argument == "-h")
+            options.help = true;
+        else if (argument == "--version")
+            options.version = true;
+        else if (argument == "--remove")
+            options.remove = true;
+        else
+            throw std::invalid_argument("Неизвестный параметр " + argument + ".");
+    }
+    if (options.help || options.version)
+        return options;
+    if (folders.empty())
+        throw std::invalid_argument("Не указана папка программы Велта.");
+    if (folders.size() > 1)
+        throw std::invalid_argument("Указано больше одной папки; папки с пробелами в имени берите в кавычки.");
+    if (folders.front().empty())
+        throw std::invalid_argument("Имя папки пусто.");
+    options.folder = folders.front();
+    return options;
+}
+
+}  // namespace tovrin::cli

@@ -1,0 +1,58 @@
+// tovrin-install-into [--remove] FOLDER: sets up (or undoes) the packaged programs in the
+// folder of the accounting program Велта: launchers that start the packaged programs with
+// that folder as their program folder, and a menu entry of its own.
+#include "cli/install_into.h"
+#include "cli/install_into_command_line.h"
+#include "cli/shown_path.h"
+#include "settings/program_folder.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+// Output that could not be written (/dev/full) makes the run a failure.
+int Finished(int status)
+{
+    if (std::cout.flush())
+        return status;
+    std::cerr << "tovrin-install-into: не удалось записать на стандартный вывод.\n";
+    return tovrin::cli::kInstallRefused;
+}
+
+std::optional<std::string> Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0')
+        return std::nullopt;
+    return std::string(value);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace tovrin::cli;
+    InstallOptions options;
+    try {
+        options = ParseInstallCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "tovrin-install-into: " << ShownPath(error.what()) << "\n\n" << kInstallUsage;
+        return kInstallUsageError;
+    }
+    if (options.help) {
+        std::cout << kInstallUsage;
+        return Finished(kInstallDone);
+    }
+    if (options.version) {
+        std::cout << "tovrin-install-into " TOVRIN_VERSION "\n";
+        return Finished(kInstallDone);
+    }
+    // The package's layout: /usr/bin/tovrin-install-into beside /usr/lib/tovrin/.
+    const std::string own = tovrin::ExecutableFolder();
+    const InstallPlaces places{own + "../lib/tovrin", own, Environment("HOME"), Environment("XDG_DATA_HOME")};
+    const int status = options.remove ? RemoveFrom(options.folder, places, std::cout, std::cerr)
+                                      : InstallInto(options.folder, places, std::cout, std::cerr);
+    return Finished(status);
+}
