@@ -80,7 +80,7 @@ void RecordLoop::RewriteRecord(std::string_view line, long long number, LineWrit
         warnings_.FieldsDropped(line.substr(spans_.Range(1, last).size() + 1), last, number);
     AddAmount(0, r.firstAmount, number);
     AddAmount(1, r.secondAmount, number);
-    warnings_.WrongInsuranceNumbers(spans_, std::min(spans_.Found(), last), number);
+    warnings_.InsuranceNumbers(spans_, std::min(spans_.Found(), last), r.insuranceNumber, number);
     out.Write(year2000 ? Constants().kind2000 : Constants().kind2001);
     const int present = std::min(spans_.Found(), last);
     if (present >= first) {
@@ -116,8 +116,8 @@ void RecordLoop::CopyLine(std::string_view first, long long number, LineReader& 
         out.WriteLineFrom(first, in);
         return;
     }
-    if (LooksLikeKind(first, Constants().individual))
-        warnings_.LooksLikeRecord(first, number);
+    if (const KindLook look = LookAlikeKind(first, Constants().individual); look != KindLook::No)
+        warnings_.LooksLikeRecord(first, look, number);
     lfSearch_.Start();
     lfSearch_.Feed(first);
     out.Write(first);  // before the view moves on
