@@ -7,8 +7,8 @@ namespace tovrin {
 
 namespace {
 
-constexpr std::size_t kNumberLength = 14;  // NNN-NNN-NNN NN
-constexpr long kLastUnchecked = 1001998;   // 001-001-998
+constexpr std::size_t kNumberLength = kInsuranceNumberLength;
+constexpr long kLastUnchecked = 1001998;  // 001-001-998
 // Where the nine digits stand in NNN-NNN-NNN NN.
 constexpr std::array<std::size_t, 9> kDigitAt = {0, 1, 2, 4, 5, 6, 8, 9, 10};
 

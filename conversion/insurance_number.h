@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -8,6 +9,9 @@ namespace tovrin {
 // Checks of an insurance number "NNN-NNN-NNN NN" as a record holds it, in its quotes or
 // not. Plain functions over the field's bytes: nothing is allocated or copied, so they can
 // run on every record of a large file and serve any checker of record lines.
+
+// Characters of "NNN-NNN-NNN NN", without quotes.
+inline constexpr std::size_t kInsuranceNumberLength = 14;
 
 // What is wrong with the field that must hold a record's insurance number.
 enum class InsuranceNumberFault {

@@ -188,9 +188,11 @@ void RewriteWarnings::InsuranceNumbers(const FieldSpans& spans, int fields, int 
     if (check.Fault != InsuranceNumberFault::None && Keeps(WarningKind::InsuranceNumber))
         Keep(WarningKind::InsuranceNumber, number, RequiredNumberText(check, required));
     for (int k = 2; k <= fields; ++k) {
-        if (k == required)
+        const std::string_view field = spans.Field(k);
+        // Most fields are of another length: passed over without a call.
+        if (k == required || (field.size() != kInsuranceNumberLength && field.size() != kInsuranceNumberLength + 2))
             continue;
-        if (const auto wrong = CheckInsuranceNumber(spans.Field(k)); wrong && Keeps(WarningKind::InsuranceNumber))
+        if (const auto wrong = CheckInsuranceNumber(field); wrong && Keeps(WarningKind::InsuranceNumber))
             Keep(WarningKind::InsuranceNumber, number, ControlNumberText(wrong->Number, k, wrong->Expected));
     }
 }
