@@ -23,7 +23,8 @@ cmake --build "$build" >/dev/null
 work="$build/data"
 program="$work/program"
 mkdir -p "$work/out" "$program/TMP"
-source_file="$work/pfr$rules.00.01"
+# "r2": records with the fields in their places and sound insurance numbers.
+source_file="$work/pfr$rules-r2.00.01"
 # Made again when missing or of another size (the generator writes whole records just past it).
 if [ ! -f "$source_file" ] || [ "$(stat -c %s "$source_file")" -lt $((size_mib * 1024 * 1024)) ] \
   || [ "$(stat -c %s "$source_file")" -gt $(((size_mib + 1) * 1024 * 1024)) ]; then
