@@ -23,7 +23,7 @@ EndMarkTail ReadEndMarkTail(const std::string& path, unsigned long long offset, 
     }
     file.seekg(mark + 1);
     constexpr std::string_view kPadding("\x1A\0\r\n", 4);
-    std::array<char, 64 * 1024> block{};
+    std::array<char, std::size_t{64} * 1024> block{};
     std::string window;  // the end of the block before, so that a match across two is found
     for (;;) {
         file.read(block.data(), static_cast<std::streamsize>(block.size()));

@@ -19,10 +19,9 @@ namespace tovrin {
 
 namespace {
 
-// How much of each line recognition looks at: what it tests, never more, so that a file
-// without line ends costs no memory.
-constexpr std::size_t kHeaderPrefix = 4096;   // the version, a lone LF, the code page
-constexpr std::size_t kWorkRecordPrefix = 5;  // characters 2 to 5
+// How much of each head line recognition holds: what it tests, never more, so that a file
+// without line ends costs no memory. Lines after the head are looked through in pieces.
+constexpr std::size_t kHeaderPrefix = 4096;  // the version, a lone LF, the code page
 
 // How much of the file's start is read as it stands, for what the lines hide: marks and line ends.
 constexpr std::size_t kRawStart = 4096;

@@ -29,6 +29,33 @@ bool JoinsMore(std::string_view text)
     return lf != std::string_view::npos && lf + 1 < text.size();
 }
 
+std::string ControlNumberText(std::string_view number, int field, int expected)
+{
+    return "страховой номер " + std::string(number) + " (поле " + std::to_string(field)
+        + ") с неверным контрольным числом: должно быть " + (expected < 10 ? "0" : "") + std::to_string(expected)
+        + ". Номер записан, как в исходном файле; проверьте его.";
+}
+
+std::string RequiredNumberText(const InsuranceNumberCheck& check, int field)
+{
+    const std::string at = " (поле " + std::to_string(field) + ")";
+    switch (check.Fault) {
+    case InsuranceNumberFault::Missing:
+        return "нет страхового номера" + at + ", а он обязателен. Запись переведена как есть; впишите номер.";
+    case InsuranceNumberFault::NotShaped:
+        return "вместо страхового номера вида 123-456-789 01" + at + " стоит " + ShownField(check.Number)
+            + ". Записано, как в исходном файле; проверьте номер.";
+    case InsuranceNumberFault::AllZeros:
+        return "страховой номер " + std::string(check.Number) + at
+            + " из одних нулей не может быть верным. Номер записан, как в исходном файле; проверьте его.";
+    case InsuranceNumberFault::WrongControl:
+        return ControlNumberText(check.Number, field, check.Expected);
+    case InsuranceNumberFault::None:
+        break;
+    }
+    return {};
+}
+
 }  // namespace
 
 RewriteWarnings::RewriteWarnings(ConversionJob& job, ConversionRules rules) : job_(job), rules_(rules) { }
@@ -147,37 +174,6 @@ void RewriteWarnings::FieldsDropped(std::string_view dropped, int last, long lon
              "непустые поля индивидуальной записи после " + std::to_string(last)
                  + "-го отброшены: " + ShownField(dropped) + ". Возможно, в сумме стоит запятая вместо точки.");
 }
-
-namespace {
-
-std::string ControlNumberText(const std::string_view number, int field, int expected)
-{
-    return "страховой номер " + std::string(number) + " (поле " + std::to_string(field)
-        + ") с неверным контрольным числом: должно быть " + (expected < 10 ? "0" : "") + std::to_string(expected)
-        + ". Номер записан, как в исходном файле; проверьте его.";
-}
-
-std::string RequiredNumberText(const InsuranceNumberCheck& check, int field)
-{
-    const std::string at = " (поле " + std::to_string(field) + ")";
-    switch (check.Fault) {
-    case InsuranceNumberFault::Missing:
-        return "нет страхового номера" + at + ", а он обязателен. Запись переведена как есть; впишите номер.";
-    case InsuranceNumberFault::NotShaped:
-        return "вместо страхового номера вида 123-456-789 01" + at + " стоит " + ShownField(check.Number)
-            + ". Записано, как в исходном файле; проверьте номер.";
-    case InsuranceNumberFault::AllZeros:
-        return "страховой номер " + std::string(check.Number) + at
-            + " из одних нулей не может быть верным. Номер записан, как в исходном файле; проверьте его.";
-    case InsuranceNumberFault::WrongControl:
-        return ControlNumberText(check.Number, field, check.Expected);
-    case InsuranceNumberFault::None:
-        break;
-    }
-    return {};
-}
-
-}  // namespace
 
 // Written as they are, but the user is told when the record's insurance number cannot be
 // right, and when another field holds a number whose control number is wrong. Only
