@@ -8,13 +8,10 @@ namespace tovrin {
 namespace {
 
 constexpr std::size_t kNumberLength = kInsuranceNumberLength;
-constexpr long kLastUnchecked = 1001998;  // 001-001-998
-// Where the nine digits stand in NNN-NNN-NNN NN.
+constexpr int kLastUnchecked = 1001998;  // 001-001-998
+// Where the nine digits stand in NNN-NNN-NNN NN, and the control number's two.
 constexpr std::array<std::size_t, 9> kDigitAt = {0, 1, 2, 4, 5, 6, 8, 9, 10};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int Digit(char c) { return c - '0'; }
+constexpr std::size_t kControlAt = 12;
 
 // The field without the quotes around it, when it has both.
 std::string_view Unquoted(std::string_view field)
@@ -24,16 +21,36 @@ std::string_view Unquoted(std::string_view field)
     return field;
 }
 
-bool Shaped(std::string_view number)
+// What a number of the shape NNN-NNN-NNN NN holds, its digits read in place.
+struct Digits {
+    int value = 0;    // the nine digits as one number
+    int sum = 0;      // the nine digits weighted 9 down to 1
+    int control = 0;  // the last two digits
+};
+
+// The value of a decimal digit, or a value above 9 for any other byte.
+unsigned DigitValue(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'}; }
+
+// False when `number` is not of the shape NNN-NNN-NNN NN.
+bool ReadShaped(std::string_view number, Digits& digits)
 {
-    if (number.size() != kNumberLength)
+    if (number.size() != kNumberLength || number[3] != '-' || number[7] != '-' || number[11] != ' ')
         return false;
-    for (std::size_t i = 0; i < kNumberLength; ++i) {
-        const char c = number[i];
-        const bool ok = i == 3 || i == 7 ? c == '-' : i == 11 ? c == ' ' : IsDigit(c);
-        if (!ok)
+    unsigned value = 0;
+    unsigned sum = 0;
+    unsigned weight = 9;
+    for (const std::size_t at : kDigitAt) {
+        const unsigned digit = DigitValue(number[at]);
+        if (digit > 9)
             return false;
+        value = value * 10 + digit;
+        sum += digit * weight--;
     }
+    const unsigned tens = DigitValue(number[kControlAt]);
+    const unsigned ones = DigitValue(number[kControlAt + 1]);
+    if (tens > 9 || ones > 9)
+        return false;
+    digits = {static_cast<int>(value), static_cast<int>(sum), static_cast<int>(tens * 10 + ones)};
     return true;
 }
 
@@ -47,21 +64,11 @@ int ControlNumberOfSum(int sum)
     return rest == 100 ? 0 : rest;
 }
 
-// The control number a shaped number should end in, its digits read in place; -1 when they
-// are too small to carry one.
-int ExpectedControlNumber(std::string_view shaped)
+// The control number a number should end in; -1 when its digits are too small to carry one.
+int ExpectedControlNumber(const Digits& digits)
 {
-    long value = 0;
-    int sum = 0;
-    int weight = 9;
-    for (const std::size_t at : kDigitAt) {
-        value = value * 10 + Digit(shaped[at]);
-        sum += Digit(shaped[at]) * weight--;
-    }
-    return value <= kLastUnchecked ? -1 : ControlNumberOfSum(sum);
+    return digits.value <= kLastUnchecked ? -1 : ControlNumberOfSum(digits.sum);
 }
-
-int WrittenControlNumber(std::string_view shaped) { return Digit(shaped[12]) * 10 + Digit(shaped[13]); }
 
 }  // namespace
 
@@ -69,7 +76,7 @@ int InsuranceControlNumber(std::string_view nineDigits)
 {
     int sum = 0;
     for (std::size_t i = 0; i < nineDigits.size(); ++i)
-        sum += Digit(nineDigits[i]) * static_cast<int>(9 - i);
+        sum += (nineDigits[i] - '0') * static_cast<int>(9 - i);
     return ControlNumberOfSum(sum);
 }
 
@@ -78,10 +85,11 @@ std::optional<WrongInsuranceNumber> CheckInsuranceNumber(std::string_view field)
     if (field.size() != kNumberLength && field.size() != kNumberLength + 2)
         return std::nullopt;
     const std::string_view number = Unquoted(field);
-    if (!Shaped(number))
+    Digits digits;
+    if (!ReadShaped(number, digits))
         return std::nullopt;
-    const int expected = ExpectedControlNumber(number);
-    if (expected < 0 || expected == WrittenControlNumber(number))
+    const int expected = ExpectedControlNumber(digits);
+    if (expected < 0 || expected == digits.control)
         return std::nullopt;
     return WrongInsuranceNumber{number, expected};
 }
@@ -89,14 +97,15 @@ std::optional<WrongInsuranceNumber> CheckInsuranceNumber(std::string_view field)
 InsuranceNumberCheck CheckRequiredInsuranceNumber(std::string_view field)
 {
     const std::string_view number = Unquoted(field);
-    if (number.find_first_not_of(' ') == std::string_view::npos)
-        return {InsuranceNumberFault::Missing, number, 0};
-    if (!Shaped(number))
-        return {InsuranceNumberFault::NotShaped, number, 0};
-    if (number == "000-000-000 00")
+    Digits digits;
+    if (!ReadShaped(number, digits)) {
+        const bool blank = number.find_first_not_of(' ') == std::string_view::npos;
+        return {blank ? InsuranceNumberFault::Missing : InsuranceNumberFault::NotShaped, number, 0};
+    }
+    if (digits.value == 0 && digits.control == 0)
         return {InsuranceNumberFault::AllZeros, number, 0};
-    const int expected = ExpectedControlNumber(number);
-    if (expected >= 0 && expected != WrittenControlNumber(number))
+    const int expected = ExpectedControlNumber(digits);
+    if (expected >= 0 && expected != digits.control)
         return {InsuranceNumberFault::WrongControl, number, expected};
     return {InsuranceNumberFault::None, number, 0};
 }

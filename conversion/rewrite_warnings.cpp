@@ -183,6 +183,11 @@ void RewriteWarnings::InsuranceNumbers(const FieldSpans& spans, int fields, int 
     const InsuranceNumberCheck check = CheckRequiredInsuranceNumber(spans.Field(required));
     if (check.Fault != InsuranceNumberFault::None && Keeps(WarningKind::InsuranceNumber))
         Keep(WarningKind::InsuranceNumber, number, RequiredNumberText(check, required));
+    // Another number has its dashes: most records have none outside their own number, and
+    // are passed over with two quick searches.
+    if (spans.Range(2, required - 1).find('-') == std::string_view::npos
+        && spans.Range(required + 1, fields).find('-') == std::string_view::npos)
+        return;
     for (int k = 2; k <= fields; ++k) {
         const std::string_view field = spans.Field(k);
         // Most fields are of another length: passed over without a call.
