@@ -68,7 +68,7 @@ tr -d '\r' < "$source_file" > "$lf_only"
 head -n 6 "$source_file" > "$one_line_body"
 tail -n +7 "$source_file" | tr -d '\r' >> "$one_line_body"
 for file in "$source_file" "$lf_only" "$one_line_body"; do
-  /usr/bin/time -f "%M" -o "$work/rss.txt" $convert "$file" "$work/out" >"$work/convert-output.txt" || true
+  /usr/bin/time -f "%M" -o "$work/rss.txt" $convert "$file" "$work/out" >"$work/convert-output.txt" 2>&1 || true
   printf '  %-40s %6d KiB   %s\n' "$(basename "$file")" "$(cat "$work/rss.txt" | tail -1)" \
     "$(head -c 100 "$work/convert-output.txt" | head -1)"
 done
