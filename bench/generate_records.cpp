@@ -1,5 +1,6 @@
 // Writes a large, realistic record file of one rule set for benchmarks:
 //   tovrin-generate-records 2000|2001|summary|0400 SIZE_IN_MIB SEED OUTPUT
+#include "conversion/insurance_number.h"
 #include "record_text/text_encoding.h"
 
 #include <cstdio>
@@ -21,9 +22,13 @@ std::string Person(std::mt19937_64& random, int index)
 {
     static const char* const surnames[] = {"ИВАНОВ", "ПЕТРОВА", "СИДОРОВ", "КУЗНЕЦОВА", "СМИРНОВ", "ЁЛКИН"};
     static const char* const names[] = {"ИВАН", "МАРИЯ", "ПЁТР", "ОЛЬГА", "СЕРГЕЙ", "АННА"};
+    // A sound insurance number, as nearly every record of a real file has.
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d%03d%03d", index % 1000, (index / 1000) % 1000,
+                  static_cast<int>(random() % 1000));
     char insurance[32];
-    std::snprintf(insurance, sizeof insurance, "%03d-%03d-%03d %02d", index % 1000, (index / 1000) % 1000,
-                  static_cast<int>(random() % 1000), static_cast<int>(random() % 100));
+    std::snprintf(insurance, sizeof insurance, "%.3s-%.3s-%.3s %02d", digits, digits + 3, digits + 6,
+                  tovrin::InsuranceControlNumber(digits));
     return std::string("\"") + insurance + "\",\"" + surnames[random() % 6] + "\",\"" + names[random() % 6] + "\",\""
         + names[random() % 6] + "ОВИЧ\"";
 }
@@ -63,9 +68,12 @@ int main(int argc, char** argv)
     };
     put(head);
     for (int index = 1; written < size; ++index) {
-        std::string record = "\"ИНДС\"," + std::to_string(index) + "," + Person(random, index);
+        // The kind (and in 2001 the form), the number in the pack, the type of form, then the
+        // person from the insurance number on: field 4 in 2000, 5 in 2001.
+        std::string record = std::string(y2001 ? "\"ИНДС\",\"ИС30\"," : "\"ИНДС\",") + std::to_string(index)
+            + ",\"ИСХД\"," + Person(random, index);
         const int before = y2001 ? 18 : 16;  // fields before the two amounts
-        for (int k = 7; k <= before; ++k)
+        for (int k = y2001 ? 9 : 8; k <= before; ++k)
             record += ",\"" + std::to_string(random() % 10000) + "\"";
         record += "," + Amount(random) + "," + Amount(random);
         for (int k = before + 3; k <= (y2001 ? 23 : 21); ++k)

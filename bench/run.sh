@@ -23,7 +23,8 @@ cmake --build "$build" >/dev/null
 work="$build/data"
 program="$work/program"
 mkdir -p "$work/out" "$program/TMP"
-source_file="$work/pfr$rules.00.01"
+# "r2": records with the fields in their places and sound insurance numbers.
+source_file="$work/pfr$rules-r2.00.01"
 # Made again when missing or of another size (the generator writes whole records just past it).
 if [ ! -f "$source_file" ] || [ "$(stat -c %s "$source_file")" -lt $((size_mib * 1024 * 1024)) ] \
   || [ "$(stat -c %s "$source_file")" -gt $(((size_mib + 1) * 1024 * 1024)) ]; then
@@ -67,7 +68,7 @@ tr -d '\r' < "$source_file" > "$lf_only"
 head -n 6 "$source_file" > "$one_line_body"
 tail -n +7 "$source_file" | tr -d '\r' >> "$one_line_body"
 for file in "$source_file" "$lf_only" "$one_line_body"; do
-  /usr/bin/time -f "%M" -o "$work/rss.txt" $convert "$file" "$work/out" >"$work/convert-output.txt" || true
+  /usr/bin/time -f "%M" -o "$work/rss.txt" $convert "$file" "$work/out" >"$work/convert-output.txt" 2>&1 || true
   printf '  %-40s %6d KiB   %s\n' "$(basename "$file")" "$(cat "$work/rss.txt" | tail -1)" \
     "$(head -c 100 "$work/convert-output.txt" | head -1)"
 done

@@ -11,11 +11,12 @@ enum class WarningKind {
     HeadJoinedByLoneLf,    // a lone LF inside head lines 1 to 4 joined the next line to a head line
     DataAfterByte26,       // bytes after a byte 26 were not read
     FieldsDropped,         // non-empty fields after a record's last one were dropped
+    LfInInventoryLine,     // a lone LF ending source line 3 or 5 stands inside the new line 3
     LooksLikeRecord,       // a line like an individual record whose kind is not quite right
     PackCount,             // the pack line's document count differs from the records
     SecondHead,            // a second head line inside the file
     Requisites,            // an INN or KPP written into line 2 that cannot be right
-    InsuranceNumber,       // an insurance number whose control number is wrong
+    InsuranceNumber,       // an insurance number that cannot be right (missing, shape, control number)
 };
 
 // True for the kinds after which the new file lacks data of the source.

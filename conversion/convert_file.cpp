@@ -3,6 +3,7 @@
 #include "conversion/conversion_failure.h"
 #include "conversion/conversion_job.h"
 #include "conversion/head_rules.h"
+#include "conversion/recognize_source.h"
 #include "conversion/record_loop.h"
 #include "conversion/rewrite_warnings.h"
 #include "conversion/shared_messages.h"
@@ -22,7 +23,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace tovrin {
@@ -31,15 +31,6 @@ namespace {
 
 using Rules = ConversionRules;
 namespace format = record_format;
-
-// A file saved as UTF-8 text with a byte-order mark: its header moves three bytes on.
-bool BeginsWithUtf8Mark(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::string start(3, '\0');
-    file.read(start.data(), 3);
-    return file && start == "\xEF\xBB\xBF";
-}
 
 bool SameExistingFile(const std::string& a, const std::string& b)
 {
@@ -190,12 +181,12 @@ bool ConvertFile(ConversionJob& job, UserInterface& ui)
     job.TargetExisted = false;
     const Rules rules = ChooseConversionRules(job);
     if (rules == Rules::Unsupported) {
-        job.FailureReason = BeginsWithUtf8Mark(job.SourcePath) ? "Файл " + job.SourcePath
-                + " начинается с метки UTF-8 (байты EF BB BF): это текст в кодировке UTF-8, а не файл ИС в "
-                  "кодировке 866 (DOS), и версия формата читается в нём как "
-                + ShownField(job.SourceVersion) + ". Сохраните данные в кодировке 866 и выберите файл снова."
-                                                               : "Версия формата «" + Cp866ToUtf8(job.SourceVersion)
-                + "» файла " + job.SourcePath + " не поддерживается: ожидались версии 02, 03 или 04.";
+        // A mark or an LF before the header moves the version: name that, not the version.
+        const std::string start = SourceStartReason(job.SourcePath);
+        job.FailureReason = !start.empty() ? "Файл " + job.SourcePath + " " + start
+                + " Версия формата читается в нём как " + ShownField(job.SourceVersion) + "."
+                                           : "Версия формата «" + Cp866ToUtf8(job.SourceVersion) + "» файла "
+                + job.SourcePath + " не поддерживается: ожидались версии 02, 03 или 04.";
         return false;
     }
     try {

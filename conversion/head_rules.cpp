@@ -51,28 +51,39 @@ std::string InventoryStart(const std::string& first, const std::string& packNumb
 }
 
 // The quarter and year, from the kept line 5, with the comma the totals follow.
-std::string KeptQuarterAndYear(const format::RuleFields& r, ConversionJob& job)
+std::string KeptQuarterAndYear(const format::RuleFields& r, HeadContext& context)
 {
-    RecordFields& f = Split(job.KeptLine5, job);
-    return f[r.keptQuarter] + "," + f[r.keptYear] + ",";
+    RecordFields& f = Split(context.Job.KeptLine5, context.Job);
+    std::string kept = f[r.keptQuarter] + "," + f[r.keptYear];
+    context.Warnings.LfInInventoryLine(kept, context.Job.KeptLine5, format::kHeadLines + 1);
+    return kept + ",";
+}
+
+// The start of the inventory line, from source line 3.
+std::string CheckedStart(std::string start, const std::string& line, HeadContext& context)
+{
+    context.Warnings.LfInInventoryLine(start, line, format::kInventoryLine);
+    return start;
 }
 
 std::string Inventory2000(const std::string& line, HeadContext& context)
 {
     namespace source = format::source_inventory_line;
     RecordFields& f = Split(line, context.Job);
-    const std::string start =
-        InventoryStart(f[source::kFirst], f[source::kPackNumber], Constants().inventory, f[source::kDateCompiled2000]);
-    return start + KeptQuarterAndYear(format::kRules2000, context.Job);
+    const std::string start = CheckedStart(
+        InventoryStart(f[source::kFirst], f[source::kPackNumber], Constants().inventory, f[source::kDateCompiled2000]),
+        line, context);
+    return start + KeptQuarterAndYear(format::kRules2000, context);
 }
 
 std::string Inventory2001(const std::string& line, HeadContext& context)
 {
     namespace source = format::source_inventory_line;
     RecordFields& f = Split(line, context.Job);
-    const std::string start =
-        InventoryStart(f[source::kFirst], f[source::kPackNumber], f[source::kKind], f[source::kDateCompiled]);
-    return start + KeptQuarterAndYear(format::kRules2001, context.Job);
+    const std::string start = CheckedStart(
+        InventoryStart(f[source::kFirst], f[source::kPackNumber], f[source::kKind], f[source::kDateCompiled]), line,
+        context);
+    return start + KeptQuarterAndYear(format::kRules2001, context);
 }
 
 // A summary file is not totalled and keeps no line 5: its inventory line is written whole.
@@ -81,7 +92,9 @@ std::string InventorySummary(const std::string& line, HeadContext& context)
     namespace source = format::source_inventory_line;
     namespace inventory = format::inventory_line;
     RecordFields& f = Split(line, context.Job);
-    return InventoryStart(f[source::kFirst], f[source::kPackNumber], f[source::kKind], f[source::kDateCompiled])
+    return CheckedStart(
+               InventoryStart(f[source::kFirst], f[source::kPackNumber], f[source::kKind], f[source::kDateCompiled]),
+               line, context)
         + std::string(inventory::kSummaryQuarterAndYear) + "," + std::string(inventory::kSummaryTotals) + ","
         + std::string(inventory::kAfterTotals);
 }

@@ -1,26 +1,73 @@
 #include "conversion/insurance_number.h"
 
+#include <array>
 #include <cstddef>
-#include <string>
 
 namespace tovrin {
 
 namespace {
 
-constexpr std::size_t kNumberLength = 14;  // NNN-NNN-NNN NN
-constexpr long kLastUnchecked = 1001998;   // 001-001-998
+constexpr std::size_t kNumberLength = kInsuranceNumberLength;
+constexpr int kLastUnchecked = 1001998;  // 001-001-998
+// Where the nine digits stand in NNN-NNN-NNN NN, and the control number's two.
+constexpr std::array<std::size_t, 9> kDigitAt = {0, 1, 2, 4, 5, 6, 8, 9, 10};
+constexpr std::size_t kControlAt = 12;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool Shaped(std::string_view number)
+// The field without the quotes around it, when it has both.
+std::string_view Unquoted(std::string_view field)
 {
-    for (std::size_t i = 0; i < kNumberLength; ++i) {
-        const char c = number[i];
-        const bool ok = i == 3 || i == 7 ? c == '-' : i == 11 ? c == ' ' : IsDigit(c);
-        if (!ok)
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+        return field.substr(1, field.size() - 2);
+    return field;
+}
+
+// What a number of the shape NNN-NNN-NNN NN holds, its digits read in place.
+struct Digits {
+    int value = 0;    // the nine digits as one number
+    int sum = 0;      // the nine digits weighted 9 down to 1
+    int control = 0;  // the last two digits
+};
+
+// The value of a decimal digit, or a value above 9 for any other byte.
+unsigned DigitValue(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'}; }
+
+// False when `number` is not of the shape NNN-NNN-NNN NN.
+bool ReadShaped(std::string_view number, Digits& digits)
+{
+    if (number.size() != kNumberLength || number[3] != '-' || number[7] != '-' || number[11] != ' ')
+        return false;
+    unsigned value = 0;
+    unsigned sum = 0;
+    unsigned weight = 9;
+    for (const std::size_t at : kDigitAt) {
+        const unsigned digit = DigitValue(number[at]);
+        if (digit > 9)
             return false;
+        value = value * 10 + digit;
+        sum += digit * weight--;
     }
+    const unsigned tens = DigitValue(number[kControlAt]);
+    const unsigned ones = DigitValue(number[kControlAt + 1]);
+    if (tens > 9 || ones > 9)
+        return false;
+    digits = {static_cast<int>(value), static_cast<int>(sum), static_cast<int>(tens * 10 + ones)};
     return true;
+}
+
+int ControlNumberOfSum(int sum)
+{
+    if (sum < 100)
+        return sum;
+    if (sum <= 101)
+        return 0;
+    const int rest = sum % 101;
+    return rest == 100 ? 0 : rest;
+}
+
+// The control number a number should end in; -1 when its digits are too small to carry one.
+int ExpectedControlNumber(const Digits& digits)
+{
+    return digits.value <= kLastUnchecked ? -1 : ControlNumberOfSum(digits.sum);
 }
 
 }  // namespace
@@ -30,29 +77,37 @@ int InsuranceControlNumber(std::string_view nineDigits)
     int sum = 0;
     for (std::size_t i = 0; i < nineDigits.size(); ++i)
         sum += (nineDigits[i] - '0') * static_cast<int>(9 - i);
-    if (sum < 100)
-        return sum;
-    if (sum <= 101)
-        return 0;
-    const int rest = sum % 101;
-    return rest == 100 ? 0 : rest;
+    return ControlNumberOfSum(sum);
 }
 
 std::optional<WrongInsuranceNumber> CheckInsuranceNumber(std::string_view field)
 {
-    if (field.size() == kNumberLength + 2 && field.front() == '"' && field.back() == '"')
-        field = field.substr(1, kNumberLength);
-    if (field.size() != kNumberLength || !Shaped(field))
+    if (field.size() != kNumberLength && field.size() != kNumberLength + 2)
         return std::nullopt;
-    const std::string digits =
-        std::string(field.substr(0, 3)) + std::string(field.substr(4, 3)) + std::string(field.substr(8, 3));
-    if (std::stol(digits) <= kLastUnchecked)
+    const std::string_view number = Unquoted(field);
+    Digits digits;
+    if (!ReadShaped(number, digits))
         return std::nullopt;
-    const int expected = InsuranceControlNumber(digits);
-    const int written = (field[12] - '0') * 10 + (field[13] - '0');
-    if (written == expected)
+    const int expected = ExpectedControlNumber(digits);
+    if (expected < 0 || expected == digits.control)
         return std::nullopt;
-    return WrongInsuranceNumber{field, expected};
+    return WrongInsuranceNumber{number, expected};
+}
+
+InsuranceNumberCheck CheckRequiredInsuranceNumber(std::string_view field)
+{
+    const std::string_view number = Unquoted(field);
+    Digits digits;
+    if (!ReadShaped(number, digits)) {
+        const bool blank = number.find_first_not_of(' ') == std::string_view::npos;
+        return {blank ? InsuranceNumberFault::Missing : InsuranceNumberFault::NotShaped, number, 0};
+    }
+    if (digits.value == 0 && digits.control == 0)
+        return {InsuranceNumberFault::AllZeros, number, 0};
+    const int expected = ExpectedControlNumber(digits);
+    if (expected >= 0 && expected != digits.control)
+        return {InsuranceNumberFault::WrongControl, number, expected};
+    return {InsuranceNumberFault::None, number, 0};
 }
 
 }  // namespace tovrin

@@ -1,6 +1,8 @@
 #include "conversion/recognize_source.h"
 
 #include "conversion/conversion_job.h"
+#include "conversion/end_mark_tail.h"
+#include "conversion/lone_lf_record_search.h"
 #include "conversion/russian_plural.h"
 #include "files/line_reader.h"
 #include "files/line_too_long_error.h"
@@ -9,6 +11,7 @@
 #include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"
 
+#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -16,21 +19,34 @@ namespace tovrin {
 
 namespace {
 
-// How much of each line recognition looks at: what it tests, never more, so that a file
-// without line ends costs no memory.
-constexpr std::size_t kHeaderPrefix = 4096;   // the version, a lone LF, the code page
-constexpr std::size_t kWorkRecordPrefix = 5;  // characters 2 to 5
+// How much of each head line recognition holds: what it tests, never more, so that a file
+// without line ends costs no memory. Lines after the head are looked through in pieces.
+constexpr std::size_t kHeaderPrefix = 4096;  // the version, a lone LF, the code page
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+// How much of the file's start is read as it stands, for what the lines hide: marks and line ends.
+constexpr std::size_t kRawStart = 4096;
 
 namespace format = record_format;
 
 // What recognition saw of the file, for the reason of a refusal.
 struct Seen {
-    bool utf8Mark = false;
-    long long joinedLine = 0;  // first line in which a lone LF has more of the line after it
+    long long joinedLine = 0;  // first line in which a lone LF has more of the line after it (a
+                               // head line), or a work-record line after it (a line from 6 on)
     std::string head;          // the start of lines 1 to 4, for the code page
 };
+
+// Every line end in `bytes` is CR CR LF: what a second conversion of CR LF text to DOS line
+// ends gives.
+bool AllLineEndsCrCrLf(std::string_view bytes)
+{
+    bool any = false;
+    for (std::size_t lf = bytes.find('\n'); lf != std::string_view::npos; lf = bytes.find('\n', lf + 1)) {
+        if (lf < 2 || bytes[lf - 1] != '\r' || bytes[lf - 2] != '\r')
+            return false;
+        any = true;
+    }
+    return any;
+}
 
 void Note(Seen& seen, const std::string& line, long long number)
 {
@@ -51,13 +67,12 @@ std::string AcceptedKindsText()
     return text;
 }
 
-// What the bytes of the head say against a record file in code page 866: a UTF-8 mark,
-// lines ending in LF alone, text in another code page. Empty when they say nothing.
-std::string TextReason(const Seen& seen)
+// What the bytes of the head say against a record file in code page 866: a mark of
+// another encoding, odd line ends, text in another code page. Empty when they say nothing.
+std::string TextReason(const Seen& seen, const std::string& path)
 {
-    if (seen.utf8Mark)
-        return "Файл начинается с метки UTF-8 (байты EF BB BF): это текст в кодировке UTF-8, а не файл ИС в "
-               "кодировке 866 (DOS). Сохраните данные в кодировке 866 и выберите файл снова.";
+    if (const std::string start = SourceStartReason(path); !start.empty())
+        return "Файл " + start;
     if (seen.joinedLine > 0)
         return LfLineEndsReason(seen.joinedLine);
     switch (GuessForeignEncoding(seen.head)) {
@@ -75,8 +90,10 @@ std::string TextReason(const Seen& seen)
 
 std::string TooShortReason(long long lines)
 {
-    return (lines == 0 ? std::string("Файл пуст") : "В файле всего " + CountedNoun(lines, "строка", "строки", "строк"))
-        + ", а в файле ИС их не меньше четырёх: заголовок, страхователь, опись и пачка.";
+    return (lines == 0 ? std::string("Файл пуст, а в файле ИС не меньше четырёх строк")
+                       : "В файле всего " + CountedNoun(lines, "строка", "строки", "строк")
+                    + ", а в файле ИС их не меньше четырёх")
+        + ": заголовок, страхователь, опись и пачка.";
 }
 
 std::string KindReason(const std::string& kind866)
@@ -101,7 +118,6 @@ bool ReadHead(LineReader& reader, ConversionJob& job, Seen& seen, std::string& l
 {
     if (!reader.AtEnd()) {
         reader.ReadLinePrefix(line, kHeaderPrefix);
-        seen.utf8Mark = line.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0;
         Note(seen, line, 1);
         seen.head = line;
     }
@@ -132,7 +148,7 @@ bool RecognizeHead(LineReader& reader, ConversionJob& job, Seen& seen, std::stri
         job.IsSummary = *kind == format::kSummaryKind;
         return true;
     }
-    job.FailureReason = TextReason(seen);
+    job.FailureReason = TextReason(seen, job.SourcePath);
     if (job.FailureReason.empty())
         job.FailureReason =
             longEnough ? KindReason(job.Fields[format::source_pack_line::kKind]) : TooShortReason(reader.LineNumber());
@@ -155,16 +171,43 @@ bool ReadLine5(LineReader& reader, ConversionJob& job, Seen& seen, std::string& 
     return false;
 }
 
-bool FindWorkRecord(LineReader& reader)
+// Looks for a work-record line; on the way, notes the first line in which one follows a
+// lone LF (lines ending in LF alone read as one).
+bool FindWorkRecord(LineReader& reader, Seen& seen)
 {
     static const std::string stazh = Utf8ToCp866(format::kWorkRecordKind);
-    std::string line;
+    LoneLfRecordSearch joined(stazh);
     while (!reader.AtEnd()) {
-        reader.ReadLinePrefix(line, kWorkRecordPrefix);
-        if (format::KindAt2(line) == stazh)
+        std::string_view piece = reader.ReadLineView();
+        if (format::KindAt2(piece) == stazh)
             return true;  // lines after it are not read
+        if (seen.joinedLine > 0) {
+            while (reader.LineContinues())
+                reader.ReadLinePiece();
+            continue;
+        }
+        joined.Start();
+        for (joined.Feed(piece); reader.LineContinues();)
+            joined.Feed(reader.ReadLinePiece());
+        if (joined.Found())
+            seen.joinedLine = reader.LineNumber();
     }
     return false;
+}
+
+// The input ended at a byte 26 with work-record lines after it.
+std::string EndMarkReason(LineReader& reader, const std::string& path)
+{
+    static const std::string stazh = Utf8ToCp866(format::kWorkRecordKind);
+    const EndMarkTail tail = ReadEndMarkTail(path, reader.Offset(), stazh);
+    if (tail.OnlyPadding || !tail.Found)
+        return {};
+    const std::string line = std::to_string(reader.LineNumber());
+    return std::string("Файл обрывается символом конца файла (код 26) ")
+        + (tail.AtLineStart ? "после строки " : "в строке ") + line
+        + ": программа не читает того, что стоит за ним (ещё "
+        + CountedNoun(static_cast<long long>(tail.Bytes), "байт", "байта", "байт")
+        + "), а строки стажа (\"СТАЖ\") есть только там. Удалите этот символ из файла и выберите файл снова.";
 }
 
 }  // namespace
@@ -181,6 +224,31 @@ std::string LfLineEndsReason(long long fromLine)
           "это делает команда unix2dos.";
 }
 
+std::string SourceStartReason(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string start(kRawStart, '\0');
+    file.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(file.gcount()));
+    const std::string_view bytes = start;
+    const std::string convert = " Сохраните данные в кодировке 866 и выберите файл снова.";
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
+        return "начинается с метки UTF-16 (байты " + std::string(bytes[0] == '\xFF' ? "FF FE" : "FE FF")
+            + "): это текст в кодировке UTF-16 (Юникод), а не файл ИС в кодировке 866 (DOS)." + convert;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return "начинается с метки UTF-8 (байты EF BB BF): это текст в кодировке UTF-8, а не файл ИС в кодировке 866 "
+               "(DOS)."
+            + convert;
+    if (bytes.substr(0, 1) == "\n")
+        return "начинается с символа перевода строки (LF) перед строкой заголовка, поэтому заголовок читается со "
+               "сдвигом на один символ. Удалите этот символ в начале файла и выберите файл снова.";
+    if (AllLineEndsCrCrLf(bytes))
+        return "записан с концами строк CR CR LF (два возврата каретки и перевод строки) вместо пары CR LF, поэтому "
+               "программа видит после каждой строки ещё одну, пустую. Так бывает, когда файл с концами строк CR LF "
+               "ещё раз переводят в формат DOS. Замените CR CR LF на CR LF и выберите файл снова.";
+    return {};
+}
+
 bool RecognizeSource(ConversionJob& job)
 {
     job.FailureReason.clear();
@@ -193,9 +261,11 @@ bool RecognizeSource(ConversionJob& job)
     bool accepted = RecognizeHead(reader, job, seen, line) && ReadLine5(reader, job, seen, line);
     if (accepted) {
         job.KeptLine5 = line;  // line 5, or line 4 when there is no fifth line
-        accepted = FindWorkRecord(reader) || job.SourceVersion == format::kTargetVersion || job.IsSummary;
+        accepted = FindWorkRecord(reader, seen) || job.SourceVersion == format::kTargetVersion || job.IsSummary;
         if (!accepted)
-            job.FailureReason = TextReason(seen);
+            job.FailureReason = TextReason(seen, job.SourcePath);
+        if (!accepted && job.FailureReason.empty())
+            job.FailureReason = EndMarkReason(reader, job.SourcePath);
         if (!accepted && job.FailureReason.empty())
             job.FailureReason = NoWorkRecordReason(job);
     }

@@ -27,7 +27,7 @@ std::string Where(const std::string& path, long long line, int field)
 }  // namespace
 
 RecordLoop::RecordLoop(ConversionJob& job, ConversionRules rules, RewriteWarnings& warnings)
-    : job_(job), rules_(rules), warnings_(warnings), lfSearch_(Constants().individual)
+    : job_(job), rules_(rules), warnings_(warnings), constants_(Constants()), lfSearch_(constants_.individual)
 {
 }
 
@@ -47,7 +47,8 @@ void RecordLoop::Run(LineReader& in, LineWriter& out, ReadPosition& at)
             ++records_;
             lfSearch_.Start();
             lfSearch_.Feed(record);
-            warnings_.RecordAfterLoneLf(lfSearch_.Found(), number);
+            if (lfSearch_.Found())
+                warnings_.RecordAfterLoneLf(true, number);
         } else {
             CopyLine(record, number, in, out);
         }
@@ -57,14 +58,14 @@ void RecordLoop::Run(LineReader& in, LineWriter& out, ReadPosition& at)
 // Field 1 is the head's kind.
 bool RecordLoop::IsSecondHead(std::string_view line) const
 {
-    const std::string& head = Constants().head;
+    const std::string& head = constants_.head;
     return line.substr(0, head.size()) == head && (line.size() == head.size() || line[head.size()] == ',');
 }
 
 // Characters 2 to 5 of field 1 are ИНДС.
 bool RecordLoop::IsIndividualRecord(std::string_view line) const
 {
-    return format::IsRecordOfKind(line, Constants().individual);
+    return format::IsRecordOfKind(line, constants_.individual);
 }
 
 // An individual record becomes the new kind followed by the kept fields; fields the record
@@ -80,8 +81,8 @@ void RecordLoop::RewriteRecord(std::string_view line, long long number, LineWrit
         warnings_.FieldsDropped(line.substr(spans_.Range(1, last).size() + 1), last, number);
     AddAmount(0, r.firstAmount, number);
     AddAmount(1, r.secondAmount, number);
-    warnings_.WrongInsuranceNumbers(spans_, std::min(spans_.Found(), last), number);
-    out.Write(year2000 ? Constants().kind2000 : Constants().kind2001);
+    warnings_.InsuranceNumbers(spans_, std::min(spans_.Found(), last), r.insuranceNumber, number);
+    out.Write(year2000 ? constants_.kind2000 : constants_.kind2001);
     const int present = std::min(spans_.Found(), last);
     if (present >= first) {
         out.Write(",");
@@ -116,8 +117,8 @@ void RecordLoop::CopyLine(std::string_view first, long long number, LineReader& 
         out.WriteLineFrom(first, in);
         return;
     }
-    if (LooksLikeKind(first, Constants().individual))
-        warnings_.LooksLikeRecord(first, number);
+    if (const KindLook look = LookAlikeKind(first, constants_.individual); look != KindLook::No)
+        warnings_.LooksLikeRecord(first, look, number);
     lfSearch_.Start();
     lfSearch_.Feed(first);
     out.Write(first);  // before the view moves on

@@ -13,6 +13,7 @@ struct ConversionJob;
 class LineReader;
 class LineWriter;
 class RewriteWarnings;
+struct RecordConstants;
 
 // The line last read: its number (from 1), where it began and how long it was.
 struct ReadPosition {
@@ -41,6 +42,7 @@ private:
     ConversionJob& job_;
     ConversionRules rules_;
     RewriteWarnings& warnings_;
+    const RecordConstants& constants_;
     FieldSpans spans_;
     LoneLfRecordSearch lfSearch_;
     long long records_ = 0;

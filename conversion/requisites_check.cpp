@@ -68,6 +68,9 @@ std::optional<RequisiteDoubt> InnDoubt(std::string_view inn)
         return doubt;
     if ((inn.size() != 10 && inn.size() != 12) || !AllDigits(inn))
         return RequisiteDoubt{"нужно 10 или 12 цифр", "ИНН состоит из 10 цифр (организация) или 12 (предприниматель)"};
+    // Its check digits fit, but no tax office gives out such a number.
+    if (inn.find_first_not_of('0') == std::string_view::npos)
+        return RequisiteDoubt{"не может состоять из одних нулей", "ИНН из одних нулей не выдаётся"};
     const std::string expected = ExpectedCheckDigits(inn);
     if (inn.substr(inn.size() - expected.size()) == expected)
         return std::nullopt;

@@ -13,7 +13,7 @@ struct RequisiteDoubt {
     std::string Reason;  // "ИНН состоит из 10 цифр (организация) или 12 (предприниматель)"
 };
 
-// An INN: empty, "0", not 10 or 12 digits, or wrong check digits. nullopt when it can be
+// An INN: empty, "0", not 10 or 12 digits, all zeros, or wrong check digits. nullopt when it can be
 // right. The value is taken byte by byte: only ASCII digits count.
 std::optional<RequisiteDoubt> InnDoubt(std::string_view inn);
 

@@ -1,20 +1,20 @@
 #include "conversion/rewrite_warnings.h"
 
 #include "conversion/conversion_job.h"
+#include "conversion/end_mark_tail.h"
 #include "conversion/insurance_number.h"
 #include "conversion/insurer_requisites.h"
 #include "conversion/requisites_check.h"
 #include "conversion/russian_plural.h"
 #include "record_text/field_spans.h"
+#include "record_text/look_alike_kind.h"
 #include "record_text/record_format.h"
 #include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"
 #include "record_text/whole_number.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sys/stat.h>
 
 namespace tovrin {
 
@@ -29,15 +29,52 @@ bool JoinsMore(std::string_view text)
     return lf != std::string_view::npos && lf + 1 < text.size();
 }
 
+std::string ControlNumberText(std::string_view number, int field, int expected)
+{
+    return "страховой номер " + std::string(number) + " (поле " + std::to_string(field)
+        + ") с неверным контрольным числом: должно быть " + (expected < 10 ? "0" : "") + std::to_string(expected)
+        + ". Номер записан, как в исходном файле; проверьте его.";
+}
+
+std::string RequiredNumberText(const InsuranceNumberCheck& check, int field)
+{
+    const std::string at = " (поле " + std::to_string(field) + ")";
+    switch (check.Fault) {
+    case InsuranceNumberFault::Missing:
+        return "нет страхового номера" + at + ", а он обязателен. Запись переведена как есть; впишите номер.";
+    case InsuranceNumberFault::NotShaped:
+        return "вместо страхового номера вида 123-456-789 01" + at + " стоит " + ShownField(check.Number)
+            + ". Записано, как в исходном файле; проверьте номер.";
+    case InsuranceNumberFault::AllZeros:
+        return "страховой номер " + std::string(check.Number) + at
+            + " из одних нулей не может быть верным. Номер записан, как в исходном файле; проверьте его.";
+    case InsuranceNumberFault::WrongControl:
+        return ControlNumberText(check.Number, field, check.Expected);
+    case InsuranceNumberFault::None:
+        break;
+    }
+    return {};
+}
+
 }  // namespace
 
 RewriteWarnings::RewriteWarnings(ConversionJob& job, ConversionRules rules) : job_(job), rules_(rules) { }
 
-void RewriteWarnings::Add(WarningKind kind, long long line, std::string text)
+bool RewriteWarnings::Keeps(WarningKind kind)
 {
     ++job_.WarningCount;
-    if (job_.WarningCounts[kind]++ < static_cast<long long>(ConversionJob::kKeptWarnings))
-        job_.Warnings.push_back({line, std::move(text), kind});
+    return job_.WarningCounts[kind]++ < static_cast<long long>(ConversionJob::kKeptWarnings);
+}
+
+void RewriteWarnings::Keep(WarningKind kind, long long line, std::string text)
+{
+    job_.Warnings.push_back({line, std::move(text), kind});
+}
+
+void RewriteWarnings::Add(WarningKind kind, long long line, std::string text)
+{
+    if (Keeps(kind))
+        Keep(kind, line, std::move(text));
 }
 
 void RewriteWarnings::SortByLine()
@@ -59,11 +96,11 @@ void RewriteWarnings::SecondHead(long long number)
 // it, neither rewritten nor added to the totals.
 void RewriteWarnings::RecordAfterLoneLf(bool found, long long number)
 {
-    if (found)
-        Add(WarningKind::RecordJoinedByLoneLf, number,
-            "после символа перевода строки (LF) без возврата каретки (CR) начинается "
-            "индивидуальная запись; она осталась частью этой строки, не переведена, и её суммы не "
-            "вошли в итоги.");
+    if (found && Keeps(WarningKind::RecordJoinedByLoneLf))
+        Keep(WarningKind::RecordJoinedByLoneLf, number,
+             "после символа перевода строки (LF) без возврата каретки (CR) начинается "
+             "индивидуальная запись; она осталась частью этой строки, не переведена, и её суммы не "
+             "вошли в итоги.");
 }
 
 // The head's rules drop or bury what a lone LF joined to a head line.
@@ -83,40 +120,81 @@ void RewriteWarnings::HeadJoinedByLoneLf(const std::string& line, long long numb
                                                "итоги."));
 }
 
-// Field 1 of a line that is not an individual record looks like one's kind.
-void RewriteWarnings::LooksLikeRecord(std::string_view line, long long number)
+// The new inventory line is written up to the totals: a lone LF that a field of source line
+// 3 or of the kept line 5 brings into it stands in its middle, where a reader that ends lines
+// at LF cuts it in two. A line 3 that a lone LF joins to more is told as a joined head line.
+void RewriteWarnings::LfInInventoryLine(std::string_view kept, const std::string& line, long long number)
 {
+    const std::size_t lf = kept.find('\n');
+    if (lf == std::string_view::npos || (number == format::kInventoryLine && JoinsMore(line)))
+        return;
+    const std::size_t begin = kept.rfind(',', lf) == std::string_view::npos ? 0 : kept.rfind(',', lf) + 1;
+    const std::string_view field = kept.substr(begin, kept.find(',', lf) - begin);
+    Add(WarningKind::LfInInventoryLine, number,
+        "в поле, которое переносится в строку 3 (опись) нового файла, стоит символ перевода строки (LF) без "
+        "возврата каретки (CR): "
+            + ShownField(field)
+            + ". В новом файле он оказался посреди строки 3, перед итогами. Уберите его из исходного файла и "
+              "переведите файл ещё раз.");
+}
+
+// Field 1 of a line that is not an individual record looks like one's kind. What keeps it
+// from being one is named where the field shows it badly.
+void RewriteWarnings::LooksLikeRecord(std::string_view line, KindLook look, long long number)
+{
+    if (!Keeps(WarningKind::LooksLikeRecord))
+        return;
     const std::string_view field = line.substr(0, line.find(','));
     std::string latin;
     for (const char c : field) {
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
             latin.append(latin.empty() ? "" : ", ").push_back(c);
     }
-    Add(WarningKind::LooksLikeRecord, number,
-        "похожа на индивидуальную запись, но не распознана: " + ShownField(field)
-            + (latin.empty() ? std::string() : " (латинские буквы " + latin + " вместо русских)")
-            + "; записана без изменений, её суммы не вошли в итоги.");
+    std::string why;
+    const auto note = [&why](const std::string& text) { why += (why.empty() ? " (" : "; ") + text; };
+    if (look == KindLook::Cp1251)
+        note("вид записан в кодировке Windows-1251, а не 866");
+    if (look == KindLook::Utf8)
+        note("вид записан в кодировке UTF-8, а не 866");
+    if (!latin.empty())
+        note("латинские буквы " + latin + " вместо русских");
+    if (field.find('\xFF') != std::string_view::npos)
+        note("неразрывный пробел, байт FF");
+    if (field.find('\0') != std::string_view::npos)
+        note("нулевой байт");
+    Keep(WarningKind::LooksLikeRecord, number,
+         "похожа на индивидуальную запись, но не распознана: " + ShownField(field) + (why.empty() ? "" : why + ")")
+             + "; записана без изменений, её суммы не вошли в итоги.");
 }
 
 void RewriteWarnings::FieldsDropped(std::string_view dropped, int last, long long number)
 {
-    if (dropped.find_first_not_of(',') != std::string_view::npos)
-        Add(WarningKind::FieldsDropped, number,
-            "непустые поля индивидуальной записи после " + std::to_string(last)
-                + "-го отброшены: " + ShownField(dropped) + ". Возможно, в сумме стоит запятая вместо точки.");
+    if (dropped.find_first_not_of(',') != std::string_view::npos && Keeps(WarningKind::FieldsDropped))
+        Keep(WarningKind::FieldsDropped, number,
+             "непустые поля индивидуальной записи после " + std::to_string(last)
+                 + "-го отброшены: " + ShownField(dropped) + ". Возможно, в сумме стоит запятая вместо точки.");
 }
 
-// Written as they are, but the user is told when a number's control number is wrong.
-void RewriteWarnings::WrongInsuranceNumbers(const FieldSpans& spans, int fields, long long number)
+// Written as they are, but the user is told when the record's insurance number cannot be
+// right, and when another field holds a number whose control number is wrong. Only
+// counted, never put into words, past the first of the kind.
+void RewriteWarnings::InsuranceNumbers(const FieldSpans& spans, int fields, int required, long long number)
 {
+    const InsuranceNumberCheck check = CheckRequiredInsuranceNumber(spans.Field(required));
+    if (check.Fault != InsuranceNumberFault::None && Keeps(WarningKind::InsuranceNumber))
+        Keep(WarningKind::InsuranceNumber, number, RequiredNumberText(check, required));
+    // Another number has its dashes: most records have none outside their own number, and
+    // are passed over with two quick searches.
+    if (spans.Range(2, required - 1).find('-') == std::string_view::npos
+        && spans.Range(required + 1, fields).find('-') == std::string_view::npos)
+        return;
     for (int k = 2; k <= fields; ++k) {
-        if (const auto wrong = CheckInsuranceNumber(spans.Field(k))) {
-            const int expected = wrong->Expected;
-            Add(WarningKind::InsuranceNumber, number,
-                "страховой номер " + std::string(wrong->Number) + " (поле " + std::to_string(k)
-                    + ") с неверным контрольным числом: должно быть " + (expected < 10 ? "0" : "")
-                    + std::to_string(expected) + ". Номер записан, как в исходном файле; проверьте его.");
-        }
+        const std::string_view field = spans.Field(k);
+        // Most fields are of another length: passed over without a call.
+        if (k == required || (field.size() != kInsuranceNumberLength && field.size() != kInsuranceNumberLength + 2))
+            continue;
+        if (const auto wrong = CheckInsuranceNumber(field); wrong && Keeps(WarningKind::InsuranceNumber))
+            Keep(WarningKind::InsuranceNumber, number, ControlNumberText(wrong->Number, k, wrong->Expected));
     }
 }
 
@@ -131,33 +209,19 @@ void RewriteWarnings::DoubtfulRequisites(const InsurerRequisites& requisites)
             RequisiteWarning("КПП", Cp866ToUtf8(requisites.Kpp), *doubt, requisites.KppOrigin));
 }
 
-// The reader stops at a byte 26 without reading on. Line ends alone after it (a last line
-// end written after the mark) hold no data.
+// The reader stops at a byte 26 without reading on. Padding and line ends alone after it
+// (old DOS programs fill the last block so) hold no data.
 void RewriteWarnings::DataAfterByte26(unsigned long long offset, long long number)
 {
-    struct stat st { };
-    if (::stat(job_.SourcePath.c_str(), &st) != 0 || static_cast<unsigned long long>(st.st_size) <= offset + 1)
-        return;
-    const auto after = static_cast<unsigned long long>(st.st_size) - offset - 1;
-    if (OnlyLineEndsFrom(offset + 1, after))
+    const EndMarkTail tail = ReadEndMarkTail(job_.SourcePath, offset);
+    if (tail.OnlyPadding)
         return;
     Add(WarningKind::DataAfterByte26, number,
         "символ конца файла (код 26) стоит не в конце файла: "
-            + CountedNoun(static_cast<long long>(after), "байт", "байта", "байт")
-            + " после него не прочитаны и не переведены.");
-}
-
-// The `count` bytes of the source from `offset` on are all CR or LF (only a few are read).
-bool RewriteWarnings::OnlyLineEndsFrom(unsigned long long offset, unsigned long long count) const
-{
-    constexpr unsigned long long kFew = 64;
-    if (count > kFew)
-        return false;
-    std::ifstream file(job_.SourcePath, std::ios::binary);
-    file.seekg(static_cast<std::streamoff>(offset));
-    std::string bytes(static_cast<std::size_t>(count), '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(count));
-    return file && bytes.find_first_not_of("\r\n") == std::string::npos;
+            + CountedNoun(static_cast<long long>(tail.Bytes), "байт после него не прочитан и не переведён",
+                          "байта после него не прочитаны и не переведены",
+                          "байт после него не прочитаны и не переведены")
+            + ".");
 }
 
 // The pack line states how many documents the pack holds. A count that is no number (a lone

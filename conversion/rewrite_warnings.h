@@ -10,6 +10,7 @@ namespace tovrin {
 struct ConversionJob;
 class FieldSpans;
 struct InsurerRequisites;
+enum class KindLook;
 enum class WarningKind;
 
 // What the record format made a rewrite drop or guess, told into job.Warnings (and counted)
@@ -20,14 +21,20 @@ public:
 
     // A lone LF inside head line `number` joins the next line to it.
     void HeadJoinedByLoneLf(const std::string& line, long long number);
+    // `kept`, what source line `number` (3, or the kept line 5 as `line`) gives the new
+    // inventory line, holds a lone LF that no other warning tells: it stands inside that
+    // line, which the totals still follow.
+    void LfInInventoryLine(std::string_view kept, const std::string& line, long long number);
     void SecondHead(long long number);
     // `found`: a lone LF in line `number` is followed by an individual record.
     void RecordAfterLoneLf(bool found, long long number);
-    void LooksLikeRecord(std::string_view line, long long number);
+    // Field 1 of the line spells the individual record's kind as `look` tells.
+    void LooksLikeRecord(std::string_view line, KindLook look, long long number);
     // Non-empty fields after the record's last kept field `last` were dropped.
     void FieldsDropped(std::string_view dropped, int last, long long number);
-    // Fields 2..fields of the record found in `spans`, shaped like insurance numbers.
-    void WrongInsuranceNumbers(const FieldSpans& spans, int fields, long long number);
+    // The record's insurance number in field `required` of `spans`, and any other field
+    // from 2 to `fields` shaped like one.
+    void InsuranceNumbers(const FieldSpans& spans, int fields, int required, long long number);
     void DoubtfulRequisites(const InsurerRequisites& requisites);
     // The reader stopped at a byte 26 at `offset`, in line `number`.
     void DataAfterByte26(unsigned long long offset, long long number);
@@ -38,8 +45,11 @@ public:
     void SortByLine();
 
 private:
+    // Counts a warning; true when it is one of the first of its kind, whose text is kept.
+    // A file can hold one on every line: the text is made only for those kept.
+    bool Keeps(WarningKind kind);
+    void Keep(WarningKind kind, long long line, std::string text);
     void Add(WarningKind kind, long long line, std::string text);
-    bool OnlyLineEndsFrom(unsigned long long offset, unsigned long long count) const;
 
     ConversionJob& job_;
     ConversionRules rules_;

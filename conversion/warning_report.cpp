@@ -22,6 +22,8 @@ std::string KindTitle(WarningKind kind)
         return "Данные после символа конца файла (код 26)";
     case WarningKind::FieldsDropped:
         return "Отброшенные поля индивидуальных записей";
+    case WarningKind::LfInInventoryLine:
+        return "Символ перевода строки (LF) посреди новой строки описи";
     case WarningKind::LooksLikeRecord:
         return "Строки, похожие на индивидуальные записи";
     case WarningKind::PackCount:
@@ -31,7 +33,7 @@ std::string KindTitle(WarningKind kind)
     case WarningKind::Requisites:
         return "Реквизиты страхователя (ИНН, КПП)";
     case WarningKind::InsuranceNumber:
-        return "Страховые номера с неверным контрольным числом";
+        return "Страховые номера, которые не могут быть верными";
     }
     return "Прочие предупреждения";
 }

@@ -116,9 +116,10 @@ struct RuleFields {
     int packDocumentCount;  // field of source line 4 holding the count of documents
     int keptQuarter;        // fields of the kept line 5 that end the inventory line
     int keptYear;
+    int insuranceNumber;  // the individual record's insurance number
 };
 
-inline constexpr RuleFields kRules2000{kKind2000, 2, 21, 17, 18, 3, 8, 9};
-inline constexpr RuleFields kRules2001{kKind2001, 3, 23, 19, 20, 4, 9, 10};
+inline constexpr RuleFields kRules2000{kKind2000, 2, 21, 17, 18, 3, 8, 9, 4};
+inline constexpr RuleFields kRules2001{kKind2001, 3, 23, 19, 20, 4, 9, 10, 5};
 
 }  // namespace tovrin::record_format

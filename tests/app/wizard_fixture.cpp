@@ -15,7 +15,7 @@ namespace {
 // An individual record with `fields` fields, the amounts at `at` and `at` + 1.
 std::string Individual(int fields, int at, const std::string& first, const std::string& second)
 {
-    return IndividualRecord(fields, at, first, second, Always("\"\""));
+    return IndividualRecord(fields, at, first, second, WithInsuranceNumber(at == 17 ? 4 : 5, Always("\"\"")));
 }
 }  // namespace
 

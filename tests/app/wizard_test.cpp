@@ -427,7 +427,7 @@ TEST_F(WizardTest, EveryWarningIsReachableAndTheListCanBeSaved)
                                       "\"ПЕРД\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0,2001"};
     std::string record = "\"ИНДС\"";
     for (int k = 2; k <= 24; ++k)
-        record += k == 19 || k == 20 ? ",1" : ",x";
+        record += k == 19 || k == 20 ? ",1" : k == 5 ? "," + test::kInsuranceNumber : ",x";
     lines.insert(lines.end(), 150, record);
     lines.push_back("\"СТАЖ\"");
     const std::string source = data.Write("pfr00.01", RecordFile(lines));

@@ -28,7 +28,7 @@ using test::TempFolder;
 
 std::string Record2000(const std::string& amount)
 {
-    return test::IndividualRecord(21, 17, amount, amount, test::Always("x"));
+    return test::IndividualRecord(21, 17, amount, amount, test::WithInsuranceNumber(4, test::Always("x")));
 }
 
 const std::string kGood2000 =

@@ -4,6 +4,7 @@
 #include "conversion/user_interface.h"
 #include "conversion/warning_report.h"
 #include "files/line_reader.h"
+#include "record_text/text_encoding.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
@@ -63,12 +64,12 @@ public:
 // Individual record of the 2000 format: fields 2..n numbered by their position.
 std::string Record2000(const std::string& amount1, const std::string& amount2, int fieldCount = 21)
 {
-    return test::IndividualRecord(fieldCount, 17, amount1, amount2, test::Numbered("f"));
+    return test::IndividualRecord(fieldCount, 17, amount1, amount2, test::WithInsuranceNumber(4, test::Numbered("f")));
 }
 
 std::string Record2001(const std::string& amount1, const std::string& amount2, int fieldCount = 23)
 {
-    return test::IndividualRecord(fieldCount, 19, amount1, amount2, test::Numbered("g"));
+    return test::IndividualRecord(fieldCount, 19, amount1, amount2, test::WithInsuranceNumber(5, test::Numbered("g")));
 }
 
 const std::string kHeader0400 = "\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"";
@@ -126,8 +127,9 @@ TEST_F(ConvertFileTest, Rules2000RewriteHeadRecordsAndTotals)
         << job.FailureReason;
     std::string record1 = "\"ИН20\"", record2 = "\"ИН20\"";
     for (int k = 2; k <= 21; ++k) {
-        record1 += "," + (k == 17 ? std::string("100.10") : k == 18 ? std::string("5") : "f" + std::to_string(k));
-        record2 += "," + (k == 17 ? std::string(" 0.005 ") : k == 18 ? std::string("-1e1") : "f" + std::to_string(k));
+        const std::string other = k == 4 ? test::kInsuranceNumber : "f" + std::to_string(k);
+        record1 += "," + (k == 17 ? std::string("100.10") : k == 18 ? std::string("5") : other);
+        record2 += "," + (k == 17 ? std::string(" 0.005 ") : k == 18 ? std::string("-1e1") : other);
     }
     EXPECT_EQ(
         Target(),
@@ -144,11 +146,12 @@ TEST_F(ConvertFileTest, Rules2001DropField2AndKeepTwentyTwoFields)
     ASSERT_TRUE(Convert(RecordFile(File2001({Record2001("1.5", "2.25"), Record2001("0.105", "0", 24), "\"СТАЖ\""}))))
         << job.FailureReason;
     std::string record = "\"ИН30\"";
+    const auto other = [](int k) { return k == 5 ? test::kInsuranceNumber : "g" + std::to_string(k); };
     for (int k = 3; k <= 23; ++k)
-        record += "," + (k == 19 ? std::string("1.5") : k == 20 ? std::string("2.25") : "g" + std::to_string(k));
+        record += "," + (k == 19 ? std::string("1.5") : k == 20 ? std::string("2.25") : other(k));
     std::string record2 = "\"ИН30\"";
     for (int k = 3; k <= 23; ++k)
-        record2 += "," + (k == 19 ? std::string("0.105") : k == 20 ? std::string("0") : "g" + std::to_string(k));
+        record2 += "," + (k == 19 ? std::string("0.105") : k == 20 ? std::string("0") : other(k));
     EXPECT_EQ(Target(),
               RecordFile({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
                           "\"ОП\",\"16\",\"ОПИСЬ\",\"ОП61\",\"30.06.2001\",1,0,\"\",\"\",\"\",\"\",\"\",8,9,"
@@ -215,9 +218,11 @@ TEST_F(ConvertFileTest, ShortAndLongRecords)
     ASSERT_TRUE(Convert(RecordFile(File2000({Record2000("1", "2", 18), Record2000("1", "2", 30), "\"СТАЖ\""}))))
         << job.FailureReason;
     const std::string output = Target();
-    EXPECT_NE(output.find(Cp866("\"ИН20\",f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,,,\r\n")),
+    EXPECT_NE(output.find(Cp866("\"ИН20\",f2,f3," + test::kInsuranceNumber
+                                + ",f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,,,\r\n")),
               std::string::npos);
-    EXPECT_NE(output.find(Cp866("\"ИН20\",f2,f3,f4,f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,f19,f20,f21\r\n")),
+    EXPECT_NE(output.find(Cp866("\"ИН20\",f2,f3," + test::kInsuranceNumber
+                                + ",f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,f19,f20,f21\r\n")),
               std::string::npos);
     EXPECT_NE(output.find(",2.00,4.00,0.00,0.00,0.00,0,0\r\n"), std::string::npos);
 }
@@ -476,6 +481,17 @@ std::vector<std::string> Head2000(const std::string& count)
             "\"ПАЧК\",\"ИНДС\"," + count, kLine5};
 }
 
+// The head of a 2000 file and its line 5, line `n` ending in a lone LF: line 3 after its last
+// field, line 5 after the year (field 9) that the new line 3 takes from it.
+std::vector<std::string> HeadEndingInLf(int n)
+{
+    std::vector<std::string> head = Head2000("0");
+    if (n == 5)
+        head[4] = "\"ПАЧК\",1,2,3,4,5,6,7,8";
+    head[static_cast<std::size_t>(n - 1)] += "\n";
+    return head;
+}
+
 struct WarningCase {
     std::string name;
     std::string bytes;                                        // the source
@@ -574,10 +590,47 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"PackLineJoinedByLoneLfUnderTheSummaryRules",
                     RecordFile({"\"ЗГЛВ\",\"04.00\"", "2", "3", "1,\"СВОД\",3,4\n\"СВОД\",x", "5"}),
                     {{4, "присоединено: «\"СВОД\",x»"}}},
+        // Only line 3's LF reaches the middle of a new line: the others stay at their ends.
         WarningCase{"LfAtTheEndOfAHeadLineJoinsNothing",
                     RecordFile({"\"ЗГЛВ\",\"02.00\"\n", "\"ОРГ\",1,2,3\n", "\"ОП\",\"15\"\n", "\"ПАЧК\",\"ИНДС\",0\n",
                                 kLine5, "\"СТАЖ\""}),
+                    {{3, "стоит символ перевода строки (LF) без возврата каретки (CR): «\"15\"[LF]»"}}},
+        WarningCase{"LfEndingLine3LandsInsideTheNewLine3",
+                    RecordFile(HeadEndingInLf(3)) + RecordFile({"\"СТАЖ\""}),
+                    {{3, "(CR): «\"31.03.2000\"[LF]». В новом файле он оказался посреди строки 3, перед итогами."}}},
+        WarningCase{"LfEndingLine5LandsInsideTheNewLine3",
+                    RecordFile(HeadEndingInLf(5)) + RecordFile({"\"СТАЖ\""}),
+                    {{5,
+                      "в поле, которое переносится в строку 3 (опись) нового файла, стоит символ перевода строки "
+                      "(LF) без возврата каретки (CR): «8[LF]». В новом файле он оказался посреди строки 3"}}},
+        WarningCase{
+            "LfEndingLine3UnderTheSummaryRules",
+            RecordFile({"\"ЗГЛВ\",\"02.00\"", "2", "\"ОП\",\"17\",\"ВИД\",\"01.01.2002\"\n", "1,\"СВОД\",3,4", "5"}),
+            {{3, "«\"01.01.2002\"[LF]»"}}},
+        WarningCase{"Byte26ThenDosPadding",
+                    RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A"
+                        + std::string(100, '\0') + std::string(27, '\x1A'),
                     {}},
+        WarningCase{"Byte26ThenOneByte",
+                    RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1Ax",
+                    {{8, "код 26) стоит не в конце файла: 1 байт после него не прочитан и не переведён."}}},
+        WarningCase{"Byte26ThenTwentyOneBytes",
+                    RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A"
+                        + std::string(21, 'x'),
+                    {{8, "21 байт после него не прочитан и не переведён."}}},
+        WarningCase{"KindAfterANoBreakSpaceOrANul",
+                    RecordFile(Head2000("0")) + "\xFF" + RecordFile({"\"ИНДС\",f2"}) + std::string(1, '\0')
+                        + RecordFile({"\"ИНДС\",f2", "\"СТАЖ\""}),
+                    {{6, "(неразрывный пробел, байт FF)"}, {7, "(нулевой байт)"}}},
+        WarningCase{"KindInCodePage1251OrUtf8",
+                    RecordFile(Head2000("0")) + Utf8ToCp1251("\"ИНДС\",f2\r\n") + "\"ИНДС\",f2\r\n"
+                        + RecordFile({"\"СТАЖ\""}),
+                    {{6, "(вид записан в кодировке Windows-1251, а не 866)"},
+                     {7, "(вид записан в кодировке UTF-8, а не 866)"}}},
+        WarningCase{
+            "InsuranceNumberFieldUnderThe2001Rules",
+            RecordFile(File2001({test::IndividualRecord(23, 19, "1", "2", test::Numbered("g")), "\"СТАЖ\""})),
+            {{4, "число документов 4"}, {6, "вместо страхового номера вида 123-456-789 01 (поле 5) стоит «g5»"}}},
         WarningCase{"KindWithABlankBefore",
                     RecordFile(Head2000("0")) + RecordFile({" " + Record2000("1", "2"), "\"СТАЖ\""}),
                     {{6,
@@ -649,14 +702,19 @@ TEST_F(ConvertFileTest, WhenWarningsFailTheTargetIsNotWritten)
     EXPECT_EQ(job.WarningCount, 0);
 }
 
-// With warnings forbidden, data a head line or a near-record lost fails the file; a byte 26
-// followed only by a line end is a complete file.
+// With warnings forbidden, data a head line or a near-record lost fails the file, and so does
+// an LF that lands inside the new line 3; a byte 26 followed only by a line end or by DOS
+// padding is a complete file.
 TEST_F(ConvertFileTest, WarningsForbiddenFailOnLostDataOnly)
 {
     const std::vector<std::pair<std::string, bool>> cases = {
         {RecordFile(Head2000("1\n" + Record2000("5", "5"))) + RecordFile({"\"СТАЖ\""}), false},
         {RecordFile(Head2000("0")) + RecordFile({"\"ИHДC\",f2", "\"СТАЖ\""}), false},
         {RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\n", true},
+        {RecordFile(HeadEndingInLf(3)) + RecordFile({"\"СТАЖ\""}), false},
+        {RecordFile(HeadEndingInLf(5)) + RecordFile({"\"СТАЖ\""}), false},
+        {RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A" + std::string(200, '\0'),
+         true},
     };
     job.FailOnWarnings = true;
     for (const auto& [bytes, converted] : cases) {
@@ -673,6 +731,19 @@ TEST_F(ConvertFileTest, AUtf8MarkIsNamedRatherThanAGarbledVersion)
               std::string::npos)
         << job.FailureReason;
     EXPECT_NE(job.FailureReason.find("не файл ИС в кодировке 866"), std::string::npos) << job.FailureReason;
+    EXPECT_TRUE(FolderEntries(data.Path() + "out").empty());
+}
+
+// Recognition takes such a file (its kind and work records are where they should be), but its
+// version is read one character late.
+TEST_F(ConvertFileTest, AnLfBeforeLine1IsNamedRatherThanAGarbledVersion)
+{
+    EXPECT_FALSE(Convert("\n" + RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
+    EXPECT_NE(job.FailureReason.find("Файл " + job.SourcePath
+                                     + " начинается с символа перевода строки (LF) перед строкой заголовка"),
+              std::string::npos)
+        << job.FailureReason;
+    EXPECT_NE(job.FailureReason.find("читается в нём как «\"02.0»"), std::string::npos) << job.FailureReason;
     EXPECT_TRUE(FolderEntries(data.Path() + "out").empty());
 }
 
@@ -704,6 +775,7 @@ std::string Record2000With(int k, const std::string& value)
         line += ","
             + (field == k                       ? value
                    : field == 17 || field == 18 ? std::string("1")
+                   : field == 4                 ? test::kInsuranceNumber
                                                 : "f" + std::to_string(field));
     return line;
 }
@@ -811,7 +883,8 @@ INSTANTIATE_TEST_SUITE_P(
         RequisitesWarningCase{
             "WrongCheckDigits12", Typed{"500100732250", "773601001"}, {"две последние цифры должны быть 59"}},
         RequisitesWarningCase{"Length", Typed{"77070838", "7736010011"}, {"10 цифр", "9 знаков"}},
-        RequisitesWarningCase{"KppLowerCase", Typed{"7707083893", "7701az001"}, {"заглавные латинские буквы"}}),
+        RequisitesWarningCase{"KppLowerCase", Typed{"7707083893", "7701az001"}, {"заглавные латинские буквы"}},
+        RequisitesWarningCase{"InnOfZeros", Typed{"000000000000", "773601001"}, {"ИНН из одних нулей"}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(ConvertFileTest, RequisitesFromTheTableAreCheckedToo)
@@ -829,17 +902,20 @@ struct InsuranceNumberCase {
     std::string name;
     std::string field;
     std::string warning;  // part of the text; empty: none
+    int at = 4;           // the field of the record it stands in: 4 holds the insurance number
 };
 
 void PrintTo(const InsuranceNumberCase& c, std::ostream* os) { *os << c.name; }
 
 class InsuranceNumberTest : public ConvertFileTest, public testing::WithParamInterface<InsuranceNumberCase> { };
 
-// Insurance numbers in individual records are checked by their control number; bytes stay.
+// The insurance number of an individual record must be there and can be right: its shape, not
+// all zeros, its control number. Other fields are checked by their control number when
+// shaped like one. Bytes stay.
 TEST_P(InsuranceNumberTest, AWrongControlNumberIsWarnedAboutAndKept)
 {
     const auto& c = GetParam();
-    const std::string record = Record2000With(4, c.field);
+    const std::string record = Record2000With(c.at, c.field);
     ASSERT_TRUE(Convert(RecordFile(Head2000("1")) + RecordFile({"\"СТАЖ\"", record, "\"СТАЖ\"," + c.field})));
     EXPECT_NE(Target().find(c.field), std::string::npos);
     if (c.warning.empty()) {
@@ -852,24 +928,35 @@ TEST_P(InsuranceNumberTest, AWrongControlNumberIsWarnedAboutAndKept)
     EXPECT_NE(job.Warnings[0].Text.find(c.warning), std::string::npos) << job.Warnings[0].Text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InsuranceNumberTest,
-                         testing::Values(InsuranceNumberCase{"SumUnder100", "112-233-445 95", ""},
-                                         InsuranceNumberCase{
-                                             "SumUnder100Wrong", "112-233-445 96",
-                                             "страховой номер 112-233-445 96 (поле 4) с неверным контрольным числом: "
-                                             "должно быть 95"},
-                                         InsuranceNumberCase{"Quoted", "\"112-233-445 59\"", "112-233-445 59 (поле 4)"},
-                                         InsuranceNumberCase{"Sum100", "141-008-408 00", ""},
-                                         InsuranceNumberCase{"Sum100Wrong", "141-008-408 01", "должно быть 00"},
-                                         InsuranceNumberCase{"Sum101", "205-132-059 00", ""},
-                                         InsuranceNumberCase{"Modulo101Gives100", "952-530-077 00", ""},
-                                         InsuranceNumberCase{"Modulo101", "423-362-239 49", ""},
-                                         InsuranceNumberCase{"Modulo101Wrong", "423-362-239 50", "должно быть 49"},
-                                         InsuranceNumberCase{"LastUnchecked", "001-001-998 12", ""},
-                                         InsuranceNumberCase{"FirstChecked", "001-001-999 00", "должно быть 65"},
-                                         InsuranceNumberCase{"OtherShape", "112-233-44596", ""},
-                                         InsuranceNumberCase{"Blank", "112 233 445 96", ""}),
-                         [](const auto& testCase) { return testCase.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InsuranceNumberTest,
+    testing::Values(InsuranceNumberCase{"SumUnder100", "112-233-445 95", ""},
+                    InsuranceNumberCase{"SumUnder100Wrong", "112-233-445 96",
+                                        "страховой номер 112-233-445 96 (поле 4) с неверным контрольным числом: "
+                                        "должно быть 95"},
+                    InsuranceNumberCase{"Quoted", "\"112-233-445 59\"", "112-233-445 59 (поле 4)"},
+                    InsuranceNumberCase{"Sum100", "141-008-408 00", ""},
+                    InsuranceNumberCase{"Sum100Wrong", "141-008-408 01", "должно быть 00"},
+                    InsuranceNumberCase{"Sum101", "205-132-059 00", ""},
+                    InsuranceNumberCase{"Modulo101Gives100", "952-530-077 00", ""},
+                    InsuranceNumberCase{"Modulo101", "423-362-239 49", ""},
+                    InsuranceNumberCase{"Modulo101Wrong", "423-362-239 50", "должно быть 49"},
+                    InsuranceNumberCase{"LastUnchecked", "001-001-998 12", ""},
+                    InsuranceNumberCase{"FirstChecked", "001-001-999 00", "должно быть 65"},
+                    InsuranceNumberCase{"OtherShape", "112-233-44596",
+                                        "вместо страхового номера вида 123-456-789 01 (поле 4) "
+                                        "стоит «112-233-44596»"},
+                    InsuranceNumberCase{"Blank", "112 233 445 96", "«112 233 445 96»"},
+                    InsuranceNumberCase{"OtherShapeInAnotherField", "112-233-44596", "", 6},
+                    InsuranceNumberCase{"WrongInAnotherField", "112-233-445 96",
+                                        "112-233-445 96 (поле 6) с неверным контрольным числом", 6},
+                    InsuranceNumberCase{"Empty", "", "нет страхового номера (поле 4)"},
+                    InsuranceNumberCase{"EmptyQuotes", "\"\"", "нет страхового номера (поле 4)"},
+                    InsuranceNumberCase{"Blanks", "\"   \"", "нет страхового номера"},
+                    InsuranceNumberCase{"Letters", "\"IVANOV\"", "стоит «IVANOV»"},
+                    InsuranceNumberCase{"Zeros", "\"000-000-000 00\"",
+                                        "страховой номер 000-000-000 00 (поле 4) из одних нулей"}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace tovrin

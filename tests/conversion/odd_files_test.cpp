@@ -38,7 +38,10 @@ public:
     int waits = 0;
 };
 
-std::string Record2000() { return test::IndividualRecord(21, 17, "1", "1", test::Numbered("f")); }
+std::string Record2000()
+{
+    return test::IndividualRecord(21, 17, "1", "1", test::WithInsuranceNumber(4, test::Numbered("f")));
+}
 
 const std::string k2000 = RecordFile(
     {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "\"ПАЧК\",1,2,3,4,5,6,7,8,9", Record2000(), "\"СТАЖ\""});

@@ -24,6 +24,15 @@ std::string File(const std::vector<std::string>& lines, const std::string& end =
     return Cp866(text);
 }
 
+// ASCII text in UTF-16, each byte with a zero byte after it (little-endian) or before it.
+std::string Utf16(const std::string& ascii, bool bigEndian)
+{
+    std::string text;
+    for (const char c : ascii)
+        text += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+    return text;
+}
+
 const std::string kHead2000 = "\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"";
 const std::string kHead0400 = "\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"";
 const std::string kHead0401 = "\"ЗГЛВ\",\"04.01\",\"ВЕЛТА\",\"3.03\"";
@@ -121,7 +130,7 @@ TEST(RecognizeSource, RefusalSaysWhy)
         cp1251Text += Utf8ToCp1251(line) + "\r\n";
     }
     const std::vector<Case> cases = {
-        {"Empty", "", {"Файл пуст" + tooShort}},
+        {"Empty", "", {"Файл пуст, а в файле ИС не меньше четырёх строк: заголовок, страхователь, опись и пачка."}},
         {"OneLine", File({kHead2000}), {"В файле всего 1 строка" + tooShort}},
         {"ThreeLines", File({kHead2000, "2", "1,\"ИНДС\""}), {"В файле всего 3 строки" + tooShort}},
         {"ThreeLinesBeforeByte26", File({kHead0400, "2", "3"}) + "\x1A" + File({"1,\"ИНДС\""}), {"всего 3 строки"}},
@@ -158,6 +167,30 @@ TEST(RecognizeSource, RefusalSaysWhy)
         {"Utf8Text", utf8Text, {"Текст файла похож на кодировку UTF-8", "кодировке 866"}},
         {"Cp1251Text", cp1251Text, {"Текст файла похож на кодировку Windows-1251", "кодировке 866"}},
         {"Cp1251ShortText", Utf8ToCp1251(kHead2000 + "\r\n\"ОРГ\"\r\n"), {"Windows-1251"}},
+        {"CrLfThroughLine5LfBody",
+         File({kHead2000, "2", "3", "1,\"ИНДС\"", "five"}) + File({"\"ИНДС\",1", "\"СТАЖ\",1", "\"СТАЖ\",2"}, "\n"),
+         {"Строки файла, начиная со строки 6, записаны в формате Linux", "одну строку 6"}},
+        {"Byte26BeforeTheFirstWorkRecord",
+         File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "six"}) + "\x1A" + File({"\"СТАЖ\""}),
+         {"Файл обрывается символом конца файла (код 26) после строки 6", "(ещё 8 байт)", "строки стажа"}},
+        {"Byte26InsideALineBeforeTheFirstWorkRecord",
+         File({kHead2000, "2", "3", "1,\"ИНДС\"", "five"}) + Cp866("six") + "\x1A\r\n" + File({"\"СТАЖ\""}),
+         {"(код 26) в строке 6"}},
+        {"Byte26ThenPaddingWithoutWorkRecords",
+         File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "six"}) + "\x1A" + std::string(50, '\0'),
+         {noWorkRecord}},
+        {"Utf16LittleEndian",
+         "\xFF\xFE" + Utf16(File({"\"ZGLV\",\"02.00\"", "2", "3", "1,\"INDS\""}), false),
+         {"Файл начинается с метки UTF-16 (байты FF FE)", "кодировке 866"}},
+        {"Utf16BigEndian",
+         "\xFE\xFF" + Utf16(File({"\"ZGLV\",\"02.00\"", "2", "3", "1,\"INDS\""}), true),
+         {"метки UTF-16 (байты FE FF)"}},
+        {"EveryLineEndingInCrCrLf",
+         File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "\"СТАЖ\""}, "\r\r\n"),
+         {"Файл записан с концами строк CR CR LF"}},
+        {"LfBeforeLine1",
+         "\n" + File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "six"}),
+         {"Файл начинается с символа перевода строки (LF) перед строкой заголовка"}},
     };
     for (const auto& c : cases) {
         TempFolder folder;

@@ -24,7 +24,7 @@ public:
 
 std::string Record2001(const std::string& extra)
 {
-    return test::IndividualRecord(23, 19, "1.00", "1.00", test::Numbered("g")) + extra;
+    return test::IndividualRecord(23, 19, "1.00", "1.00", test::WithInsuranceNumber(5, test::Numbered("g"))) + extra;
 }
 
 std::string File2001(const std::vector<std::string>& body)

@@ -32,5 +32,27 @@ TEST(LooksLikeKind, TrimsBlanksAndQuotesFoldsCaseAndLatinLetters)
         EXPECT_EQ(LooksLikeKind(Utf8ToCp866(line), kind), looks) << line;
 }
 
+// Blanks of other kinds before the kind, and its letters in another code page, are named.
+TEST(LookAlikeKind, TellsTheSpelling)
+{
+    const std::string kind = Utf8ToCp866("ИНДС");
+    const std::vector<std::pair<std::string, KindLook>> cases = {
+        {Utf8ToCp866("\"ИНДС\",1"), KindLook::Cp866},
+        {"\xFF" + Utf8ToCp866("\"ИНДС\",1"), KindLook::Cp866},
+        {std::string(1, '\0') + Utf8ToCp866("\"ИНДС\",1"), KindLook::Cp866},
+        {Utf8ToCp1251("\"ИНДС\",1"), KindLook::Cp1251},
+        {Utf8ToCp1251(" \"индс\""), KindLook::Cp1251},
+        {"\"ИНДС\",1", KindLook::Utf8},
+        {"\"Индс\"", KindLook::Utf8},
+        {"\"ИHДC\",1", KindLook::Utf8},
+        {"\"ИНДСТ\",1", KindLook::No},
+        {"\"ИНД\xD0\",1", KindLook::No},
+        {Utf8ToCp1251("\"СТАЖ\",1"), KindLook::No},
+        {"\"СТАЖ\",1", KindLook::No},
+    };
+    for (const auto& [line, look] : cases)
+        EXPECT_EQ(LookAlikeKind(line, kind), look) << line;
+}
+
 }  // namespace
 }  // namespace tovrin

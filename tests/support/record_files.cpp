@@ -22,6 +22,11 @@ Filler Always(const std::string& text)
     return [text](int) { return text; };
 }
 
+Filler WithInsuranceNumber(int at, const Filler& filler)
+{
+    return [at, filler](int k) { return k == at ? kInsuranceNumber : filler(k); };
+}
+
 std::string IndividualRecord(int fieldCount, int amountAt, const std::string& first, const std::string& second,
                              const Filler& filler)
 {

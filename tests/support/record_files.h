@@ -16,6 +16,10 @@ using Filler = std::function<std::string(int k)>;
 Filler Numbered(const std::string& prefix);
 // The same text in every field.
 Filler Always(const std::string& text);
+// A sound insurance number, in its quotes, as a record holds it.
+inline const std::string kInsuranceNumber = "\"112-233-445 95\"";
+// `filler`, but kInsuranceNumber in field `at` (4 in a 2000 record, 5 in a 2001 one).
+Filler WithInsuranceNumber(int at, const Filler& filler);
 
 // An individual record ("ИНДС", fields 2..fieldCount) with the two amounts in fields
 // `amountAt` and `amountAt` + 1 and `filler` everywhere else.

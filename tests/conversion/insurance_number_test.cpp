@@ -1,0 +1,46 @@
+#include "conversion/insurance_number.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tovrin {
+namespace {
+
+// The field that must hold an insurance number, as a checker of record lines sees it.
+TEST(CheckRequiredInsuranceNumber, NamesWhatCannotBeRight)
+{
+    using Fault = InsuranceNumberFault;
+    struct Case {
+        std::string field;
+        Fault fault;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"\"112-233-445 95\"", Fault::None, 0},
+        {"112-233-445 95", Fault::None, 0},
+        {"\"001-001-998 12\"", Fault::None, 0},  // too small to carry a control number
+        {"", Fault::Missing, 0},
+        {"\"\"", Fault::Missing, 0},
+        {"\"  \"", Fault::Missing, 0},
+        {"\"ИВАНОВ\"", Fault::NotShaped, 0},
+        {"\"112-233-44595\"", Fault::NotShaped, 0},
+        {"\"112-233-445 9\"", Fault::NotShaped, 0},
+        {"\"112-233-445 955\"", Fault::NotShaped, 0},
+        {"\"112-233-445 95", Fault::NotShaped, 0},
+        {"\"11a-233-445 95\"", Fault::NotShaped, 0},
+        {"\"000-000-000 00\"", Fault::AllZeros, 0},
+        {"\"112-233-445 96\"", Fault::WrongControl, 95},
+        {"\"001-001-999 00\"", Fault::WrongControl, 65},
+    };
+    for (const Case& c : cases) {
+        const InsuranceNumberCheck check = CheckRequiredInsuranceNumber(c.field);
+        EXPECT_EQ(check.Fault, c.fault) << c.field;
+        EXPECT_EQ(check.Expected, c.expected) << c.field;
+    }
+    EXPECT_EQ(CheckRequiredInsuranceNumber("\"112-233-445 96\"").Number, "112-233-445 96");
+}
+
+}  // namespace
+}  // namespace tovrin
