@@ -32,6 +32,13 @@ FieldLayout F(FieldType type, bool required, const char* meaning, Role role = Ro
     return field;
 }
 
+// A field whose rule is only an inference.
+FieldLayout Guess(FieldLayout field)
+{
+    field.Guessed = true;
+    return field;
+}
+
 Fields operator+(Fields first, const Fields& second)
 {
     first.insert(first.end(), second.begin(), second.end());
@@ -93,7 +100,7 @@ Fields Record20Fields()
 Fields Record30Fields()
 {
     return KindField() + PersonAndPeriod()
-        + Fields{F(T::Text, kOpt, "код дополнительного тарифа"), F(T::Text, kReq, "валюта", Role::None, {"РУБ"}),
+        + Fields{Guess(F(T::Text, kOpt, "код дополнительного тарифа")), F(T::Text, kReq, "валюта", Role::None, {"РУБ"}),
                  F(T::Amount, kOpt, "заработок с начала года"), F(T::Amount, kOpt, "взносы с начала года")}
     + AmountsDateCounts();
 }
@@ -127,7 +134,7 @@ Fields SummaryFields()
         + Fields{F(T::Number, kReq, "номер документа в пачке", Role::DocumentNumber, {}, 3),
                  F(T::Number, kReq, "число пачек"),
                  F(T::Number, kReq, "число документов"),
-                 F(T::Amount, kOpt, "сумма (всегда 0.00)"),
+                 Guess(F(T::Amount, kOpt, "сумма (всегда 0.00)")),
                  F(T::Text, kReq, "код категории"),
                  F(T::Number, kReq, "код отчётного периода", Role::PeriodCode, {}, 1),
                  F(T::Number, kReq, "год отчётного периода", Role::PeriodYear, {}, 4),
@@ -199,8 +206,8 @@ Fields PackFields0400()
                  F(T::Text, kReq, "вид описи", Role::None, {"ОПИСЬ"}),
                  F(T::Text, kReq, "форма описи", Role::None, {"ОП61"}),
                  F(T::Date, kReq, "дата составления описи"),
-                 F(T::Number, kReq, "поле, всегда равное 1", Role::None, {"1"}),
-                 F(T::Number, kReq, "год данных ИН41/ИН42", Role::DataYear, {}, 4)}
+                 Guess(F(T::Number, kReq, "поле, всегда равное 1", Role::None, {"1"})),
+                 Guess(F(T::Number, kReq, "год данных ИН41/ИН42", Role::DataYear, {}, 4))}
     + empty5
         + Fields{F(T::Number, kReq, "код отчётного периода", Role::PackPeriodCode, {}, 1),
                  F(T::Number, kReq, "год отчётного периода", Role::PackPeriodYear, {}, 4),
@@ -209,8 +216,8 @@ Fields PackFields0400()
                  F(T::Amount, kReq, "итог взносов на страховую часть", Role::PackContribution1),
                  F(T::Amount, kReq, "итог взносов на накопительную часть", Role::PackContribution2),
                  F(T::Amount, kReq, "итог взносов по дополнительному тарифу", Role::PackContribution3),
-                 F(T::Number, kReq, "поле, всегда равное 0", Role::None, {"0"}),
-                 F(T::Number, kReq, "поле, всегда равное 0", Role::None, {"0"})};
+                 Guess(F(T::Number, kReq, "поле, всегда равное 0", Role::None, {"0"})),
+                 Guess(F(T::Number, kReq, "поле, всегда равное 0", Role::None, {"0"}))};
 }
 
 std::string_view KindName(LineKind kind)
@@ -243,7 +250,7 @@ LineLayout Head(Version version, LineKind kind)
     const bool v02 = version == Version::V0250 || version == Version::V0240;
     const std::string name(KindName(kind));
     const Fields insurerStart = {F(T::Text, kReq, "второе поле «РБТД»", Role::None, {"РБТД"}),
-                                 F(T::Text, kReq, "регистрационный номер в ПФР", Role::RegistrationNumber)};
+                                 Guess(F(T::Text, kReq, "регистрационный номер в ПФР", Role::RegistrationNumber))};
     const Fields shortName = {F(T::Text, kReq, "краткое наименование")};
     switch (kind) {
     case LineKind::Header:
@@ -268,15 +275,15 @@ LineLayout Head(Version version, LineKind kind)
                         KindField()
                             + Fields{F(T::Number, kReq, "номер пачки", Role::PackNumber),
                                      F(T::Date, kReq, "дата составления описи"),
-                                     F(T::Number, kReq, "поле, всегда равное 1", Role::None, {"1"})});
+                                     Guess(F(T::Number, kReq, "поле, всегда равное 1", Role::None, {"1"}))});
         return Make(version, kind, name,
                     KindField()
                         + Fields{F(T::Number, kReq, "номер пачки", Role::PackNumber),
                                  F(T::Text, kReq, "вид описи", Role::None, {"ОПИСЬ"}),
                                  F(T::Date, kReq, "дата составления описи"),
-                                 F(T::Number, kReq, "поле, всегда равное 1", Role::None, {"1"}),
-                                 F(T::Number, kReq, "поле, всегда равное 0", Role::None, {"0"}),
-                                 F(T::Number, kReq, "поле, всегда равное 0", Role::None, {"0"})});
+                                 Guess(F(T::Number, kReq, "поле, всегда равное 1", Role::None, {"1"})),
+                                 Guess(F(T::Number, kReq, "поле, всегда равное 0", Role::None, {"0"})),
+                                 Guess(F(T::Number, kReq, "поле, всегда равное 0", Role::None, {"0"}))});
     case LineKind::PackType: {
         const Fields kindField = {F(T::Text, kReq, "вид документов пачки", Role::TypeKind, PackKinds(version))};
         const Fields count = {F(T::Number, kReq, "число документов", Role::TypeCount)};

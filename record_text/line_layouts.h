@@ -79,6 +79,8 @@ struct FieldLayout {
     std::vector<std::string> Allowed;  // the only values a text may hold (UTF-8, no quotes); empty: any
     int MaxLength = 0;                 // characters between the quotes; 0: any
     Role FieldRole = Role::None;
+    // Only an inference (a value exporters always write, a shape they use): a warning, never an error.
+    bool Guessed = false;
 };
 
 // What a line is in a pack.
