@@ -15,6 +15,8 @@ public:
     static constexpr long long kShownPerKind = 100;
 
     void Add(Finding finding);
+    // True when findings of `kind` are only counted now: their text need not be made.
+    bool Full(FindingKind kind) const { return CountOf(kind) >= kShownPerKind; }
     // Kept findings in line order (then column), errors before warnings on the same spot.
     void SortByLine();
 

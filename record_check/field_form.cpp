@@ -43,33 +43,41 @@ std::string AllowedList(const line_layouts::FieldLayout& field)
     return list;
 }
 
-FieldProblem Form(std::string_view value, const std::string& expected)
+// A problem of `kind`; its text is made only when it will be shown.
+template <class MakeText> FieldProblem Problem(FindingKind kind, bool withText, MakeText makeText)
 {
-    return {FindingKind::FieldForm, ShownValue(value) + " — " + expected};
+    return {kind, withText ? makeText() : std::string()};
+}
+
+template <class MakeExpected> FieldProblem Form(std::string_view value, bool withText, MakeExpected expected)
+{
+    return Problem(FindingKind::FieldForm, withText, [&] { return ShownValue(value) + " — " + expected(); });
 }
 
 // Characters between the quotes, counted in code page 866 (one byte each).
-std::optional<FieldProblem> CheckText(std::string_view value, const line_layouts::FieldLayout& field)
+std::optional<FieldProblem> CheckText(std::string_view value, const line_layouts::FieldLayout& field, bool withText)
 {
     const auto inner = Unquoted(value);
     if (!inner)
-        return Form(value, "нужен текст в кавычках");
+        return Form(value, withText, [&] { return std::string("нужен текст в кавычках"); });
     if (inner->empty()) {
         if (field.Required)
-            return FieldProblem{FindingKind::RequiredValue, "пусто, а значение обязательно"};
+            return Problem(FindingKind::RequiredValue, withText,
+                           [&] { return std::string("пусто, а значение обязательно"); });
         return std::nullopt;
     }
-    if (!field.Allowed.empty()) {
-        const std::string text = Cp866ToUtf8(*inner);
-        if (std::find(field.Allowed.begin(), field.Allowed.end(), text) == field.Allowed.end())
-            return Form(value,
-                        std::string("допустимо ") + (field.Allowed.size() == 1 ? "только " : "одно из: ")
-                            + AllowedList(field) + (field.Required ? "" : " или пусто"));
+    if (!field.AllowedCp866.empty()) {
+        if (std::find(field.AllowedCp866.begin(), field.AllowedCp866.end(), *inner) == field.AllowedCp866.end())
+            return Form(value, withText, [&] {
+                return std::string(std::string("допустимо ") + (field.Allowed.size() == 1 ? "только " : "одно из: ")
+                                   + AllowedList(field) + (field.Required ? "" : " или пусто"));
+            });
     }
     if (field.MaxLength > 0 && inner->size() > static_cast<std::size_t>(field.MaxLength))
-        return Form(value,
-                    "не длиннее " + std::to_string(field.MaxLength) + " знаков, а здесь "
-                        + std::to_string(inner->size()));
+        return Form(value, withText, [&] {
+            return std::string("не длиннее " + std::to_string(field.MaxLength) + " знаков, а здесь "
+                               + std::to_string(inner->size()));
+        });
     return std::nullopt;
 }
 
@@ -80,63 +88,74 @@ std::string FieldName(const line_layouts::FieldLayout& field)
     return "поле " + std::to_string(field.Number) + " (" + field.Meaning + ")";
 }
 
-std::optional<FieldProblem> CheckFieldForm(std::string_view value, const line_layouts::FieldLayout& field)
+std::optional<FieldProblem> CheckFieldForm(std::string_view value, const line_layouts::FieldLayout& field,
+                                           bool withText)
 {
     switch (field.Type) {
     case FieldType::Any:
         return std::nullopt;
     case FieldType::Text:
-        return CheckText(value, field);
+        return CheckText(value, field, withText);
     case FieldType::Date:
     case FieldType::OptionalDate: {
         if (field.Type == FieldType::OptionalDate && value == "\"\"")
             return std::nullopt;
         if (value.empty() || value == "\"\"")
-            return FieldProblem{FindingKind::RequiredValue, "пусто, а нужна дата «ДД.ММ.ГГГГ»"};
+            return Problem(FindingKind::RequiredValue, withText,
+                           [&] { return std::string("пусто, а нужна дата «ДД.ММ.ГГГГ»"); });
         bool formOk = false;
         if (ParseDate(value, formOk))
             return std::nullopt;
-        return Form(value, formOk ? "такой даты нет" : "нужна дата «ДД.ММ.ГГГГ» в кавычках");
+        return Form(value, withText,
+                    [&] { return std::string(formOk ? "такой даты нет" : "нужна дата «ДД.ММ.ГГГГ» в кавычках"); });
     }
     case FieldType::Number: {
         if (value.empty())
-            return field.Required
-                ? std::optional<FieldProblem>(FieldProblem{FindingKind::RequiredValue, "пусто, а нужно целое число"})
-                : std::nullopt;
+            return field.Required ? std::optional<FieldProblem>(Problem(
+                       FindingKind::RequiredValue, withText, [&] { return std::string("пусто, а нужно целое число"); }))
+                                  : std::nullopt;
         if (!ParseCount(value))
-            return Form(value,
-                        Unquoted(value) ? "нужно целое число без кавычек, а оно в кавычках"
-                                        : "нужно целое число без кавычек");
+            return Form(value, withText, [&] {
+                return std::string(Unquoted(value) ? "нужно целое число без кавычек, а оно в кавычках"
+                                                   : "нужно целое число без кавычек");
+            });
         if (field.MaxLength > 0 && value.size() > static_cast<std::size_t>(field.MaxLength))
-            return Form(value, "не больше " + std::to_string(field.MaxLength) + " цифр");
+            return Form(value, withText,
+                        [&] { return std::string("не больше " + std::to_string(field.MaxLength) + " цифр"); });
         if (!field.Allowed.empty()
             && std::find(field.Allowed.begin(), field.Allowed.end(), value) == field.Allowed.end())
-            return Form(value, "здесь всегда " + AllowedList(field));
+            return Form(value, withText, [&] { return std::string("здесь всегда " + AllowedList(field)); });
         return std::nullopt;
     }
     case FieldType::Amount:
         if (value.empty())
-            return field.Required ? std::optional<FieldProblem>(
-                       FieldProblem{FindingKind::RequiredValue, "пусто, а нужна сумма вида 1234.56"})
-                                  : std::nullopt;
+            return field.Required
+                ? std::optional<FieldProblem>(Problem(FindingKind::RequiredValue, withText,
+                                                      [&] { return std::string("пусто, а нужна сумма вида 1234.56"); }))
+                : std::nullopt;
         if (!ParseKopecks(value))
-            return Form(value,
-                        std::string(Unquoted(value) ? "сумма в кавычках, а " : "")
-                            + "нужна сумма вида 1234.56 без кавычек (до 15 цифр рублей, точка, две цифры копеек)");
+            return Form(value, withText, [&] {
+                return std::string(
+                    std::string(Unquoted(value) ? "сумма в кавычках, а " : "")
+                    + "нужна сумма вида 1234.56 без кавычек (до 15 цифр рублей, точка, две цифры копеек)");
+            });
         return std::nullopt;
     case FieldType::Requisite: {
         const std::string_view inner = Unquoted(value).value_or(value);
         if (inner.empty() || inner == "0")
-            return FieldProblem{FindingKind::RequiredValue, ShownValue(value) + " — реквизит не задан"};
+            return Problem(FindingKind::RequiredValue, withText,
+                           [&] { return std::string(ShownValue(value) + " — реквизит не задан"); });
         return std::nullopt;
     }
     case FieldType::InsuranceNumber: {
         const auto inner = Unquoted(value);
         if (inner && inner->empty())
-            return FieldProblem{FindingKind::RequiredValue, "пусто, а страховой номер обязателен"};
+            return Problem(FindingKind::RequiredValue, withText,
+                           [&] { return std::string("пусто, а страховой номер обязателен"); });
         if (!inner || !InsuranceShaped(*inner))
-            return FieldProblem{FindingKind::ControlNumber,
-                                ShownValue(value) + " — нужен страховой номер вида «123-456-789 01» в кавычках"};
+            return Problem(FindingKind::ControlNumber, withText, [&] {
+                return ShownValue(value) + " — нужен страховой номер вида «123-456-789 01» в кавычках";
+            });
         return std::nullopt;
     }
     }

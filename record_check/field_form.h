@@ -17,7 +17,9 @@ struct FieldProblem {
 // Checks one field (code page 866, as split) against its layout: its form (quoted text,
 // date, number, amount), whether a required value is there, the values allowed and the
 // length. The control numbers of insurance numbers and requisites are checked apart.
-std::optional<FieldProblem> CheckFieldForm(std::string_view value, const line_layouts::FieldLayout& field);
+// Without `withText` only the kind is told: a finding that will only be counted costs no text.
+std::optional<FieldProblem> CheckFieldForm(std::string_view value, const line_layouts::FieldLayout& field,
+                                           bool withText = true);
 
 // A field's value for a message: the text between its quotes, or the field as it stands,
 // between « and ».

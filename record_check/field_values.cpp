@@ -23,28 +23,25 @@ bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 40
 
 std::optional<std::int64_t> ParseKopecks(std::string_view text)
 {
-    bool negative = false;
-    if (!text.empty() && text.front() == '-') {
-        negative = true;
-        text.remove_prefix(1);
-    }
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view decimals = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (whole.empty() || whole.size() > 15 || (point != std::string_view::npos && decimals.empty())
-        || decimals.size() > 2)
-        return std::nullopt;
+    // One pass: it runs for every amount of the file.
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    i += negative ? 1 : 0;
     std::int64_t value = 0;
-    for (const char c : whole) {
-        if (!IsDigit(c))
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
+    std::size_t whole = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++whole)
+        value = value * 10 + (text[i] - '0');
+    if (whole == 0 || whole > 15)
+        return std::nullopt;
     int cents = 0;
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (i < decimals.size() && !IsDigit(decimals[i]))
+    if (i < text.size()) {
+        if (text[i] != '.' || text.size() - i < 2 || text.size() - i > 3)
             return std::nullopt;
-        cents = cents * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
+        for (std::size_t k = i + 1; k < i + 3; ++k) {
+            if (k < text.size() && !IsDigit(text[k]))
+                return std::nullopt;
+            cents = cents * 10 + (k < text.size() ? text[k] - '0' : 0);
+        }
     }
     value = value * 100 + cents;
     return negative ? -value : value;

@@ -5,6 +5,7 @@
 #include "record_text/encoding_guess.h"
 #include "record_text/text_encoding.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tovrin::record_check {
@@ -32,7 +33,13 @@ bool FileBytes::Line(std::string_view line, long long number, std::optional<std:
     if (number == 1 && line.substr(0, kUtf8Mark.size()) == kUtf8Mark)
         report_.Add({1, 1, Severity::Error, FindingKind::FileBytes,
                      "файл начинается меткой UTF-8 (байты EF BB BF), а нужна кодовая страница 866 (DOS)"});
-    switch (GuessForeignEncoding(line)) {
+    // Code page 866 keeps 0xB0 to 0xDF for box drawing, where 1251 capitals and the UTF-8
+    // lead bytes of Cyrillic fall: a line without such bytes is not judged further.
+    const bool suspicious = std::any_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0xB0 && byte <= 0xDF;
+    });
+    switch (suspicious ? GuessForeignEncoding(line) : ForeignEncoding::None) {
     case ForeignEncoding::Utf8:
         report_.Add({number, 1, Severity::Error, FindingKind::FileBytes,
                      "строка в кодировке UTF-8, а нужна кодовая страница 866 (DOS)"});
@@ -46,7 +53,9 @@ bool FileBytes::Line(std::string_view line, long long number, std::optional<std:
     case ForeignEncoding::None:
         break;
     }
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto control =
+        std::find_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    for (auto i = static_cast<std::size_t>(control - line.begin()); i < line.size(); ++i) {
         const auto byte = static_cast<unsigned char>(line[i]);
         if (byte >= 0x20)
             continue;

@@ -57,6 +57,14 @@ std::string Lines(long long count, const std::string& what) { return std::to_str
 
 }  // namespace
 
+PackCheck::PackCheck(CheckReport& report)
+    : report_(report), headerKind_(KindCp866(record_format::kHeaderKind)),
+      individualKind_(KindCp866(record_format::kIndividualKind))
+{
+    for (const std::string& kind : line_layouts::PackKinds(Version::V0400))
+        recordKinds_.push_back(KindCp866(kind));
+}
+
 void PackCheck::Add(long long line, int column, Severity level, FindingKind kind, std::string text)
 {
     report_.Add(Finding{line, column, level, kind, std::move(text)});
@@ -87,9 +95,14 @@ bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long lo
     }
     for (int k = 2; k <= layout.FieldCount; ++k) {
         const auto& field = layout.Field(k);
-        if (const auto problem = CheckFieldForm(fields.Field(k), field))
-            Add(number, fields.Column(k), field.Guessed ? Severity::Warning : level, problem->Kind,
-                FieldName(field) + ": " + problem->Text);
+        auto problem = CheckFieldForm(fields.Field(k), field, false);
+        if (!problem)
+            continue;
+        const bool shown = !report_.Full(problem->Kind);
+        if (shown)
+            problem = CheckFieldForm(fields.Field(k), field, true);
+        Add(number, fields.Column(k), field.Guessed ? Severity::Warning : level, problem->Kind,
+            shown ? FieldName(field) + ": " + problem->Text : std::string());
     }
     CheckControlNumbers(fields, layout, number, guessed);
     return true;
@@ -98,7 +111,10 @@ bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long lo
 void PackCheck::CheckControlNumbers(const SplitLine& fields, const Layout& layout, long long number, bool guessed)
 {
     const Severity level = guessed ? Severity::Warning : Severity::Error;
-    for (const auto& field : layout.Fields) {
+    for (const Role role : {Role::Insured, Role::Inn, Role::Kpp, Role::RegistrationNumber}) {
+        if (layout.FieldOf(role) == 0)
+            continue;
+        const auto& field = layout.Field(layout.FieldOf(role));
         const std::string_view value = fields.Field(field.Number);
         const int column = fields.Column(field.Number);
         if (field.FieldRole == Role::Insured) {
@@ -136,7 +152,7 @@ PackCheck::Declared PackCheck::DeclaredAt(const SplitLine& fields, const Layout&
     declared.Value = ParseCount(fields.Field(k));
     declared.Line = number;
     declared.Column = fields.Column(k);
-    declared.Name = FieldName(layout.Field(k));
+    declared.Field = &layout.Field(k);
     return declared;
 }
 
@@ -150,7 +166,7 @@ PackCheck::Written PackCheck::WrittenAt(const SplitLine& fields, const Layout& l
     written.Kopecks = ParseKopecks(fields.Field(k));
     written.Line = number;
     written.Column = fields.Column(k);
-    written.Name = FieldName(layout.Field(k));
+    written.Field = &layout.Field(k);
     return written;
 }
 
@@ -161,7 +177,7 @@ void PackCheck::CompareSum(const Written& written, std::int64_t sum, const std::
     const std::int64_t difference = std::max(*written.Kopecks, sum) - std::min(*written.Kopecks, sum);
     const bool withinRouble = difference >= 0 && difference <= kRouble;
     Add(written.Line, written.Column, withinRouble ? Severity::Warning : Severity::Error, FindingKind::Sum,
-        written.Name + ": " + FormatKopecks(*written.Kopecks) + ", а " + what + " " + FormatKopecks(sum)
+        FieldName(*written.Field) + ": " + FormatKopecks(*written.Kopecks) + ", а " + what + " " + FormatKopecks(sum)
             + " (расхождение " + FormatKopecks(difference) + ")"
             + (withinRouble ? "; фонд допускает расхождение до рубля" : ""));
 }
@@ -171,7 +187,8 @@ void PackCheck::CompareCount(const Declared& declared, long long seen, const std
     if (!declared.Value || *declared.Value == seen)
         return;
     Add(declared.Line, declared.Column, Severity::Error, FindingKind::Count,
-        declared.Name + ": " + std::to_string(*declared.Value) + ", а " + what + " " + std::to_string(seen));
+        FieldName(*declared.Field) + ": " + std::to_string(*declared.Value) + ", а " + what + " "
+            + std::to_string(seen));
 }
 
 // --- The head -------------------------------------------------------------------------------
@@ -182,7 +199,7 @@ void PackCheck::Head(const SplitLine& fields, std::string_view line, long long n
                                                            LineKind::PackType};
     const LineKind kind = kHeadKinds[static_cast<std::size_t>(number - 1)];
     if (number == 1) {
-        if (fields.Field(1) != KindCp866(record_format::kHeaderKind)) {
+        if (fields.Field(1) != headerKind_) {
             Add(1, 1, Severity::Error, FindingKind::Head,
                 "строка 1: " + ShownKind(fields.Field(1)) + ", а нужен заголовок «ЗГЛВ»; дальше файл не проверялся");
             stopped_ = true;
@@ -238,19 +255,23 @@ void PackCheck::Head(const SplitLine& fields, std::string_view line, long long n
 void PackCheck::HeadEnd()
 {
     headDone_ = true;
+    earningsLayout_ = &BodyLayout(version_, LineKind::Earnings);
+    workLayout_ = &BodyLayout(version_, LineKind::Work);
+    monthTotalLayout_ = &BodyLayout(version_, LineKind::MonthTotal);
     individualPack_ = packKind_ != record_format::kSummaryKind;
     if (version_ != Version::V0400 || packLine_ == 0)
         return;
     const auto warnIfNotZero = [&](const Declared& field) {
         if (field.Value && *field.Value != 0)
             Add(field.Line, field.Column, Severity::Warning, FindingKind::Period,
-                field.Name + ": " + std::to_string(*field.Value) + ", а для пачки «" + packKind_ + "» здесь пишут 0");
+                FieldName(*field.Field) + ": " + std::to_string(*field.Value) + ", а для пачки «" + packKind_
+                    + "» здесь пишут 0");
     };
     const auto needYear = [&](const Declared& field) {
         if (field.Value && !ReasonableYear(*field.Value))
             Add(field.Line, field.Column, Severity::Error, FindingKind::Period,
-                field.Name + ": " + std::to_string(*field.Value) + " — нужен год от " + std::to_string(kFirstYear)
-                    + " до " + std::to_string(kLastYear));
+                FieldName(*field.Field) + ": " + std::to_string(*field.Value) + " — нужен год от "
+                    + std::to_string(kFirstYear) + " до " + std::to_string(kLastYear));
     };
     if (packKind_ == "ИН41" || packKind_ == "ИН42") {
         needYear(dataYear_);
@@ -270,13 +291,12 @@ void PackCheck::Body(const SplitLine& fields, std::string_view line, long long n
         return;
     const std::string_view kind = fields.Field(1);
     const bool isRecord = kind == recordLayout_->NameCp866;
-    const bool isEarnings = kind == BodyLayout(version_, LineKind::Earnings).NameCp866;
-    const bool isWork = kind == BodyLayout(version_, LineKind::Work).NameCp866;
-    const bool isMonthTotal = kind == BodyLayout(version_, LineKind::MonthTotal).NameCp866;
-    const bool isHeader = kind == KindCp866(record_format::kHeaderKind);
-    bool otherRecord = false;
-    for (const std::string& other : line_layouts::PackKinds(Version::V0400))
-        otherRecord = otherRecord || kind == KindCp866(other) || kind == KindCp866(record_format::kIndividualKind);
+    const bool isEarnings = kind == earningsLayout_->NameCp866;
+    const bool isWork = kind == workLayout_->NameCp866;
+    const bool isMonthTotal = kind == monthTotalLayout_->NameCp866;
+    const bool isHeader = kind == headerKind_;
+    const bool otherRecord = !isRecord
+        && (kind == individualKind_ || std::find(recordKinds_.begin(), recordKinds_.end(), kind) != recordKinds_.end());
     const bool known = isRecord || isEarnings || isWork || isMonthTotal || isHeader || otherRecord;
 
     if (record_.SubLines.Value && record_.SubLinesSeen < *record_.SubLines.Value && !known && !line.empty()) {
@@ -300,15 +320,14 @@ void PackCheck::Body(const SplitLine& fields, std::string_view line, long long n
         StartRecord(fields, number);
         return;
     }
-    const std::string packName = "«" + packKind_ + "»";
     if (otherRecord) {
         Add(number, 1, Severity::Error, FindingKind::Placement,
-            "запись " + ShownKind(kind) + " в пачке " + packName + " (строка 4 называет вид документов пачки)");
+            "запись " + ShownKind(kind) + " в пачке «" + packKind_ + "» (строка 4 называет вид документов пачки)");
         return;
     }
     if (!isEarnings && !isWork && !isMonthTotal) {
         Add(number, 1, Severity::Error, FindingKind::Placement,
-            "строка вида " + ShownKind(kind) + " не относится к пачке " + packName);
+            "строка вида " + ShownKind(kind) + " не относится к пачке «" + packKind_ + "»");
         return;
     }
     const LineKind lineKind = isEarnings ? LineKind::Earnings : isWork ? LineKind::Work : LineKind::MonthTotal;
@@ -461,7 +480,7 @@ void PackCheck::EarningsLine(const SplitLine& fields, long long number)
     if (record_.WorkSeen > 0)
         Add(number, 1, Severity::Error, FindingKind::Placement,
             "строка «НЧСЛ» после строк стажа: строки НЧСЛ записи стоят перед её строками стажа");
-    const Layout& layout = BodyLayout(version_, LineKind::Earnings);
+    const Layout& layout = *earningsLayout_;
     if (CheckLine(fields, layout, number))
         Month(fields, layout, number, true);
     else
@@ -471,7 +490,7 @@ void PackCheck::EarningsLine(const SplitLine& fields, long long number)
 void PackCheck::MonthTotalLine(const SplitLine& fields, long long number)
 {
     ++record_.MonthTotalsSeen;
-    const Layout& layout = BodyLayout(version_, LineKind::MonthTotal);
+    const Layout& layout = *monthTotalLayout_;
     if (CheckLine(fields, layout, number))
         Month(fields, layout, number, false);
     else
@@ -532,7 +551,7 @@ void PackCheck::WorkLine(const SplitLine& fields, long long number)
     record_.SubLinesSeen = 0;
     if (record_.SubLines.Value && *record_.SubLines.Value > kMaxSubLines) {
         Add(number, record_.SubLines.Column, level, FindingKind::FieldForm,
-            record_.SubLines.Name + ": " + std::to_string(*record_.SubLines.Value) + " — не больше "
+            FieldName(*record_.SubLines.Field) + ": " + std::to_string(*record_.SubLines.Value) + " — не больше "
                 + std::to_string(kMaxSubLines));
         record_.SubLines.Value = std::min(*record_.SubLines.Value, kMaxSubLines);
     }
@@ -546,6 +565,8 @@ void PackCheck::SubLine(const SplitLine& fields, long long number)
 
 void PackCheck::CloseSubLines()
 {
+    if (!record_.SubLines.Value && record_.SubLinesSeen == 0)
+        return;  // the common case, on every line
     if (record_.SubLines.Value)
         CompareCount(record_.SubLines, record_.SubLinesSeen, "льготных строк за ней");
     record_.SubLines = Declared();
@@ -575,8 +596,8 @@ void PackCheck::CloseRecord()
             CompareSum(written, record_.LineSums[i], what);
         } else if (written.Kopecks && *written.Kopecks != 0) {
             Add(written.Line, written.Column, Severity::Warning, FindingKind::Sum,
-                written.Name + ": " + FormatKopecks(*written.Kopecks) + ", а строк " + (summary ? "ОБЩС" : "НЧСЛ")
-                    + " под записью нет, и суммы не с чем сверить");
+                FieldName(*written.Field) + ": " + FormatKopecks(*written.Kopecks) + ", а строк "
+                    + (summary ? "ОБЩС" : "НЧСЛ") + " под записью нет, и суммы не с чем сверить");
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace tovrin::record_check {
 
@@ -19,7 +20,7 @@ class SplitLine;
 // insurance numbers seen, nothing else, whatever the size of the file.
 class PackCheck {
 public:
-    explicit PackCheck(CheckReport& report) : report_(report) { }
+    explicit PackCheck(CheckReport& report);
 
     // Line `number` (from 1), code page 866, without its line end.
     void Line(std::string_view line, long long number);
@@ -35,13 +36,13 @@ private:
         std::optional<long long> Value;
         long long Line = 0;
         int Column = 1;
-        std::string Name;  // «поле 21 (число строк НЧСЛ)»
+        const line_layouts::FieldLayout* Field = nullptr;  // named only in a finding
     };
     struct Written {
         std::optional<std::int64_t> Kopecks;
         long long Line = 0;
         int Column = 1;
-        std::string Name;
+        const line_layouts::FieldLayout* Field = nullptr;
     };
     struct OpenRecord {
         bool Open = false;
@@ -89,6 +90,12 @@ private:
     Written WrittenAt(const SplitLine& fields, const Layout& layout, Role role, long long number) const;
 
     CheckReport& report_;
+    // Field 1 of the kinds, as the file holds them: compared on every line.
+    std::string headerKind_, individualKind_;
+    std::vector<std::string> recordKinds_;
+    const Layout* earningsLayout_ = nullptr;
+    const Layout* workLayout_ = nullptr;
+    const Layout* monthTotalLayout_ = nullptr;
     bool stopped_ = false;  // the head is broken or a second pack began: lines are not checked further
     bool headDone_ = false;
     line_layouts::Version version_ = line_layouts::Version::V0400;

@@ -4,18 +4,18 @@ namespace tovrin::record_check {
 
 SplitLine::SplitLine(std::string_view line)
 {
+    // Fields of a pack are a few bytes long: a plain loop beats a library search per comma.
     std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', start);
-        const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+    const std::size_t size = line.size();
+    for (std::size_t i = 0; i <= size; ++i) {
+        if (i < size && line[i] != ',')
+            continue;
         if (count_ < kKept) {
-            fields_[static_cast<std::size_t>(count_)] = line.substr(start, end - start);
+            fields_[static_cast<std::size_t>(count_)] = line.substr(start, i - start);
             columns_[static_cast<std::size_t>(count_)] = static_cast<int>(start + 1);
         }
         ++count_;
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
+        start = i + 1;
     }
 }
 

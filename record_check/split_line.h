@@ -21,8 +21,10 @@ public:
     int Column(int k) const;
 
 private:
-    std::array<std::string_view, kKept> fields_{};
-    std::array<int, kKept> columns_{};
+    // Only the first min(count_, kKept) entries are set: a line is split for every line of a
+    // file, so the rest are not cleared.
+    std::array<std::string_view, kKept> fields_;
+    std::array<int, kKept> columns_;
     int count_ = 0;
 };
 
