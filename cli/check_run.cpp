@@ -1,5 +1,6 @@
 #include "cli/check_run.h"
 
+#include "record_check/check_list.h"
 #include "record_check/check_record_file.h"
 
 #include <string_view>
@@ -49,9 +50,10 @@ bool CheckOne(const std::string& path, std::ostream& out, std::ostream& err)
     using namespace record_check;
     const std::string name = OneLine(path);
     const CheckReport report = CheckRecordFile(path);
-    for (const Finding& finding : report.Shown())
-        out << name << ':' << finding.Line << ':' << finding.Column << ": " << SeverityName(finding.Level) << ": "
-            << OneLine(finding.Text) << '\n';
+    for (Finding finding : report.Shown()) {
+        finding.Text = OneLine(finding.Text);
+        out << FindingLine(name, finding) << '\n';
+    }
     for (int k = 0; k < kFindingKinds; ++k) {
         const auto kind = static_cast<FindingKind>(k);
         if (const long long hidden = report.CountOf(kind) - CheckReport::kShownPerKind; hidden > 0)

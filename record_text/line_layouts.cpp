@@ -53,8 +53,15 @@ LineLayout Make(Version version, LineKind kind, std::string name, Fields fields,
     layout.Name = std::move(name);
     layout.NameCp866 = layout.Name.empty() ? std::string() : Utf8ToCp866(format::Quoted(layout.Name));
     layout.Guessed = guessed;
-    for (std::size_t i = 0; i < fields.size(); ++i)
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         fields[i].Number = static_cast<int>(i + 1);
+        fields[i].AllowedCp866.clear();
+        for (const std::string& value : fields[i].Allowed)
+            fields[i].AllowedCp866.push_back(Utf8ToCp866(value));
+        auto& slot = layout.roleField[static_cast<std::size_t>(fields[i].FieldRole)];
+        if (fields[i].FieldRole != Role::None && slot == 0)
+            slot = fields[i].Number;
+    }
     layout.FieldCount = static_cast<int>(fields.size());
     layout.Fields = std::move(fields);
     return layout;
@@ -395,13 +402,6 @@ std::string_view VersionName(Version version)
         return "02.40";
     }
     return {};
-}
-
-int LineLayout::FieldOf(Role role) const
-{
-    const auto found = std::find_if(Fields.begin(), Fields.end(),
-                                    [role](const FieldLayout& field) { return field.FieldRole == role; });
-    return found == Fields.end() ? 0 : found->Number;
 }
 
 std::vector<std::string> PackKinds(Version version)

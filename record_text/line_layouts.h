@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,7 @@ enum class Role {
     WorkStart,
     WorkEnd,
     SubLineCount,
+    Count_,  // the number of roles
 };
 
 struct FieldLayout {
@@ -77,6 +79,7 @@ struct FieldLayout {
     bool Required = false;
     std::string Meaning;               // "итог «Всего начислено»", UTF-8
     std::vector<std::string> Allowed;  // the only values a text may hold (UTF-8, no quotes); empty: any
+    std::vector<std::string> AllowedCp866;  // the same as the file holds them
     int MaxLength = 0;                 // characters between the quotes; 0: any
     Role FieldRole = Role::None;
     // Only an inference (a value exporters always write, a shape they use): a warning, never an error.
@@ -109,7 +112,9 @@ struct LineLayout {
 
     const FieldLayout& Field(int k) const { return Fields.at(static_cast<std::size_t>(k - 1)); }
     // The field that plays `role`; 0 when none does.
-    int FieldOf(Role role) const;
+    int FieldOf(Role role) const { return roleField[static_cast<std::size_t>(role)]; }
+
+    std::array<int, static_cast<std::size_t>(Role::Count_)> roleField{};  // filled with the fields
 };
 
 // The head lines of `version` in their order: ЗГЛВ, РБТД, ПАЧК, ТИПД.
