@@ -61,7 +61,7 @@ std::string FormatKopecks(std::int64_t kopecks)
 std::optional<int> ParseDate(std::string_view field, bool& formOk)
 {
     formOk = field.size() == 12 && field.front() == '"' && field.back() == '"' && field[3] == '.' && field[6] == '.';
-    for (const std::size_t i : {1, 2, 4, 5, 7, 8, 9, 10})
+    for (const std::size_t i : {1U, 2U, 4U, 5U, 7U, 8U, 9U, 10U})
         formOk = formOk && IsDigit(field[i]);
     if (!formOk)
         return std::nullopt;

@@ -33,7 +33,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 constexpr int kFindingRole = Qt::UserRole;  // the finding's index in the report, on its item
 // A shown line is cut here: a finding is about its first fields, and a broken file may hold
 // one line of any length.
-constexpr std::size_t kShownLineBytes = 64 * 1024;
+constexpr std::size_t kShownLineBytes = std::size_t{64} * 1024;
 
 // Line `number` of `path` in code page 866, at most kShownLineBytes of it; false when the file
 // has fewer lines.
