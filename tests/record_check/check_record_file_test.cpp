@@ -20,7 +20,7 @@ using record_check::Finding;
 using record_check::FindingKind;
 using record_check::Severity;
 using test::RealPack;
-using test::RealPackSpec;
+using test::RealPackOptions;
 using Lines = std::vector<std::string>;
 
 std::string Describe(const CheckReport& report)
@@ -79,15 +79,15 @@ int ColumnOf(const Lines& lines, int n, int k)
 
 TEST(CheckRecordFile, CleanPacksOfEveryVersionAndKindSayNothing)
 {
-    const std::vector<RealPackSpec> specs = {
+    const std::vector<RealPackOptions> packs = {
         {"04.00", "ИН30", 0, 2002, 3}, {"04.00", "ИН30", 3, 2002, 2}, {"04.00", "ИН30", 8, 2003, 1},
         {"04.00", "ИН20", 9, 2002, 3}, {"04.00", "ИН41", 0, 2002, 2}, {"04.00", "СВОД", 1, 2002, 4},
         {"03.00", "ИНДС", 0, 2001, 3}, {"02.50", "ИНДС", 0, 2000, 3}, {"02.40", "ИНДС", 2, 2000, 2},
         {"03.00", "СВОД", 0, 2001, 2},
     };
-    for (const RealPackSpec& spec : specs) {
-        const CheckReport report = CheckLines(RealPack(spec));
-        EXPECT_EQ(Describe(report), "") << spec.version << " " << spec.kind << " " << spec.periodCode;
+    for (const RealPackOptions& options : packs) {
+        const CheckReport report = CheckLines(RealPack(options));
+        EXPECT_EQ(Describe(report), "") << options.version << " " << options.kind << " " << options.periodCode;
         EXPECT_EQ(report.Errors() + report.Warnings(), 0);
     }
 }
@@ -101,7 +101,7 @@ struct Expected {
 
 struct FaultCase {
     std::string name;
-    RealPackSpec spec;
+    RealPackOptions options;
     std::function<void(Lines&)> fault;
     std::vector<Expected> expected;
 };
@@ -112,7 +112,7 @@ constexpr Severity W = Severity::Warning;
 // A 04.00 pack of two ИН30 records for the first quarter: lines 1-4 the head; 5 the first
 // record, 6-8 its НЧСЛ (months 1-3), 9 and 10 its work lines (the second with one sub-line,
 // 11); 12 the second record, 13-15 its НЧСЛ, 16 its work line.
-const RealPackSpec kQuarter{"04.00", "ИН30", 5, 2002, 2};
+const RealPackOptions kQuarter{"04.00", "ИН30", 5, 2002, 2};
 
 std::vector<FaultCase> Faults()
 {
@@ -271,7 +271,7 @@ class CheckFault : public testing::TestWithParam<FaultCase> { };
 TEST_P(CheckFault, IsFoundOnItsLineAndFieldWithItsSeverity)
 {
     const FaultCase& c = GetParam();
-    Lines lines = RealPack(c.spec);
+    Lines lines = RealPack(c.options);
     c.fault(lines);
     const CheckReport report = CheckLines(lines);
     ASSERT_EQ(report.Shown().size(), c.expected.size()) << Describe(report);

@@ -28,29 +28,29 @@ public:
 // conversion and the check agree on what every field is.
 TEST(ConvertedPack, CleanSourcesConvertIntoFilesTheCheckPasses)
 {
-    const std::vector<test::RealPackSpec> specs = {
+    const std::vector<test::RealPackOptions> packs = {
         {"02.50", "ИНДС", 0, 2000, 3}, {"03.00", "ИНДС", 0, 2001, 3}, {"03.00", "ИНДС", 3, 2001, 2}};
-    for (const auto& spec : specs) {
+    for (const auto& options : packs) {
         const test::TempFolder program;
         const test::TempFolder data;
         std::filesystem::create_directories(data.Path() + "out");
         ConversionJob job;
         job.ProgramDir = program.Path();
         job.SourceName = "pfr00.01";
-        job.SourcePath = data.Write(job.SourceName, test::RecordFile(test::RealPack(spec)));
-        ASSERT_TRUE(record_check::CheckRecordFile(job.SourcePath).Shown().empty()) << spec.version;
-        ASSERT_TRUE(RecognizeSource(job)) << spec.version;
+        job.SourcePath = data.Write(job.SourceName, test::RecordFile(test::RealPack(options)));
+        ASSERT_TRUE(record_check::CheckRecordFile(job.SourcePath).Shown().empty()) << options.version;
+        ASSERT_TRUE(RecognizeSource(job)) << options.version;
         job.TargetDir = data.Path() + "out/";
         job.TargetName = job.SourceName;
         TypingUser user;
         ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
-        EXPECT_EQ(job.WarningCount, 0) << spec.version;
+        EXPECT_EQ(job.WarningCount, 0) << options.version;
         const auto report = record_check::CheckRecordFile(job.TargetPath());
         std::string found;
         for (const auto& finding : report.Shown())
             found += std::to_string(finding.Line) + ":" + std::to_string(finding.Column) + ": " + finding.Text + "\n";
-        EXPECT_EQ(found, "") << spec.version;
-        EXPECT_EQ(report.Errors() + report.Warnings(), 0) << spec.version;
+        EXPECT_EQ(found, "") << options.version;
+        EXPECT_EQ(report.Errors() + report.Warnings(), 0) << options.version;
     }
 }
 

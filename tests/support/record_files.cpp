@@ -98,19 +98,19 @@ std::string RealPackInsured(int i)
     return number.data();
 }
 
-std::vector<std::string> RealPack(const RealPackSpec& spec)
+std::vector<std::string> RealPack(const RealPackOptions& options)
 {
-    const std::string& v = spec.version;
+    const std::string& v = options.version;
     const bool v0400 = v == "04.00";
     const bool v0300 = v == "03.00";
-    const bool summary = spec.kind == "СВОД";
-    const bool yearly = spec.kind == "ИН41";
-    const bool form20 = spec.kind == "ИН20" || (!v0400 && !v0300);
-    const std::string code = std::to_string(yearly ? 0 : spec.periodCode);
-    const std::string year = std::to_string(spec.year);
-    const auto [firstMonth, lastMonth] = Months(yearly ? 0 : spec.periodCode);
+    const bool summary = options.kind == "СВОД";
+    const bool yearly = options.kind == "ИН41";
+    const bool form20 = options.kind == "ИН20" || (!v0400 && !v0300);
+    const std::string code = std::to_string(yearly ? 0 : options.periodCode);
+    const std::string year = std::to_string(options.year);
+    const auto [firstMonth, lastMonth] = Months(yearly ? 0 : options.periodCode);
     const int lastDay = lastMonth == 6 || lastMonth == 9 ? 30 : 31;
-    const std::string filled = Date(15, 1, spec.year + 1);
+    const std::string filled = Date(15, 1, options.year + 1);
 
     std::vector<std::string> body;
     std::array<long long, 5> totals{};
@@ -127,23 +127,23 @@ std::vector<std::string> RealPack(const RealPackSpec& spec)
             months.push_back("\"ОБЩС\"," + std::to_string(m) + ",10," + Kopecks(e) + "," + Kopecks(b) + ",\"1\","
                              + Kopecks(e / 5) + "," + Kopecks(e / 5));
         }
-        body.push_back("\"СВОД\",1,1," + std::to_string(spec.people) + ",0.00,\"НР\"," + code + "," + year + ",\"РУБ\","
-                       + Kopecks(earnings) + "," + Kopecks(benefits) + ",0.00,0.00," + filled + ","
+        body.push_back("\"СВОД\",1,1," + std::to_string(options.people) + ",0.00,\"НР\"," + code + "," + year
+                       + ",\"РУБ\"," + Kopecks(earnings) + "," + Kopecks(benefits) + ",0.00,0.00," + filled + ","
                        + std::to_string(months.size()));
         body.insert(body.end(), months.begin(), months.end());
         documents = 1;
     }
-    for (int i = 1; !summary && i <= spec.people; ++i) {
+    for (int i = 1; !summary && i <= options.people; ++i) {
         ++documents;
         const std::string person = std::to_string(i) + "," + (yearly ? "" : "\"ИСХД\",") + Q(RealPackInsured(i))
             + ",\"ИВАНОВ" + std::string(i % 2 ? "" : "А") + "\",\"ИВАН\",\"ИВАНОВИЧ\"";
         // Work: person 1 has two periods, the second with a preferential sub-line.
         std::vector<std::string> work;
-        const std::string start = Date(1, firstMonth, spec.year);
-        const std::string end = Date(lastDay, lastMonth, spec.year);
+        const std::string start = Date(1, firstMonth, options.year);
+        const std::string end = Date(lastDay, lastMonth, options.year);
         if (i == 1 && lastMonth > firstMonth) {
-            work.push_back(WorkLine(v, 1, start, Date(28, firstMonth, spec.year), 0));
-            work.push_back(WorkLine(v, 2, Date(1, firstMonth + 1, spec.year), end, 1));
+            work.push_back(WorkLine(v, 1, start, Date(28, firstMonth, options.year), 0));
+            work.push_back(WorkLine(v, 2, Date(1, firstMonth + 1, options.year), end, 1));
             work.push_back(SubLine(v, 2));
         } else {
             work.push_back(WorkLine(v, 1, start, end, 0));
@@ -171,7 +171,7 @@ std::vector<std::string> RealPack(const RealPackSpec& spec)
         }
         totals[0] += accrued;
         totals[1] += sick;
-        const std::string head = (v0400       ? Q(spec.kind)
+        const std::string head = (v0400       ? Q(options.kind)
                                       : v0300 ? "\"ИНДС\",\"ИС30\""
                                               : "\"ИНДС\"")
             + "," + person + "," + code + "," + year + ",\"\",\"\",\"\",\"НР\",";
@@ -193,7 +193,7 @@ std::vector<std::string> RealPack(const RealPackSpec& spec)
                      + ",\"\",\"\",\"\",\"\",\"\"," + (yearly ? "0,0" : code + "," + year) + "," + Kopecks(totals[0])
                      + "," + Kopecks(totals[1]) + "," + Kopecks(totals[2]) + "," + Kopecks(totals[3]) + ","
                      + Kopecks(totals[4]) + ",0,0",
-                 "\"ТИПД\"," + Q(spec.kind) + "," + count};
+                 "\"ТИПД\"," + Q(options.kind) + "," + count};
     } else if (v0300) {
         lines = {"\"ЗГЛВ\",\"03.00\"", "\"РБТД\",\"РБТД\",\"060-055-023456\"," + inn + "," + kpp + ",\"ООО РОМАШКА\"",
                  "\"ПАЧК\",1,\"ОПИСЬ\"," + filled + ",1,0,0",
