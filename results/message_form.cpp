@@ -4,6 +4,7 @@
 #include "conversion/view_copy.h"
 #include "files/name_lookup.h"
 #include "files/program_folder_files.h"
+#include "results/check_window.h"
 #include "settings/path_setting.h"
 #include "widgets/elided_lines.h"
 #include "widgets/message_boxes.h"
@@ -135,6 +136,7 @@ void TMessageForm::BCheckClick()
         if (!IsFile(found)) {
             // The path on a line of its own: a message box would otherwise break it anywhere.
             ui::ShowWarning(this, QStringLiteral(" НЕ найдена проверочная программа\r") + Text(checker));
+            ShowOwnCheck(this, dataPath);  // the program's own check instead
             return;
         }
         // Absolute, because the program is started after changing into its own folder.

@@ -186,9 +186,17 @@ TEST_P(CheckWarningTest, WarnsAndStartsNothing)
         WriteSettings(c.settings);
     ModalAnswerer answers;
     answers.Then(Press(QStringLiteral("OK")));
+    // Without the fund's checker the program's own check of the data file follows at once.
+    const bool ownCheck = c.warning.find("проверочная программа") != std::string::npos;
+    if (ownCheck)
+        answers.Then(Press(QStringLiteral("Закрыть")));
     Click("BCheck");
-    ASSERT_EQ(answers.Seen().size(), 1u);
+    ASSERT_EQ(answers.Seen().size(), ownCheck ? 2u : 1u);
     EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::Warning));
+    if (ownCheck) {
+        EXPECT_EQ(answers.Seen()[1].className, QStringLiteral("tovrin::CheckWindow"));
+        EXPECT_TRUE(answers.Seen()[1].caption.startsWith(QStringLiteral("Проверка файла pfr00.01")));
+    }
     EXPECT_EQ(answers.Seen()[0].buttons, QStringList{QStringLiteral("OK")});
     EXPECT_EQ(answers.Seen()[0].text.toStdString(), InProgram(c.warning, program.Path()));
 }

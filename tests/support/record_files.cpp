@@ -37,3 +37,178 @@ std::string IndividualRecord(int fieldCount, int amountAt, const std::string& fi
 }
 
 }  // namespace tovrin::test
+
+#include "conversion/insurance_number.h"
+
+#include <array>
+#include <cstdio>
+
+namespace tovrin::test {
+
+namespace {
+
+std::string Kopecks(long long kopecks)
+{
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%lld.%02lld", kopecks / 100, kopecks % 100);
+    return text.data();
+}
+
+std::string Q(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Date(int day, int month, int year)
+{
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%02d.%02d.%04d", day, month, year);
+    return Q(text.data());
+}
+
+// The first and the last month a period code covers.
+std::array<int, 2> Months(int code)
+{
+    static constexpr std::array<std::array<int, 2>, 10> kQuarters = {
+        {{1, 4}, {1, 3}, {1, 2}, {2, 3}, {3, 4}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {2, 4}}};
+    const auto& q = kQuarters[static_cast<std::size_t>(code)];
+    return {q[0] * 3 - 2, q[1] * 3};
+}
+
+// A work line: 04.00, 03.00 and 02.50 write 17 fields, 02.40 16 (territorial conditions in field 5).
+std::string WorkLine(const std::string& version, int number, const std::string& start, const std::string& end,
+                     int subLines)
+{
+    const std::string head = "\"СТАЖ\"," + std::to_string(number) + "," + start + "," + end + ",";
+    if (version == "02.40")
+        return head + "\"\",\"\",\"\",\"\",,,\"\",\"\",,,," + std::to_string(subLines);
+    return head + "\"\",\"\",\"\",,,\"\",\"\",,,,\"\",," + std::to_string(subLines);
+}
+
+std::string SubLine(const std::string& version, int number)
+{
+    const std::string n = std::to_string(number);
+    if (version == "02.40")
+        return "\"ЛЬГТ\"," + n + ",\"\",\"27-1\",\"23200000-1753\",\"\",,,\"\",\"\",,,";
+    return "\"ЛЬГТ\"," + n + ",\"27-1\",\"23200000-1753\",\"\",,,\"\",\"\",,,,\"\",";
+}
+
+}  // namespace
+
+std::string RealPackInsured(int i)
+{
+    std::array<char, 16> digits{};
+    std::snprintf(digits.data(), digits.size(), "112233%03d", 100 + i);
+    const int control = InsuranceControlNumber(digits.data());
+    std::array<char, 32> number{};
+    std::snprintf(number.data(), number.size(), "%.3s-%.3s-%.3s %02d", digits.data(), digits.data() + 3,
+                  digits.data() + 6, control);
+    return number.data();
+}
+
+std::vector<std::string> RealPack(const RealPackOptions& options)
+{
+    const std::string& v = options.version;
+    const bool v0400 = v == "04.00";
+    const bool v0300 = v == "03.00";
+    const bool summary = options.kind == "СВОД";
+    const bool yearly = options.kind == "ИН41";
+    const bool form20 = options.kind == "ИН20" || (!v0400 && !v0300);
+    const std::string code = std::to_string(yearly ? 0 : options.periodCode);
+    const std::string year = std::to_string(options.year);
+    const auto [firstMonth, lastMonth] = Months(yearly ? 0 : options.periodCode);
+    const int lastDay = lastMonth == 6 || lastMonth == 9 ? 30 : 31;
+    const std::string filled = Date(15, 1, options.year + 1);
+
+    std::vector<std::string> body;
+    std::array<long long, 5> totals{};
+    int documents = 0;
+    if (summary) {
+        long long earnings = 0;
+        long long benefits = 0;
+        std::vector<std::string> months;
+        for (int m = firstMonth; m <= lastMonth; ++m) {
+            const long long e = 100000000 + m * 1050;
+            const long long b = 500000 + m;
+            earnings += e;
+            benefits += b;
+            months.push_back("\"ОБЩС\"," + std::to_string(m) + ",10," + Kopecks(e) + "," + Kopecks(b) + ",\"1\","
+                             + Kopecks(e / 5) + "," + Kopecks(e / 5));
+        }
+        body.push_back("\"СВОД\",1,1," + std::to_string(options.people) + ",0.00,\"НР\"," + code + "," + year
+                       + ",\"РУБ\"," + Kopecks(earnings) + "," + Kopecks(benefits) + ",0.00,0.00," + filled + ","
+                       + std::to_string(months.size()));
+        body.insert(body.end(), months.begin(), months.end());
+        documents = 1;
+    }
+    for (int i = 1; !summary && i <= options.people; ++i) {
+        ++documents;
+        const std::string person = std::to_string(i) + "," + (yearly ? "" : "\"ИСХД\",") + Q(RealPackInsured(i))
+            + ",\"ИВАНОВ" + std::string(i % 2 ? "" : "А") + "\",\"ИВАН\",\"ИВАНОВИЧ\"";
+        // Work: person 1 has two periods, the second with a preferential sub-line.
+        std::vector<std::string> work;
+        const std::string start = Date(1, firstMonth, options.year);
+        const std::string end = Date(lastDay, lastMonth, options.year);
+        if (i == 1 && lastMonth > firstMonth) {
+            work.push_back(WorkLine(v, 1, start, Date(28, firstMonth, options.year), 0));
+            work.push_back(WorkLine(v, 2, Date(1, firstMonth + 1, options.year), end, 1));
+            work.push_back(SubLine(v, 2));
+        } else {
+            work.push_back(WorkLine(v, 1, start, end, 0));
+        }
+        const int workCount = i == 1 && lastMonth > firstMonth ? 2 : 1;
+        if (yearly) {
+            const std::array<long long, 3> contributions = {1200000 + i * 101, 300000 + i, 0};
+            for (std::size_t c = 0; c < contributions.size(); ++c)
+                totals[2 + c] += contributions[c];
+            body.push_back("\"ИН41\"," + person + "," + year + ",\"Г.МОСКВА\"," + Kopecks(contributions[0]) + ","
+                           + Kopecks(contributions[1]) + "," + Kopecks(contributions[2]) + ",0,0,0,0," + filled + ","
+                           + std::to_string(workCount));
+            body.insert(body.end(), work.begin(), work.end());
+            continue;
+        }
+        std::vector<std::string> months;
+        long long accrued = 0;
+        long long sick = 0;
+        for (int m = firstMonth; m <= lastMonth; ++m) {
+            const long long a = 1000000 + i * 10050 + m;
+            const long long s = m == firstMonth ? 50000 : 0;
+            accrued += a;
+            sick += s;
+            months.push_back("\"НЧСЛ\"," + std::to_string(m) + "," + Kopecks(a) + "," + Kopecks(s));
+        }
+        totals[0] += accrued;
+        totals[1] += sick;
+        const std::string head = (v0400       ? Q(options.kind)
+                                      : v0300 ? "\"ИНДС\",\"ИС30\""
+                                              : "\"ИНДС\"")
+            + "," + person + "," + code + "," + year + ",\"\",\"\",\"\",\"НР\",";
+        const std::string middle = form20 ? "\"РУБ\",0.00,0.00," : "\"\",\"РУБ\",0.00,0.00,";
+        body.push_back(head + middle + Kopecks(accrued) + "," + Kopecks(sick) + "," + filled + ","
+                       + std::to_string(months.size()) + "," + std::to_string(workCount));
+        body.insert(body.end(), months.begin(), months.end());
+        body.insert(body.end(), work.begin(), work.end());
+    }
+
+    const std::string inn = "7707083893";
+    const std::string kpp = "770101001";
+    const std::string count = std::to_string(documents);
+    std::vector<std::string> lines;
+    if (v0400) {
+        lines = {"\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"",
+                 "\"РБТД\",\"РБТД\",\"060-055-023456\"," + inn + "," + kpp + ",\"ООО РОМАШКА\"",
+                 "\"ПАЧК\",1,\"ОПИСЬ\",\"ОП61\"," + filled + ",1," + (yearly ? year : "0")
+                     + ",\"\",\"\",\"\",\"\",\"\"," + (yearly ? "0,0" : code + "," + year) + "," + Kopecks(totals[0])
+                     + "," + Kopecks(totals[1]) + "," + Kopecks(totals[2]) + "," + Kopecks(totals[3]) + ","
+                     + Kopecks(totals[4]) + ",0,0",
+                 "\"ТИПД\"," + Q(options.kind) + "," + count};
+    } else if (v0300) {
+        lines = {"\"ЗГЛВ\",\"03.00\"", "\"РБТД\",\"РБТД\",\"060-055-023456\"," + inn + "," + kpp + ",\"ООО РОМАШКА\"",
+                 "\"ПАЧК\",1,\"ОПИСЬ\"," + filled + ",1,0,0",
+                 summary ? "\"ТИПД\",\"СВОД\",\"СВОД\"," + count : "\"ТИПД\",\"ИНДС\",\"ИС30\"," + count};
+    } else {
+        lines = {"\"ЗГЛВ\"," + Q(v), "\"РБТД\",\"РБТД\",\"060-055-023456\",\"ООО РОМАШКА\"",
+                 "\"ПАЧК\",1," + filled + ",1", "\"ТИПД\"," + Q(summary ? "СВОД" : "ИНДС") + "," + count};
+    }
+    lines.insert(lines.end(), body.begin(), body.end());
+    return lines;
+}
+
+}  // namespace tovrin::test

@@ -27,3 +27,23 @@ std::string IndividualRecord(int fieldCount, int amountAt, const std::string& fi
                              const Filler& filler);
 
 }  // namespace tovrin::test
+
+namespace tovrin::test {
+
+// A pack in the real layout, every sum, count and date consistent: ЗГЛВ, РБТД, ПАЧК (ОПИСЬ,
+// ОП61 in 04.00), ТИПД, then the records with number, type of form and insurance number
+// (valid control numbers) in fields 2 to 4, each followed by its НЧСЛ and work lines (a
+// СВОД by its ОБЩС lines).
+struct RealPackOptions {
+    std::string version = "04.00";  // "04.00", "03.00", "02.50" or "02.40"
+    std::string kind = "ИН30";      // 04.00: ИН20, ИН30, ИН41 or СВОД; older versions: ИНДС
+    int periodCode = 0;             // 0: the year
+    int year = 2002;
+    int people = 3;
+};
+std::vector<std::string> RealPack(const RealPackOptions& options);
+
+// The insurance number of person `i` of RealPack: "112-233-1II CC" with its control number.
+std::string RealPackInsured(int i);
+
+}  // namespace tovrin::test

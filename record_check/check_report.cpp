@@ -1,0 +1,38 @@
+#include "record_check/check_report.h"
+
+#include "conversion/russian_plural.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace tovrin::record_check {
+
+void CheckReport::Add(Finding finding)
+{
+    (finding.Level == Severity::Error ? errors_ : warnings_) += 1;
+    long long& count = counts_[static_cast<std::size_t>(finding.Kind)];
+    if (++count <= kShownPerKind)
+        shown_.push_back(std::move(finding));
+}
+
+void CheckReport::SortByLine()
+{
+    std::stable_sort(shown_.begin(), shown_.end(), [](const Finding& a, const Finding& b) {
+        return std::tie(a.Line, a.Column, a.Level) < std::tie(b.Line, b.Column, b.Level);
+    });
+}
+
+std::string CountsText(const CheckReport& report)
+{
+    if (report.Errors() == 0 && report.Warnings() == 0)
+        return "нет ошибок и предупреждений";
+    std::string text;
+    if (report.Errors() > 0)
+        text = CountedNoun(report.Errors(), "ошибка", "ошибки", "ошибок");
+    if (report.Warnings() > 0)
+        text += (text.empty() ? "" : ", ")
+            + CountedNoun(report.Warnings(), "предупреждение", "предупреждения", "предупреждений");
+    return text;
+}
+
+}  // namespace tovrin::record_check

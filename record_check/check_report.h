@@ -1,0 +1,43 @@
+#pragma once
+
+#include "record_check/finding.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tovrin::record_check {
+
+// What the check of one file found. Of each kind only the first kShownPerKind findings are
+// kept (a broken file can hold one on every line); the counts are complete.
+class CheckReport {
+public:
+    static constexpr long long kShownPerKind = 100;
+
+    void Add(Finding finding);
+    // True when findings of `kind` are only counted now: their text need not be made.
+    bool Full(FindingKind kind) const { return CountOf(kind) >= kShownPerKind; }
+    // Kept findings in line order (then column), errors before warnings on the same spot.
+    void SortByLine();
+
+    const std::vector<Finding>& Shown() const { return shown_; }
+    long long Errors() const { return errors_; }
+    long long Warnings() const { return warnings_; }
+    long long CountOf(FindingKind kind) const { return counts_[static_cast<std::size_t>(kind)]; }
+    // Findings counted but not kept.
+    long long Unshown() const { return errors_ + warnings_ - static_cast<long long>(shown_.size()); }
+
+    // The file could not be read at all (missing, not a regular file, a read error): why.
+    std::string Unreadable;
+
+private:
+    std::vector<Finding> shown_;
+    std::array<long long, kFindingKinds> counts_{};
+    long long errors_ = 0;
+    long long warnings_ = 0;
+};
+
+// «3 ошибки, 1 предупреждение»; «нет ошибок и предупреждений» for a clean file.
+std::string CountsText(const CheckReport& report);
+
+}  // namespace tovrin::record_check

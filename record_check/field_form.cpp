@@ -1,0 +1,165 @@
+#include "record_check/field_form.h"
+
+#include "record_check/field_values.h"
+#include "record_text/shown_field.h"
+#include "record_text/text_encoding.h"
+
+#include <algorithm>
+
+namespace tovrin::record_check {
+
+namespace {
+
+using line_layouts::FieldType;
+
+bool InsuranceShaped(std::string_view number)
+{
+    if (number.size() != 14)
+        return false;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        const char c = number[i];
+        const bool ok = i == 3 || i == 7 ? c == '-' : i == 11 ? c == ' ' : c >= '0' && c <= '9';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ShownValue(std::string_view value)
+{
+    const auto inner = Unquoted(value);
+    return inner ? ShownField(*inner) : ShownField(value);
+}
+
+namespace {
+
+std::string AllowedList(const line_layouts::FieldLayout& field)
+{
+    std::string list;
+    for (const std::string& value : field.Allowed)
+        list += (list.empty() ? "" : ", ") + ("«" + value + "»");
+    return list;
+}
+
+// A problem of `kind`; its text is made only when it will be shown.
+template <class MakeText> FieldProblem Problem(FindingKind kind, bool withText, MakeText makeText)
+{
+    return {kind, withText ? makeText() : std::string()};
+}
+
+template <class MakeExpected> FieldProblem Form(std::string_view value, bool withText, MakeExpected expected)
+{
+    return Problem(FindingKind::FieldForm, withText, [&] { return ShownValue(value) + " — " + expected(); });
+}
+
+// Characters between the quotes, counted in code page 866 (one byte each).
+std::optional<FieldProblem> CheckText(std::string_view value, const line_layouts::FieldLayout& field, bool withText)
+{
+    const auto inner = Unquoted(value);
+    if (!inner)
+        return Form(value, withText, [&] { return std::string("нужен текст в кавычках"); });
+    if (inner->empty()) {
+        if (field.Required)
+            return Problem(FindingKind::RequiredValue, withText,
+                           [&] { return std::string("пусто, а значение обязательно"); });
+        return std::nullopt;
+    }
+    if (!field.AllowedCp866.empty()) {
+        if (std::find(field.AllowedCp866.begin(), field.AllowedCp866.end(), *inner) == field.AllowedCp866.end())
+            return Form(value, withText, [&] {
+                return std::string(std::string("допустимо ") + (field.Allowed.size() == 1 ? "только " : "одно из: ")
+                                   + AllowedList(field) + (field.Required ? "" : " или пусто"));
+            });
+    }
+    if (field.MaxLength > 0 && inner->size() > static_cast<std::size_t>(field.MaxLength))
+        return Form(value, withText, [&] {
+            return std::string("не длиннее " + std::to_string(field.MaxLength) + " знаков, а здесь "
+                               + std::to_string(inner->size()));
+        });
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string FieldName(const line_layouts::FieldLayout& field)
+{
+    return "поле " + std::to_string(field.Number) + " (" + field.Meaning + ")";
+}
+
+std::optional<FieldProblem> CheckFieldForm(std::string_view value, const line_layouts::FieldLayout& field,
+                                           bool withText)
+{
+    switch (field.Type) {
+    case FieldType::Any:
+        return std::nullopt;
+    case FieldType::Text:
+        return CheckText(value, field, withText);
+    case FieldType::Date:
+    case FieldType::OptionalDate: {
+        if (field.Type == FieldType::OptionalDate && value == "\"\"")
+            return std::nullopt;
+        if (value.empty() || value == "\"\"")
+            return Problem(FindingKind::RequiredValue, withText,
+                           [&] { return std::string("пусто, а нужна дата «ДД.ММ.ГГГГ»"); });
+        bool formOk = false;
+        if (ParseDate(value, formOk))
+            return std::nullopt;
+        return Form(value, withText,
+                    [&] { return std::string(formOk ? "такой даты нет" : "нужна дата «ДД.ММ.ГГГГ» в кавычках"); });
+    }
+    case FieldType::Number: {
+        if (value.empty())
+            return field.Required ? std::optional<FieldProblem>(Problem(
+                       FindingKind::RequiredValue, withText, [&] { return std::string("пусто, а нужно целое число"); }))
+                                  : std::nullopt;
+        if (!ParseCount(value))
+            return Form(value, withText, [&] {
+                return std::string(Unquoted(value) ? "нужно целое число без кавычек, а оно в кавычках"
+                                                   : "нужно целое число без кавычек");
+            });
+        if (field.MaxLength > 0 && value.size() > static_cast<std::size_t>(field.MaxLength))
+            return Form(value, withText,
+                        [&] { return std::string("не больше " + std::to_string(field.MaxLength) + " цифр"); });
+        if (!field.Allowed.empty()
+            && std::find(field.Allowed.begin(), field.Allowed.end(), value) == field.Allowed.end())
+            return Form(value, withText, [&] { return std::string("здесь всегда " + AllowedList(field)); });
+        return std::nullopt;
+    }
+    case FieldType::Amount:
+        if (value.empty())
+            return field.Required
+                ? std::optional<FieldProblem>(Problem(FindingKind::RequiredValue, withText,
+                                                      [&] { return std::string("пусто, а нужна сумма вида 1234.56"); }))
+                : std::nullopt;
+        if (!ParseKopecks(value))
+            return Form(value, withText, [&] {
+                return std::string(
+                    std::string(Unquoted(value) ? "сумма в кавычках, а " : "")
+                    + "нужна сумма вида 1234.56 без кавычек (до 15 цифр рублей, точка, две цифры копеек)");
+            });
+        return std::nullopt;
+    case FieldType::Requisite: {
+        const std::string_view inner = Unquoted(value).value_or(value);
+        if (inner.empty() || inner == "0")
+            return Problem(FindingKind::RequiredValue, withText,
+                           [&] { return std::string(ShownValue(value) + " — реквизит не задан"); });
+        return std::nullopt;
+    }
+    case FieldType::InsuranceNumber: {
+        const auto inner = Unquoted(value);
+        if (inner && inner->empty())
+            return Problem(FindingKind::RequiredValue, withText,
+                           [&] { return std::string("пусто, а страховой номер обязателен"); });
+        if (!inner || !InsuranceShaped(*inner))
+            return Problem(FindingKind::ControlNumber, withText, [&] {
+                return ShownValue(value) + " — нужен страховой номер вида «123-456-789 01» в кавычках";
+            });
+        return std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tovrin::record_check

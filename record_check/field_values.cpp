@@ -1,0 +1,121 @@
+#include "record_check/field_values.h"
+
+#include <array>
+#include <cstdio>
+
+namespace tovrin::record_check {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int DigitsValue(std::string_view digits)
+{
+    int value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+}  // namespace
+
+std::optional<std::int64_t> ParseKopecks(std::string_view text)
+{
+    // One pass: it runs for every amount of the file.
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    i += negative ? 1 : 0;
+    std::int64_t value = 0;
+    std::size_t whole = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++whole)
+        value = value * 10 + (text[i] - '0');
+    if (whole == 0 || whole > 15)
+        return std::nullopt;
+    int cents = 0;
+    if (i < text.size()) {
+        if (text[i] != '.' || text.size() - i < 2 || text.size() - i > 3)
+            return std::nullopt;
+        for (std::size_t k = i + 1; k < i + 3; ++k) {
+            if (k < text.size() && !IsDigit(text[k]))
+                return std::nullopt;
+            cents = cents * 10 + (k < text.size() ? text[k] - '0' : 0);
+        }
+    }
+    value = value * 100 + cents;
+    return negative ? -value : value;
+}
+
+std::string FormatKopecks(std::int64_t kopecks)
+{
+    const bool negative = kopecks < 0;
+    // The magnitude as unsigned: the most negative value has no positive twin.
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(kopecks) : static_cast<std::uint64_t>(kopecks);
+    std::array<char, 32> cents{};
+    std::snprintf(cents.data(), cents.size(), "%02u", static_cast<unsigned>(magnitude % 100));
+    return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + cents.data();
+}
+
+std::optional<int> ParseDate(std::string_view field, bool& formOk)
+{
+    formOk = field.size() == 12 && field.front() == '"' && field.back() == '"' && field[3] == '.' && field[6] == '.';
+    for (const std::size_t i : {1U, 2U, 4U, 5U, 7U, 8U, 9U, 10U})
+        formOk = formOk && IsDigit(field[i]);
+    if (!formOk)
+        return std::nullopt;
+    const int day = DigitsValue(field.substr(1, 2));
+    const int month = DigitsValue(field.substr(4, 2));
+    const int year = DigitsValue(field.substr(7, 4));
+    static constexpr std::array<int, 12> kDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > kDays[static_cast<std::size_t>(month - 1)]
+        || (month == 2 && day == 29 && !LeapYear(year)))
+        return std::nullopt;
+    return year * 10000 + month * 100 + day;
+}
+
+std::string FormatDate(int date)
+{
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%02d.%02d.%04d", date % 100, date / 100 % 100, date / 10000);
+    return text.data();
+}
+
+std::optional<long long> ParseCount(std::string_view text)
+{
+    if (text.empty() || text.size() > 18)
+        return std::nullopt;
+    long long value = 0;
+    for (const char c : text) {
+        if (!IsDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::optional<std::string_view> Unquoted(std::string_view field)
+{
+    if (field.size() < 2 || field.front() != '"' || field.back() != '"')
+        return std::nullopt;
+    const std::string_view inner = field.substr(1, field.size() - 2);
+    if (inner.find('"') != std::string_view::npos)
+        return std::nullopt;
+    return inner;
+}
+
+bool PeriodMonths(long long code, int& firstMonth, int& lastMonth)
+{
+    // The first and the last quarter each code marks.
+    static constexpr std::array<std::array<int, 2>, 10> kQuarters = {
+        {{1, 4}, {1, 3}, {1, 2}, {2, 3}, {3, 4}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {2, 4}}};
+    if (code < 0 || code > 9)
+        return false;
+    const auto& quarters = kQuarters[static_cast<std::size_t>(code)];
+    firstMonth = quarters[0] * 3 - 2;
+    lastMonth = quarters[1] * 3;
+    return true;
+}
+
+}  // namespace tovrin::record_check

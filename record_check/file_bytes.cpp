@@ -1,0 +1,95 @@
+#include "record_check/file_bytes.h"
+
+#include "conversion/russian_plural.h"
+#include "record_text/code_pages.h"
+#include "record_text/encoding_guess.h"
+#include "record_text/text_encoding.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tovrin::record_check {
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool Utf16(std::string_view line)
+{
+    return line.substr(0, 2) == "\xFF\xFE" || line.substr(0, 2) == "\xFE\xFF"
+        || line.find('\0') != std::string_view::npos;
+}
+
+}  // namespace
+
+bool FileBytes::Line(std::string_view line, long long number, std::optional<std::string>& recoded)
+{
+    recoded.reset();
+    if (number == 1 && Utf16(line)) {
+        report_.Add({1, 1, Severity::Error, FindingKind::FileBytes,
+                     "файл в кодировке UTF-16, а нужна кодовая страница 866 (DOS); дальше файл не проверялся"});
+        return false;
+    }
+    if (number == 1 && line.substr(0, kUtf8Mark.size()) == kUtf8Mark)
+        report_.Add({1, 1, Severity::Error, FindingKind::FileBytes,
+                     "файл начинается меткой UTF-8 (байты EF BB BF), а нужна кодовая страница 866 (DOS)"});
+    // Code page 866 keeps 0xB0 to 0xDF for box drawing, where 1251 capitals and the UTF-8
+    // lead bytes of Cyrillic fall: a line without such bytes is not judged further.
+    const bool suspicious = std::any_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0xB0 && byte <= 0xDF;
+    });
+    switch (suspicious ? GuessForeignEncoding(line) : ForeignEncoding::None) {
+    case ForeignEncoding::Utf8:
+        report_.Add({number, 1, Severity::Error, FindingKind::FileBytes,
+                     "строка в кодировке UTF-8, а нужна кодовая страница 866 (DOS)"});
+        recoded = Utf8ToCp866(line);
+        break;
+    case ForeignEncoding::Cp1251:
+        report_.Add({number, 1, Severity::Error, FindingKind::FileBytes,
+                     "строка в кодировке 1251 (Windows), а нужна кодовая страница 866 (DOS)"});
+        recoded = WinToDos(line);
+        break;
+    case ForeignEncoding::None:
+        break;
+    }
+    const auto control =
+        std::find_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    for (auto i = static_cast<std::size_t>(control - line.begin()); i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte >= 0x20)
+            continue;
+        const int column = static_cast<int>(i + 1);
+        if (byte == '\n')
+            report_.Add({number, column, Severity::Error, FindingKind::FileBytes,
+                         "перевод строки (LF) без CR внутри строки: фонд прочтёт две строки как одну; нужен конец "
+                         "строки CR LF"});
+        else
+            report_.Add({number, column, Severity::Error, FindingKind::FileBytes,
+                         "управляющий байт " + std::to_string(byte) + " внутри строки"});
+        break;  // one a line: the rest of it says the same
+    }
+    return true;
+}
+
+void FileBytes::LineEnd(long long number, int column, unsigned long long endBytes, bool last)
+{
+    if (endBytes == 1)
+        report_.Add({number, column, Severity::Error, FindingKind::FileBytes,
+                     "строка кончается CR без LF, а нужен конец строки CR LF"});
+    else if (endBytes == 0 && last)
+        report_.Add(
+            {number, column, Severity::Warning, FindingKind::FileBytes, "последняя строка без конца строки CR LF"});
+}
+
+void FileBytes::AfterEnd(long long number, int column, unsigned long long after)
+{
+    if (after <= 1)
+        return;  // a byte 26 that ends the file is the old end-of-file mark
+    report_.Add({number, column, Severity::Error, FindingKind::FileBytes,
+                 "байт 26 (конец текста) внутри файла: ещё "
+                     + CountedNoun(static_cast<long long>(after - 1), "байт", "байта", "байт")
+                     + " после него не будут прочитаны; байт 26 может стоять только в самом конце"});
+}
+
+}  // namespace tovrin::record_check

@@ -1,0 +1,628 @@
+#include "record_check/pack_check.h"
+
+#include "conversion/insurance_number.h"
+#include "conversion/requisites_check.h"
+#include "record_check/field_form.h"
+#include "record_check/field_values.h"
+#include "record_check/split_line.h"
+#include "record_text/record_format.h"
+#include "record_text/shown_field.h"
+#include "record_text/text_encoding.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tovrin::record_check {
+
+namespace {
+
+using line_layouts::BodyLayout;
+using line_layouts::FieldType;
+using line_layouts::HeadLayout;
+using line_layouts::LineKind;
+using line_layouts::Version;
+
+constexpr std::int64_t kRouble = 100;  // the fund's tolerance for a total, in kopecks
+constexpr long long kFirstYear = 1990;
+constexpr long long kLastYear = 2099;
+constexpr long long kMaxSubLines = 10;
+
+std::string Cp866(std::string_view utf8) { return Utf8ToCp866(utf8); }
+
+// Field 1 as the file holds a kind: `"ИН30"` in code page 866.
+std::string KindCp866(std::string_view utf8) { return Cp866(record_format::Quoted(utf8)); }
+
+// «"ИН30"» of a line's field 1, for messages.
+std::string ShownKind(std::string_view field)
+{
+    const auto inner = Unquoted(field);
+    return ShownField(inner ? *inner : field, 20);
+}
+
+bool AddOverflows(std::int64_t& total, std::int64_t amount) { return __builtin_add_overflow(total, amount, &total); }
+
+// The insurance number's eleven digits as one number: the set of those seen stays small.
+std::uint64_t InsuredKey(std::string_view quoted)
+{
+    std::uint64_t key = 0;
+    for (const char c : quoted)
+        if (c >= '0' && c <= '9')
+            key = key * 10 + static_cast<std::uint64_t>(c - '0');
+    return key;
+}
+
+bool ReasonableYear(long long year) { return year >= kFirstYear && year <= kLastYear; }
+
+std::string Lines(long long count, const std::string& what) { return std::to_string(count) + " " + what; }
+
+}  // namespace
+
+PackCheck::PackCheck(CheckReport& report)
+    : report_(report), headerKind_(KindCp866(record_format::kHeaderKind)),
+      individualKind_(KindCp866(record_format::kIndividualKind))
+{
+    for (const std::string& kind : line_layouts::PackKinds(Version::V0400))
+        recordKinds_.push_back(KindCp866(kind));
+}
+
+void PackCheck::Add(long long line, int column, Severity level, FindingKind kind, std::string text)
+{
+    report_.Add(Finding{line, column, level, kind, std::move(text)});
+}
+
+void PackCheck::Line(std::string_view line, long long number)
+{
+    if (stopped_)
+        return;
+    const SplitLine fields(line);
+    if (number <= record_format::kHeadLines)
+        Head(fields, line, number);
+    else
+        Body(fields, line, number);
+}
+
+bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long long number, bool guessed)
+{
+    guessed = guessed || layout.Guessed;
+    const Severity level = guessed ? Severity::Warning : Severity::Error;
+    if (fields.Count() != layout.FieldCount) {
+        const std::string what = layout.Name.empty() ? "льготная строка" : "строка «" + layout.Name + "»";
+        Add(number, 1, level, FindingKind::FieldCount,
+            what + " формата " + std::string(line_layouts::VersionName(layout.LayoutVersion)) + ": полей "
+                + std::to_string(fields.Count()) + ", а нужно " + std::to_string(layout.FieldCount)
+                + (fields.Count() > layout.FieldCount ? " (возможно, запятая внутри текста или суммы)" : ""));
+        return false;
+    }
+    for (int k = 2; k <= layout.FieldCount; ++k) {
+        const auto& field = layout.Field(k);
+        auto problem = CheckFieldForm(fields.Field(k), field, false);
+        if (!problem)
+            continue;
+        const bool shown = !report_.Full(problem->Kind);
+        if (shown)
+            problem = CheckFieldForm(fields.Field(k), field, true);
+        Add(number, fields.Column(k), field.Guessed ? Severity::Warning : level, problem->Kind,
+            shown ? FieldName(field) + ": " + problem->Text : std::string());
+    }
+    CheckControlNumbers(fields, layout, number, guessed);
+    return true;
+}
+
+void PackCheck::CheckControlNumbers(const SplitLine& fields, const Layout& layout, long long number, bool guessed)
+{
+    const Severity level = guessed ? Severity::Warning : Severity::Error;
+    for (const Role role : {Role::Insured, Role::Inn, Role::Kpp, Role::RegistrationNumber}) {
+        if (layout.FieldOf(role) == 0)
+            continue;
+        const auto& field = layout.Field(layout.FieldOf(role));
+        const std::string_view value = fields.Field(field.Number);
+        const int column = fields.Column(field.Number);
+        if (field.FieldRole == Role::Insured) {
+            if (const auto wrong = CheckInsuranceNumber(value))
+                Add(number, column, level, FindingKind::ControlNumber,
+                    FieldName(field) + ": " + ShownValue(value) + " — контрольное число "
+                        + std::string(value.substr(13, 2)) + ", а по первым девяти цифрам должно быть "
+                        + (wrong->Expected < 10 ? "0" : "") + std::to_string(wrong->Expected));
+        } else if (field.FieldRole == Role::Inn || field.FieldRole == Role::Kpp) {
+            const std::string_view inner = Unquoted(value).value_or(value);
+            if (inner.empty() || inner == "0")
+                continue;  // told as a missing value
+            const auto doubt = field.FieldRole == Role::Inn ? InnDoubt(inner) : KppDoubt(inner);
+            if (doubt)
+                Add(number, column, level, FindingKind::ControlNumber,
+                    FieldName(field) + ": " + ShownValue(value) + " — " + doubt->Reason);
+        } else if (field.FieldRole == Role::RegistrationNumber) {
+            const std::string_view inner = Unquoted(value).value_or(value);
+            const bool shaped = inner.size() == 14 && inner[3] == '-' && inner[7] == '-'
+                && std::count_if(inner.begin(), inner.end(), [](char c) { return c >= '0' && c <= '9'; }) == 12;
+            if (!inner.empty() && !shaped)
+                Add(number, column, Severity::Warning, FindingKind::FieldForm,
+                    FieldName(field) + ": " + ShownValue(value) + " — обычно пишут 3-3-6 цифр, «060-055-023456»");
+        }
+    }
+}
+
+PackCheck::Declared PackCheck::DeclaredAt(const SplitLine& fields, const Layout& layout, Role role,
+                                          long long number) const
+{
+    Declared declared;
+    const int k = layout.FieldOf(role);
+    if (k == 0)
+        return declared;
+    declared.Value = ParseCount(fields.Field(k));
+    declared.Line = number;
+    declared.Column = fields.Column(k);
+    declared.Field = &layout.Field(k);
+    return declared;
+}
+
+PackCheck::Written PackCheck::WrittenAt(const SplitLine& fields, const Layout& layout, Role role,
+                                        long long number) const
+{
+    Written written;
+    const int k = layout.FieldOf(role);
+    if (k == 0)
+        return written;
+    written.Kopecks = ParseKopecks(fields.Field(k));
+    written.Line = number;
+    written.Column = fields.Column(k);
+    written.Field = &layout.Field(k);
+    return written;
+}
+
+void PackCheck::CompareSum(const Written& written, std::int64_t sum, const std::string& what)
+{
+    if (!written.Kopecks || *written.Kopecks == sum)
+        return;
+    const std::int64_t difference = std::max(*written.Kopecks, sum) - std::min(*written.Kopecks, sum);
+    const bool withinRouble = difference >= 0 && difference <= kRouble;
+    Add(written.Line, written.Column, withinRouble ? Severity::Warning : Severity::Error, FindingKind::Sum,
+        FieldName(*written.Field) + ": " + FormatKopecks(*written.Kopecks) + ", а " + what + " " + FormatKopecks(sum)
+            + " (расхождение " + FormatKopecks(difference) + ")"
+            + (withinRouble ? "; фонд допускает расхождение до рубля" : ""));
+}
+
+void PackCheck::CompareCount(const Declared& declared, long long seen, const std::string& what)
+{
+    if (!declared.Value || *declared.Value == seen)
+        return;
+    Add(declared.Line, declared.Column, Severity::Error, FindingKind::Count,
+        FieldName(*declared.Field) + ": " + std::to_string(*declared.Value) + ", а " + what + " "
+            + std::to_string(seen));
+}
+
+// --- The head -------------------------------------------------------------------------------
+
+void PackCheck::Head(const SplitLine& fields, std::string_view line, long long number)
+{
+    static constexpr std::array<LineKind, 4> kHeadKinds = {LineKind::Header, LineKind::Insurer, LineKind::Pack,
+                                                           LineKind::PackType};
+    const LineKind kind = kHeadKinds[static_cast<std::size_t>(number - 1)];
+    if (number == 1) {
+        if (fields.Field(1) != headerKind_) {
+            Add(1, 1, Severity::Error, FindingKind::Head,
+                "строка 1: " + ShownKind(fields.Field(1)) + ", а нужен заголовок «ЗГЛВ»; дальше файл не проверялся");
+            stopped_ = true;
+            return;
+        }
+        if (!line_layouts::VersionOf(fields.Field(2), version_)) {
+            Add(1, fields.Column(2), Severity::Error, FindingKind::Head,
+                "поле 2 (версия формата): " + ShownValue(fields.Field(2))
+                    + " — проверяются версии 04.00, 03.xx и 02.xx; дальше файл не проверялся");
+            stopped_ = true;
+            return;
+        }
+    }
+    const Layout& layout = HeadLayout(version_, kind);
+    if (fields.Field(1) != layout.NameCp866) {
+        Add(number, 1, Severity::Error, FindingKind::Head,
+            "строка " + std::to_string(number) + " заголовка: " + ShownKind(fields.Field(1)) + ", а нужна строка «"
+                + layout.Name + "»");
+        if (kind == LineKind::PackType) {
+            stopped_ = true;  // the kind of the records is unknown
+            return;
+        }
+    } else {
+        CheckLine(fields, layout, number);
+    }
+    (void)line;
+    if (kind == LineKind::Pack && fields.Count() == layout.FieldCount) {
+        packLine_ = number;
+        const std::array<Role, 5> totals = {Role::PackAccrued, Role::PackSickLeave, Role::PackContribution1,
+                                            Role::PackContribution2, Role::PackContribution3};
+        for (std::size_t i = 0; i < totals.size(); ++i)
+            packTotals_[i] = WrittenAt(fields, layout, totals[i], number);
+        packCode_ = DeclaredAt(fields, layout, Role::PackPeriodCode, number);
+        packYear_ = DeclaredAt(fields, layout, Role::PackPeriodYear, number);
+        dataYear_ = DeclaredAt(fields, layout, Role::DataYear, number);
+    }
+    if (kind == LineKind::PackType) {
+        const int k = layout.FieldOf(Role::TypeKind);
+        const auto inner = Unquoted(fields.Field(k));
+        packKind_ = inner ? Cp866ToUtf8(*inner) : std::string();
+        recordLayout_ = line_layouts::RecordLayout(version_, packKind_);
+        if (recordLayout_ == nullptr) {
+            stopped_ = true;  // told by the field's allowed values
+            return;
+        }
+        if (fields.Count() == layout.FieldCount)
+            typeCount_ = DeclaredAt(fields, layout, Role::TypeCount, number);
+        HeadEnd();
+    }
+}
+
+// What the pack line says about the period, once the kind of the records is known.
+void PackCheck::HeadEnd()
+{
+    headDone_ = true;
+    earningsLayout_ = &BodyLayout(version_, LineKind::Earnings);
+    workLayout_ = &BodyLayout(version_, LineKind::Work);
+    monthTotalLayout_ = &BodyLayout(version_, LineKind::MonthTotal);
+    individualPack_ = packKind_ != record_format::kSummaryKind;
+    if (version_ != Version::V0400 || packLine_ == 0)
+        return;
+    const auto warnIfNotZero = [&](const Declared& field) {
+        if (field.Value && *field.Value != 0)
+            Add(field.Line, field.Column, Severity::Warning, FindingKind::Period,
+                FieldName(*field.Field) + ": " + std::to_string(*field.Value) + ", а для пачки «" + packKind_
+                    + "» здесь пишут 0");
+    };
+    const auto needYear = [&](const Declared& field) {
+        if (field.Value && !ReasonableYear(*field.Value))
+            Add(field.Line, field.Column, Severity::Error, FindingKind::Period,
+                FieldName(*field.Field) + ": " + std::to_string(*field.Value) + " — нужен год от "
+                    + std::to_string(kFirstYear) + " до " + std::to_string(kLastYear));
+    };
+    if (packKind_ == "ИН41" || packKind_ == "ИН42") {
+        needYear(dataYear_);
+        warnIfNotZero(packCode_);
+        warnIfNotZero(packYear_);
+    } else {
+        needYear(packYear_);
+        warnIfNotZero(dataYear_);
+    }
+}
+
+// --- The body -------------------------------------------------------------------------------
+
+void PackCheck::Body(const SplitLine& fields, std::string_view line, long long number)
+{
+    if (!headDone_)
+        return;
+    const std::string_view kind = fields.Field(1);
+    const bool isRecord = kind == recordLayout_->NameCp866;
+    const bool isEarnings = kind == earningsLayout_->NameCp866;
+    const bool isWork = kind == workLayout_->NameCp866;
+    const bool isMonthTotal = kind == monthTotalLayout_->NameCp866;
+    const bool isHeader = kind == headerKind_;
+    const bool otherRecord = !isRecord
+        && (kind == individualKind_ || std::find(recordKinds_.begin(), recordKinds_.end(), kind) != recordKinds_.end());
+    const bool known = isRecord || isEarnings || isWork || isMonthTotal || isHeader || otherRecord;
+
+    if (record_.SubLines.Value && record_.SubLinesSeen < *record_.SubLines.Value && !known && !line.empty()) {
+        SubLine(fields, number);
+        return;
+    }
+    CloseSubLines();
+    if (line.empty()) {
+        Add(number, 1, Severity::Error, FindingKind::Placement, "пустая строка внутри пачки");
+        return;
+    }
+    if (isHeader) {
+        Add(number, 1, Severity::Error, FindingKind::Head,
+            "второй заголовок «ЗГЛВ»: в файле вторая пачка, а фонд принимает одну пачку в файле; вторая пачка не "
+            "проверялась");
+        FinishPack();
+        stopped_ = true;
+        return;
+    }
+    if (isRecord) {
+        StartRecord(fields, number);
+        return;
+    }
+    if (otherRecord) {
+        Add(number, 1, Severity::Error, FindingKind::Placement,
+            "запись " + ShownKind(kind) + " в пачке «" + packKind_ + "» (строка 4 называет вид документов пачки)");
+        return;
+    }
+    if (!isEarnings && !isWork && !isMonthTotal) {
+        Add(number, 1, Severity::Error, FindingKind::Placement,
+            "строка вида " + ShownKind(kind) + " не относится к пачке «" + packKind_ + "»");
+        return;
+    }
+    const LineKind lineKind = isEarnings ? LineKind::Earnings : isWork ? LineKind::Work : LineKind::MonthTotal;
+    const std::string& lineName = BodyLayout(version_, lineKind).Name;
+    if (!record_.Open) {
+        Add(number, 1, Severity::Error, FindingKind::Placement,
+            "строка «" + lineName + "» до первой записи пачки: она должна стоять под своей записью");
+        return;
+    }
+    if (!line_layouts::MayHoldLine(record_.RecordLayout->Name, lineKind)) {
+        Add(number, 1, Severity::Error, FindingKind::Placement,
+            "строка «" + lineName + "» не бывает под записью «" + record_.RecordLayout->Name + "»");
+        return;
+    }
+    if (isEarnings)
+        EarningsLine(fields, number);
+    else if (isWork)
+        WorkLine(fields, number);
+    else
+        MonthTotalLine(fields, number);
+}
+
+void PackCheck::StartRecord(const SplitLine& fields, long long number)
+{
+    CloseRecord();
+    ++records_;
+    record_ = OpenRecord();
+    record_.Open = true;
+    const Layout& layout = *recordLayout_;
+    record_.RecordLayout = &layout;
+    record_.FieldsOk = CheckLine(fields, layout, number);
+    if (!record_.FieldsOk) {
+        recordSumsOk_ = false;  // its amounts cannot be told apart
+        return;
+    }
+    const auto at = [&](Role role) { return fields.Field(layout.FieldOf(role)); };
+    const auto columnOf = [&](Role role) { return fields.Column(layout.FieldOf(role)); };
+
+    if (const auto documentNumber = ParseCount(at(Role::DocumentNumber)); documentNumber && *documentNumber != records_)
+        Add(number, columnOf(Role::DocumentNumber), Severity::Error, FindingKind::Count,
+            FieldName(layout.Field(layout.FieldOf(Role::DocumentNumber))) + ": " + std::to_string(*documentNumber)
+                + ", а по порядку нужен " + std::to_string(records_)
+                + " (документы пачки нумеруются 1, 2, 3 … без повторов)");
+
+    if (layout.FieldOf(Role::Surname) != 0 && at(Role::Surname) == "\"\"" && at(Role::FirstName) == "\"\"")
+        Add(number, columnOf(Role::Surname), Severity::Error, FindingKind::RequiredValue,
+            "поля " + std::to_string(layout.FieldOf(Role::Surname)) + " и "
+                + std::to_string(layout.FieldOf(Role::FirstName))
+                + " (фамилия и имя) пусты: нужно хотя бы одно из них");
+
+    if (layout.FieldOf(Role::Insured) != 0) {
+        const std::string_view insured = at(Role::Insured);
+        const auto inner = Unquoted(insured);
+        if (inner && inner->size() == 14 && !insured_.insert(InsuredKey(*inner)).second)
+            Add(number, columnOf(Role::Insured), Severity::Warning, FindingKind::ControlNumber,
+                FieldName(layout.Field(layout.FieldOf(Role::Insured))) + ": " + ShownValue(insured)
+                    + " уже встречался выше в этой пачке");
+    }
+
+    // The record's period: its code and year, or a whole year.
+    const auto year = ParseCount(at(Role::PeriodYear));
+    const auto code =
+        layout.FieldOf(Role::PeriodCode) != 0 ? ParseCount(at(Role::PeriodCode)) : std::optional<long long>(0);
+    if (year && !ReasonableYear(*year)) {
+        Add(number, columnOf(Role::PeriodYear), Severity::Error, FindingKind::Period,
+            FieldName(layout.Field(layout.FieldOf(Role::PeriodYear))) + ": " + std::to_string(*year)
+                + " — нужен год от " + std::to_string(kFirstYear) + " до " + std::to_string(kLastYear));
+    } else if (year && code && PeriodMonths(*code, record_.FirstMonth, record_.LastPeriodMonth)) {
+        record_.PeriodStart = static_cast<int>(*year) * 10000 + record_.FirstMonth * 100 + 1;
+        const int lastDay = record_.LastPeriodMonth == 6 || record_.LastPeriodMonth == 9 ? 30 : 31;
+        record_.PeriodEnd = static_cast<int>(*year) * 10000 + record_.LastPeriodMonth * 100 + lastDay;
+        const bool yearly = layout.FieldOf(Role::PeriodCode) == 0;
+        const auto& packYear = yearly ? dataYear_.Value : packYear_.Value;
+        const auto& packCode = packCode_.Value;
+        const bool differs = yearly ? (packYear && *packYear != *year)
+                                    : (packCode && packYear && (*packCode != *code || *packYear != *year));
+        if (version_ == Version::V0400 && differs)
+            Add(number, columnOf(yearly ? Role::PeriodYear : Role::PeriodCode), Severity::Warning, FindingKind::Period,
+                FieldName(layout.Field(layout.FieldOf(yearly ? Role::PeriodYear : Role::PeriodCode))) + ": "
+                    + (yearly ? std::to_string(*year) + ", а в строке " + std::to_string(packLine_)
+                               + " (ПАЧК) год данных " + std::to_string(*packYear)
+                              : "код " + std::to_string(*code) + ", год " + std::to_string(*year) + ", а в строке "
+                               + std::to_string(packLine_) + " (ПАЧК): код " + std::to_string(*packCode) + ", год "
+                               + std::to_string(*packYear)));
+    }
+    // ИН42 names a period of its own.
+    if (layout.FieldOf(Role::WorkStart) != 0) {
+        bool formOk = false;
+        const auto start = ParseDate(at(Role::WorkStart), formOk);
+        const auto end = ParseDate(at(Role::WorkEnd), formOk);
+        if (start && end && *start > *end)
+            Add(number, columnOf(Role::WorkStart), Severity::Error, FindingKind::Period,
+                FieldName(layout.Field(layout.FieldOf(Role::WorkStart))) + ": " + FormatDate(*start)
+                    + " — позже конца периода " + FormatDate(*end));
+    }
+
+    record_.Earnings = DeclaredAt(fields, layout, Role::EarningsLineCount, number);
+    record_.Work = DeclaredAt(fields, layout, Role::WorkLineCount, number);
+    record_.MonthTotals = DeclaredAt(fields, layout, Role::SummaryLineCount, number);
+    record_.Amounts = {WrittenAt(fields, layout, Role::Accrued, number),
+                       WrittenAt(fields, layout, Role::SickLeave, number)};
+    if (individualPack_) {
+        const std::array<Role, 5> summed = {Role::Accrued, Role::SickLeave, Role::Contribution1, Role::Contribution2,
+                                            Role::Contribution3};
+        for (std::size_t i = 0; i < summed.size(); ++i) {
+            const Written written = WrittenAt(fields, layout, summed[i], number);
+            // An amount that cannot be read is told as such; the pack's totals are then not compared.
+            if (layout.FieldOf(summed[i]) != 0 && (!written.Kopecks || AddOverflows(recordSums_[i], *written.Kopecks)))
+                recordSumsOk_ = false;
+        }
+    }
+}
+
+// НЧСЛ and ОБЩС: one month each, its amounts summed for the record.
+void PackCheck::Month(const SplitLine& fields, const Layout& layout, long long number, bool individual)
+{
+    const int k = layout.FieldOf(Role::Month);
+    const auto month = ParseCount(fields.Field(k));
+    if (month && (*month < 1 || *month > 12)) {
+        Add(number, fields.Column(k), Severity::Error, FindingKind::FieldForm,
+            FieldName(layout.Field(k)) + ": " + std::to_string(*month) + " — нужен месяц от 1 до 12");
+    } else if (month) {
+        const int m = static_cast<int>(*month);
+        const unsigned bit = 1U << m;
+        if (record_.MonthsSeen & bit)
+            Add(number, fields.Column(k), Severity::Warning, FindingKind::Period,
+                FieldName(layout.Field(k)) + ": месяц " + std::to_string(m) + " уже был под этой записью");
+        else if (individual && m < record_.LastMonth)
+            Add(number, fields.Column(k), Severity::Warning, FindingKind::Period,
+                FieldName(layout.Field(k)) + ": месяц " + std::to_string(m) + " после месяца "
+                    + std::to_string(record_.LastMonth) + " — месяцы идут по возрастанию");
+        if (record_.PeriodStart != 0 && (m < record_.FirstMonth || m > record_.LastPeriodMonth))
+            Add(number, fields.Column(k), Severity::Warning, FindingKind::Period,
+                FieldName(layout.Field(k)) + ": месяц " + std::to_string(m) + " вне отчётного периода записи (месяцы "
+                    + std::to_string(record_.FirstMonth) + "–" + std::to_string(record_.LastPeriodMonth) + ")");
+        record_.MonthsSeen |= bit;
+        record_.LastMonth = std::max(record_.LastMonth, m);
+    }
+    const std::array<Role, 2> amounts = {Role::MonthAccrued, Role::MonthSickLeave};
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        const auto amount = ParseKopecks(fields.Field(layout.FieldOf(amounts[i])));
+        if (!amount || AddOverflows(record_.LineSums[i], *amount))
+            record_.SumsOk = false;
+    }
+}
+
+void PackCheck::EarningsLine(const SplitLine& fields, long long number)
+{
+    ++record_.EarningsSeen;
+    if (record_.WorkSeen > 0)
+        Add(number, 1, Severity::Error, FindingKind::Placement,
+            "строка «НЧСЛ» после строк стажа: строки НЧСЛ записи стоят перед её строками стажа");
+    const Layout& layout = *earningsLayout_;
+    if (CheckLine(fields, layout, number))
+        Month(fields, layout, number, true);
+    else
+        record_.SumsOk = false;
+}
+
+void PackCheck::MonthTotalLine(const SplitLine& fields, long long number)
+{
+    ++record_.MonthTotalsSeen;
+    const Layout& layout = *monthTotalLayout_;
+    if (CheckLine(fields, layout, number))
+        Month(fields, layout, number, false);
+    else
+        record_.SumsOk = false;
+}
+
+void PackCheck::WorkLine(const SplitLine& fields, long long number)
+{
+    ++record_.WorkSeen;
+    Version layoutVersion = version_;
+    bool guessed = false;
+    // 02.40 work lines copied unchanged under a converted record: nobody knows whether the fund took them.
+    if (version_ == Version::V0400 && record_.RecordLayout->Name == record_format::kKind2000
+        && fields.Count() == BodyLayout(Version::V0240, LineKind::Work).FieldCount) {
+        layoutVersion = Version::V0240;
+        guessed = true;
+        Add(number, 1, Severity::Warning, FindingKind::FieldCount,
+            "строка «СТАЖ» из 16 полей, как в формате 02.40, а в 04.00 их 17: неизвестно, примет ли фонд такую строку");
+    }
+    const Layout& layout = BodyLayout(layoutVersion, LineKind::Work);
+    record_.SubVersion = layoutVersion;
+    if (!CheckLine(fields, layout, number, guessed))
+        return;
+    const Severity level = guessed || layout.Guessed ? Severity::Warning : Severity::Error;
+    const auto at = [&](Role role) { return fields.Field(layout.FieldOf(role)); };
+    const auto columnOf = [&](Role role) { return fields.Column(layout.FieldOf(role)); };
+
+    if (const auto workNumber = ParseCount(at(Role::WorkNumber))) {
+        if (*workNumber <= record_.LastWorkNumber)
+            Add(number, columnOf(Role::WorkNumber), Severity::Warning, FindingKind::Count,
+                FieldName(layout.Field(layout.FieldOf(Role::WorkNumber))) + ": " + std::to_string(*workNumber)
+                    + " после " + std::to_string(record_.LastWorkNumber) + " — номера периодов идут по возрастанию");
+        record_.LastWorkNumber = *workNumber;
+    }
+    bool formOk = false;
+    const auto start = ParseDate(at(Role::WorkStart), formOk);
+    const auto end = ParseDate(at(Role::WorkEnd), formOk);
+    if (start && end) {
+        if (*start > *end)
+            Add(number, columnOf(Role::WorkStart), level, FindingKind::Period,
+                FieldName(layout.Field(layout.FieldOf(Role::WorkStart))) + ": " + FormatDate(*start)
+                    + " — позже конца периода " + FormatDate(*end));
+        if (record_.PeriodStart != 0 && (*start < record_.PeriodStart || *end > record_.PeriodEnd)) {
+            const Role outside =
+                *start < record_.PeriodStart || *start > record_.PeriodEnd ? Role::WorkStart : Role::WorkEnd;
+            Add(number, columnOf(outside), level, FindingKind::Period,
+                FieldName(layout.Field(layout.FieldOf(outside))) + ": период стажа " + FormatDate(*start) + "–"
+                    + FormatDate(*end) + " выходит за отчётный период записи " + FormatDate(record_.PeriodStart) + "–"
+                    + FormatDate(record_.PeriodEnd));
+        }
+        if (record_.LastWorkEnd != 0 && *start <= record_.LastWorkEnd)
+            Add(number, columnOf(Role::WorkStart), level, FindingKind::Period,
+                FieldName(layout.Field(layout.FieldOf(Role::WorkStart))) + ": " + FormatDate(*start)
+                    + " — период пересекается с предыдущим, который идёт до " + FormatDate(record_.LastWorkEnd));
+        record_.LastWorkEnd = std::max(record_.LastWorkEnd, *end);
+    }
+    record_.SubLines = DeclaredAt(fields, layout, Role::SubLineCount, number);
+    record_.SubLinesSeen = 0;
+    if (record_.SubLines.Value && *record_.SubLines.Value > kMaxSubLines) {
+        Add(number, record_.SubLines.Column, level, FindingKind::FieldForm,
+            FieldName(*record_.SubLines.Field) + ": " + std::to_string(*record_.SubLines.Value) + " — не больше "
+                + std::to_string(kMaxSubLines));
+        record_.SubLines.Value = std::min(*record_.SubLines.Value, kMaxSubLines);
+    }
+}
+
+void PackCheck::SubLine(const SplitLine& fields, long long number)
+{
+    ++record_.SubLinesSeen;
+    CheckLine(fields, BodyLayout(record_.SubVersion, LineKind::WorkSub), number, record_.SubVersion != version_);
+}
+
+void PackCheck::CloseSubLines()
+{
+    if (!record_.SubLines.Value && record_.SubLinesSeen == 0)
+        return;  // the common case, on every line
+    if (record_.SubLines.Value)
+        CompareCount(record_.SubLines, record_.SubLinesSeen, "льготных строк за ней");
+    record_.SubLines = Declared();
+    record_.SubLinesSeen = 0;
+}
+
+void PackCheck::CloseRecord()
+{
+    if (!record_.Open)
+        return;
+    CloseSubLines();
+    record_.Open = false;
+    if (!record_.FieldsOk)
+        return;
+    CompareCount(record_.Earnings, record_.EarningsSeen, "строк НЧСЛ под записью");
+    CompareCount(record_.Work, record_.WorkSeen, "строк стажа под записью");
+    CompareCount(record_.MonthTotals, record_.MonthTotalsSeen, "строк ОБЩС под записью");
+    const bool summary = record_.RecordLayout->Name == record_format::kSummaryKind;
+    const bool hasMonthLines = line_layouts::MayHoldLine(record_.RecordLayout->Name, LineKind::Earnings) || summary;
+    if (!hasMonthLines || !record_.SumsOk)
+        return;
+    const long long monthLines = summary ? record_.MonthTotalsSeen : record_.EarningsSeen;
+    const std::string what = summary ? "сумма по строкам ОБЩС" : "сумма по строкам НЧСЛ записи";
+    for (std::size_t i = 0; i < record_.Amounts.size(); ++i) {
+        const Written& written = record_.Amounts[i];
+        if (monthLines > 0) {
+            CompareSum(written, record_.LineSums[i], what);
+        } else if (written.Kopecks && *written.Kopecks != 0) {
+            Add(written.Line, written.Column, Severity::Warning, FindingKind::Sum,
+                FieldName(*written.Field) + ": " + FormatKopecks(*written.Kopecks) + ", а строк "
+                    + (summary ? "ОБЩС" : "НЧСЛ") + " под записью нет, и суммы не с чем сверить");
+        }
+    }
+}
+
+void PackCheck::FinishPack()
+{
+    CloseRecord();
+    CompareCount(typeCount_, records_, "записей «" + packKind_ + "» в пачке");
+    if (!recordSumsOk_)
+        return;
+    for (std::size_t i = 0; i < packTotals_.size(); ++i)
+        CompareSum(packTotals_[i], recordSums_[i], "сумма по записям пачки");
+}
+
+void PackCheck::End(long long lines)
+{
+    if (stopped_)
+        return;
+    if (!headDone_) {
+        Add(std::max(lines, 1LL), 1, Severity::Error, FindingKind::Head,
+            "в файле " + Lines(lines, lines == 1 ? "строка" : (lines >= 2 && lines <= 4 ? "строки" : "строк"))
+                + ", а заголовок пачки — это 4 строки: ЗГЛВ, РБТД, ПАЧК, ТИПД");
+        return;
+    }
+    FinishPack();
+}
+
+}  // namespace tovrin::record_check

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "record_check/check_report.h"
+#include "record_text/line_layouts.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace tovrin::record_check {
+
+class SplitLine;
+
+// The lines of one pack checked one at a time against their layouts, and the rules that
+// compare lines: counts, sums and periods. Holds a few numbers per open record and the set of
+// insurance numbers seen, nothing else, whatever the size of the file.
+class PackCheck {
+public:
+    explicit PackCheck(CheckReport& report);
+
+    // Line `number` (from 1), code page 866, without its line end.
+    void Line(std::string_view line, long long number);
+    // After the last line: the counts and totals of the pack.
+    void End(long long lines);
+
+private:
+    using Layout = line_layouts::LineLayout;
+    using Role = line_layouts::Role;
+
+    // A number a line declares and the place it stands, to be compared when its lines are done.
+    struct Declared {
+        std::optional<long long> Value;
+        long long Line = 0;
+        int Column = 1;
+        const line_layouts::FieldLayout* Field = nullptr;  // named only in a finding
+    };
+    struct Written {
+        std::optional<std::int64_t> Kopecks;
+        long long Line = 0;
+        int Column = 1;
+        const line_layouts::FieldLayout* Field = nullptr;
+    };
+    struct OpenRecord {
+        bool Open = false;
+        const Layout* RecordLayout = nullptr;
+        bool FieldsOk = false;
+        Declared Earnings, Work, MonthTotals;
+        long long EarningsSeen = 0, WorkSeen = 0, MonthTotalsSeen = 0;
+        std::array<Written, 2> Amounts;
+        std::array<std::int64_t, 2> LineSums{};
+        bool SumsOk = true;
+        unsigned MonthsSeen = 0;
+        int LastMonth = 0;
+        int PeriodStart = 0, PeriodEnd = 0;  // YYYYMMDD; 0 when unknown
+        int FirstMonth = 1, LastPeriodMonth = 12;
+        long long LastWorkNumber = 0;
+        int LastWorkEnd = 0;
+        Declared SubLines;
+        long long SubLinesSeen = 0;
+        line_layouts::Version SubVersion = line_layouts::Version::V0400;
+    };
+
+    void Head(const SplitLine& fields, std::string_view line, long long number);
+    void HeadEnd();
+    void Body(const SplitLine& fields, std::string_view line, long long number);
+    void StartRecord(const SplitLine& fields, long long number);
+    void EarningsLine(const SplitLine& fields, long long number);
+    void WorkLine(const SplitLine& fields, long long number);
+    void SubLine(const SplitLine& fields, long long number);
+    void MonthTotalLine(const SplitLine& fields, long long number);
+    void CloseSubLines();
+    void CloseRecord();
+    void FinishPack();
+
+    // Checks the field count and every field's form; false when the count is wrong (the
+    // fields then cannot be told apart).
+    bool CheckLine(const SplitLine& fields, const Layout& layout, long long number, bool guessed = false);
+    void CheckControlNumbers(const SplitLine& fields, const Layout& layout, long long number, bool guessed);
+    void Month(const SplitLine& fields, const Layout& layout, long long number, bool individual);
+
+    void Add(long long line, int column, Severity level, FindingKind kind, std::string text);
+    // written against sum: exact is clean, within a rouble a warning, more an error.
+    void CompareSum(const Written& written, std::int64_t sum, const std::string& what);
+    void CompareCount(const Declared& declared, long long seen, const std::string& what);
+    Declared DeclaredAt(const SplitLine& fields, const Layout& layout, Role role, long long number) const;
+    Written WrittenAt(const SplitLine& fields, const Layout& layout, Role role, long long number) const;
+
+    CheckReport& report_;
+    // Field 1 of the kinds, as the file holds them: compared on every line.
+    std::string headerKind_, individualKind_;
+    std::vector<std::string> recordKinds_;
+    const Layout* earningsLayout_ = nullptr;
+    const Layout* workLayout_ = nullptr;
+    const Layout* monthTotalLayout_ = nullptr;
+    bool stopped_ = false;  // the head is broken or a second pack began: lines are not checked further
+    bool headDone_ = false;
+    line_layouts::Version version_ = line_layouts::Version::V0400;
+    const Layout* recordLayout_ = nullptr;
+    std::string packKind_;  // UTF-8
+    bool individualPack_ = false;
+    std::array<Written, 5> packTotals_;        // ПАЧК fields 15 to 19 (04.00)
+    Declared packCode_, packYear_, dataYear_;  // ПАЧК fields 13, 14 and 7
+    long long packLine_ = 0;
+    Declared typeCount_;
+    long long records_ = 0;
+    std::array<std::int64_t, 5> recordSums_{};
+    bool recordSumsOk_ = true;
+    std::unordered_set<std::uint64_t> insured_;
+    OpenRecord record_;
+};
+
+}  // namespace tovrin::record_check
