@@ -9,6 +9,7 @@
 #include "conversion/shared_messages.h"
 #include "files/program_folder_files.h"
 #include "preview/show_inventory_report.h"
+#include "results/message_form.h"
 #include "settings/path_setting.h"
 #include "widgets/elided_lines.h"
 #include "widgets/message_boxes.h"
@@ -275,7 +276,7 @@ void TCFormatForm::Finish(bool& closeWhenDone)
             });
     }
     {
-        TMessageForm result(job_, this, services_.openUrl);
+        TMessageForm result(job_, this);
         result.SetMessage(QStringLiteral("\rФайл ") + Text(job_.TargetPath()) + QStringLiteral(" записан."));
         result.exec();
     }
