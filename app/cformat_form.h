@@ -53,6 +53,8 @@ private:
     void Forward(bool& closeWhenDone);
     void Finish(bool& closeWhenDone);
     bool CheckTarget();
+    // «Сохранить список» in the warning box: true when the list was saved.
+    bool SaveWarningList(QWidget* box);
     void OfferReport();
 
     WizardStep Step() const;

@@ -4,41 +4,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTranslator>
 
 namespace tovrin::ui {
 
 namespace {
 
 const QString kApplicationTitle = QStringLiteral("Перевод ИС");
-
-// Qt ships the details button of a message box with English texts only; this gives it
-// Russian ones. One instance lives as a child of the application object.
-class DetailsButtonTexts : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        if (qstrcmp(context, "QMessageBox") != 0)
-            return {};
-        if (qstrcmp(sourceText, "Show Details...") == 0)
-            return QStringLiteral("Подробнее...");
-        if (qstrcmp(sourceText, "Hide Details...") == 0)
-            return QStringLiteral("Скрыть подробности");
-        return {};
-    }
-};
-
-void InstallDetailsButtonTexts()
-{
-    const QString name = QStringLiteral("tovrin-details-button-texts");
-    if (!qApp || qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
-        return;
-    auto* texts = new DetailsButtonTexts(qApp);
-    texts->setObjectName(name);
-    qApp->installTranslator(texts);
-}
 
 // The program's texts use CR as their line break.
 QString Lines(const QString& text)
@@ -98,25 +69,6 @@ bool AskConfirmation(QWidget* parent, const QString& text)
 void ShowError(QWidget* parent, const QString& text, const QString& reason)
 {
     Run(parent, QMessageBox::Critical, QStringLiteral("Ошибка"), text, false, reason);
-}
-
-bool ShowWarningList(QWidget* parent, const QString& text, const QString& list, const QString& saveButton)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), Lines(text), QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* save = box.addButton(saveButton, QMessageBox::ActionRole);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    InstallDetailsButtonTexts();
-    box.setDetailedText(Lines(list));
-    // The list is what the box is about: open, not behind a button.
-    for (QAbstractButton* button : box.buttons()) {
-        if (button != save && box.buttonRole(button) == QMessageBox::ActionRole)
-            button->click();
-    }
-    box.exec();
-    return box.clickedButton() == save;
 }
 
 QString WithFullStop(const QString& text)
