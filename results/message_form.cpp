@@ -73,6 +73,8 @@ TMessageForm::TMessageForm(const ConversionJob& job, QWidget* parent) : Designed
     layout->addWidget(panel);
 
     resize(kClientSize);
+    // The buttons stand at fixed places: a smaller dialog would hide them.
+    setMinimumSize(kClientSize);
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
 

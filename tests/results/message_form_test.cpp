@@ -453,6 +453,21 @@ TEST_F(MessageFormTest, ACheckerScriptWithABrokenFirstLineIsToldWithThatLine)
     }
 }
 
+// The dialog can be made larger, never so small that its buttons vanish.
+TEST_F(MessageFormTest, CannotBeShrunkUntilItsButtonsVanish)
+{
+    form->show();
+    form->resize(60, 20);
+    QApplication::processEvents();
+    for (const char* button : {"BSee", "BCheck", "BExit"}) {
+        const auto* shown = form->findChild<QPushButton*>(QLatin1String(button));
+        EXPECT_TRUE(form->rect().contains(QRect(shown->mapTo(form.get(), QPoint(0, 0)), shown->size()))) << button;
+    }
+    form->resize(500, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize(500, 200));
+}
+
 TEST_F(MessageFormTest, ExitAndTheCloseBoxCloseItWhileEscDoesNothing)
 {
     form->show();
