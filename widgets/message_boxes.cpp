@@ -2,8 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tovrin::ui {
 
@@ -20,6 +26,26 @@ QString Lines(const QString& text)
     return shown;
 }
 
+// A box's labels wrap long lines, and would break a path at any "/" or "-" in it: each label
+// is made wide enough for its widest unbroken word (a path without blanks), as far as the
+// screen allows, so that lines break only at blanks.
+void KeepWordsWhole(QMessageBox& box)
+{
+    const QScreen* screen = box.screen();
+    const int widest = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 - 100 : 900;
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        auto* label = box.findChild<QLabel*>(QLatin1String(name));
+        if (label == nullptr)
+            continue;
+        int needed = 0;
+        const QFontMetrics metrics(label->font());
+        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            needed = std::max(needed, metrics.horizontalAdvance(word) + 2 * metrics.averageCharWidth());
+        if (needed > label->minimumWidth())
+            label->setMinimumWidth(std::min(needed, widest));
+    }
+}
+
 int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text, bool yesNo,
         const QString& reason = {})
 {
@@ -27,6 +53,7 @@ int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const Q
     box.setTextFormat(Qt::PlainText);
     if (!reason.isEmpty())
         box.setInformativeText(Lines(reason));
+    KeepWordsWhole(box);
     if (yesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);

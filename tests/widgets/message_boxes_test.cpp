@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace tovrin {
@@ -123,6 +124,34 @@ TEST(PlainMessageReason, IsShownUnderTheTextWithoutADetailsButton)
     EXPECT_TRUE(answers.Seen()[0].details.isEmpty());
     EXPECT_EQ(answers.Seen()[0].buttons, QStringList{QStringLiteral("OK")});
     EXPECT_TRUE(reasonVisible);
+}
+
+// A path is never broken at its "/" or "-": the box is made wide enough for it, in the text
+// and in the reason alike.
+TEST(MessageBoxPaths, AreKeptOnOneLine)
+{
+    test::EnsureApplication();
+    const QString path = QStringLiteral("/home/accountant/pension-fund-2001/second-quarter/Отчеты-за-квартал/pfr00.01");
+    const QString reason = QStringLiteral("Нет доступа к ") + path + QStringLiteral(" .");
+    struct Width {
+        int label = 0;
+        int needed = 0;
+    };
+    Width text, why;
+    ModalAnswerer answers;
+    answers.Then([&](QWidget* box) {
+        for (auto [name, width] :
+             {std::pair{"qt_msgbox_label", &text}, std::pair{"qt_msgbox_informativelabel", &why}}) {
+            const auto* label = box->findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(label, nullptr) << name;
+            width->label = label->contentsRect().width();
+            width->needed = label->fontMetrics().horizontalAdvance(path);
+        }
+        Press(QStringLiteral("OK"))(box);
+    });
+    ui::ShowError(nullptr, QStringLiteral("Не удалось записать файл\r") + path, reason);
+    EXPECT_GE(text.label, text.needed);
+    EXPECT_GE(why.label, why.needed);
 }
 
 // A long list is open in a scrollable area from the start, with no button to hide it; the
