@@ -11,8 +11,9 @@ namespace tovrin {
 
 namespace {
 
-const char kNeedsSession[] = "tovrin: мастеру нужен графический сеанс (%s). Запустите его с рабочего стола\n"
-                             "или переводите файлы из командной строки: tovrin-convert --help.\n";
+const char kNeedsSession[] = "tovrin: нужен графический сеанс: %s.\n"
+                             "Запустите его с рабочего стола или переводите файлы из командной\n"
+                             "строки: tovrin-convert --help.\n";
 
 bool IsSet(const char* name)
 {
@@ -28,7 +29,7 @@ void ExplainFatal(QtMsgType type, const QMessageLogContext& context, const QStri
             std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, text)));
         return;
     }
-    std::fprintf(stderr, kNeedsSession, "не удалось подключиться к дисплею или загрузить модуль платформы Qt");
+    std::fprintf(stderr, kNeedsSession, "не удалось подключиться к дисплею\nили загрузить модуль платформы Qt");
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -39,7 +40,7 @@ bool GraphicalSessionAvailable()
 {
     if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
         return true;
-    std::fprintf(stderr, kNeedsSession, "переменные DISPLAY и WAYLAND_DISPLAY не заданы");
+    std::fprintf(stderr, kNeedsSession, "не задан ни DISPLAY, ни WAYLAND_DISPLAY");
     return false;
 }
 
