@@ -3,7 +3,15 @@
 #include "adv61/inventory_report.h"
 #include "report/pdf_output.h"
 
+#include <filesystem>
+
 namespace tovrin {
+
+std::string InventoryPdfTitle(const std::string& convertedFile)
+{
+    const std::string name = std::filesystem::path(convertedFile).filename().string();
+    return name.empty() ? "Опись АДВ-6-1" : "Опись АДВ-6-1: " + name;
+}
 
 std::vector<std::string> WriteInventoryPdf(const std::string& programDir, const std::string& convertedFile,
                                            const std::string& pdfPath, bool overwrite)
@@ -13,7 +21,7 @@ std::vector<std::string> WriteInventoryPdf(const std::string& programDir, const 
     VariableStore variables;
     std::vector<ReportWarning> warnings;
     const PreparedReport prepared = BuildInventory(programDir, convertedFile, variables, warnings);
-    WritePdf(prepared, pdfPath, overwrite ? Existing::Replace : Existing::Keep);
+    WritePdf(prepared, pdfPath, overwrite ? Existing::Replace : Existing::Keep, InventoryPdfTitle(convertedFile));
     std::vector<std::string> texts;
     texts.reserve(warnings.size());
     for (const ReportWarning& warning : warnings)

@@ -7,11 +7,16 @@
 #include "conversion/inventory_offer.h"
 #include "conversion/recognize_source.h"
 #include "conversion/shared_messages.h"
+#include "files/io_error.h"
+#include "files/output_file.h"
 #include "files/program_folder_files.h"
+#include "files/system_calls.h"
 #include "preview/show_inventory_report.h"
+#include "results/message_form.h"
 #include "settings/path_setting.h"
 #include "widgets/elided_lines.h"
 #include "widgets/message_boxes.h"
+#include "widgets/warning_list_box.h"
 #include "widgets/without_default_button.h"
 
 #include "conversion/warning_report.h"
@@ -25,6 +30,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
+
+#include <cerrno>
 
 namespace tovrin {
 
@@ -276,24 +283,51 @@ void TCFormatForm::Finish(bool& closeWhenDone)
         ui::ShowPlainMessage(this, QString::fromUtf8(kConversionFailedText), Text(job_.FailureReason));
         return;
     }
-    if (job_.WarningCount > 0) {
-        if (ui::ShowWarningList(this, WarningsText(job_), Text(WarningListText(job_)),
-                                QStringLiteral("Сохранить список")))
-            ui::RunGuarded(this, [this] {
-                SaveWarningReport(job_);
-                ui::ShowPlainMessage(this,
-                                     QStringLiteral("Список предупреждений сохранён в файл ")
-                                         + Text(WarningReportPath(job_)) + QStringLiteral("."));
-            });
-    }
+    if (job_.WarningCount > 0)
+        ui::ShowWarningList(this, WarningsText(job_), Text(WarningListText(job_)), QStringLiteral("Сохранить список"),
+                            [this](QWidget* box) { return SaveWarningList(box); });
     {
-        TMessageForm result(job_, this, services_.openUrl);
+        TMessageForm result(job_, this);
         result.SetMessage(QStringLiteral("\rФайл ") + Text(job_.TargetPath()) + QStringLiteral(" записан."));
         result.exec();
     }
     // Nothing after a successful conversion keeps the window open.
     closeWhenDone = true;
     OfferReport();
+}
+
+bool TCFormatForm::SaveWarningList(QWidget* box)
+{
+    bool saved = false;
+    ui::RunGuarded(box, [&] {
+        const std::string path = WarningReportPath(job_);
+        const QFileInfo existing(Text(path));
+        // Asked as for the target; a file that appears after the question is kept.
+        const bool replace = existing.exists() || existing.isSymLink();
+        if (replace
+            && !ui::AskWarningYesNo(
+                box, QStringLiteral("Файл ") + Text(path) + QStringLiteral(" существует. Перезаписать?")))
+            return;
+        const std::string text = WarningReportText(job_);
+        try {
+            OutputFile file(path, true, RealSystemCalls(), replace ? Existing::Replace : Existing::Keep);
+            file.Write(text.data(), text.size());
+            file.Commit();
+        } catch (const IoError& error) {
+            const QFileInfo appeared(Text(path));
+            if (replace || error.code() != EEXIST || !(appeared.exists() || appeared.isSymLink()))
+                throw;
+            ui::ShowError(box, QStringLiteral("Список предупреждений не сохранён."),
+                          QStringLiteral("Файл ") + Text(path)
+                              + QStringLiteral(" появился, пока список записывался, и оставлен как есть. Нажмите "
+                                               "«Сохранить список» ещё раз."));
+            return;
+        }
+        ui::ShowPlainMessage(
+            box, QStringLiteral("Список предупреждений сохранён в файл ") + Text(path) + QStringLiteral("."));
+        saved = true;
+    });
+    return saved;
 }
 
 bool TCFormatForm::CheckTarget()

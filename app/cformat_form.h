@@ -55,6 +55,8 @@ private:
     bool CheckTarget();
     bool TargetExists() const;
     bool AskOverwrite();  // true (and the job may overwrite) after "Да"
+    // «Сохранить список» in the warning box: true when the list was saved.
+    bool SaveWarningList(QWidget* box);
     void OfferReport();
 
     WizardStep Step() const;

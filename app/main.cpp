@@ -1,6 +1,8 @@
 #include "app/application_identity.h"
 #include "app/cformat_form.h"
+#include "app/graphical_session.h"
 #include "app/russian_language.h"
+#include "app/wizard_command_line.h"
 #include "conversion/conversion_job.h"
 #include "settings/program_folder.h"
 #include "widgets/message_boxes.h"
@@ -9,21 +11,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 
 namespace {
-
-const char kHelp[] = "Использование: tovrin [--help | --version]\n"
-                     "\n"
-                     "Мастер перевода индивидуальных сведений ПФР из форматов 2000 и 2001 гг.\n"
-                     "в формат 04.00 и печати описи АДВ-6-1. Работает с файлами папки программы\n"
-                     "Велта (VELTA.INI, TABL/FIRMA.DBF, TMP/): это папка, в которой лежит tovrin,\n"
-                     "или папка, которую называет переменная окружения TOVRIN_PROGRAM_DIR (её\n"
-                     "задают файлы запуска, которые пишет tovrin-install-into ПАПКА).\n"
-                     "Перевод из командной строки: tovrin-convert --help.\n";
-
-// Output that cannot be written (a full disk, /dev/full) is a failure.
-int Printed(const char* text) { return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1; }
 
 // Started from the package's own folder (from PATH), the wizard has no Велта folder to work in:
 // it says what to do instead of failing later on a folder it cannot write.
@@ -47,12 +37,13 @@ bool ProgramFolderServes(const std::string& folder)
 
 int main(int argc, char* argv[])
 {
-    // The two arguments answered, before any display is needed; the wizard reads no others.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
-        return Printed("tovrin " TOVRIN_VERSION "\n");
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
-        return Printed(kHelp);
-    QApplication application(argc, argv);
+    // Help, version and usage errors are answered before any display is needed.
+    if (const auto answered = tovrin::AnswerCommandLine(argc, argv, stdout, stderr))
+        return *answered;
+    if (!tovrin::GraphicalSessionAvailable())
+        return 1;
+    std::optional<QApplication> application;
+    tovrin::WithoutDisplayExplained([&] { application.emplace(argc, argv); });
     // Qt's own dialogs (the file and folder choosers) speak the program's language.
     tovrin::SpeakRussian();
     tovrin::SetApplicationIdentity();

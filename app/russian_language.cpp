@@ -7,6 +7,28 @@
 
 namespace tovrin {
 
+namespace {
+
+// Texts of Qt's file dialogs that Qt's Russian translation lacks: the kind of a folder and of
+// a drive in the dialog's type column.
+class MissingQtTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        if (qstrcmp(sourceText, "Folder") == 0)
+            return QStringLiteral("Папка");
+        if (qstrcmp(sourceText, "Drive") == 0)
+            return QStringLiteral("Диск");
+        return {};
+    }
+};
+
+}  // namespace
+
 bool SpeakRussian()
 {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
@@ -14,6 +36,8 @@ bool SpeakRussian()
     const QString name = QStringLiteral("tovrin-qt-russian");
     if (QCoreApplication::instance()->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
         return true;
+    // Asked after Qt's own translation, which is installed later.
+    QCoreApplication::installTranslator(new MissingQtTexts(QCoreApplication::instance()));
     auto* texts = new QTranslator(QCoreApplication::instance());
     texts->setObjectName(name);
     if (!texts->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -2,7 +2,6 @@
 
 #include "app/file_chooser.h"
 #include "app/folder_chooser.h"
-#include "results/message_form.h"
 
 #include <functional>
 
@@ -17,7 +16,6 @@ struct ConversionJob;
 struct WizardServices {
     FileChooser::Dialog chooseFile;
     FolderChooser::Dialog chooseFolder;
-    TMessageForm::UrlOpener openUrl;
     std::function<void(ConversionJob& job, QWidget* parent)> showInventoryReport;
 };
 

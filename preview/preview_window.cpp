@@ -78,6 +78,7 @@ PreviewWindow::PreviewWindow(PreparedReport report, PreviewSettings& settings, Q
     layout->addWidget(bevel);
     layout->addWidget(BuildToolbar());
     layout->addLayout(BuildPageArea(), 1);
+    layout->addWidget(BuildWarningNote());
     layout->addLayout(BuildStatusStrip());
 
     connect(verticalBar_, &QScrollBar::valueChanged, this, &PreviewWindow::OnVerticalScroll);
@@ -131,27 +132,35 @@ QLayout* PreviewWindow::BuildPageArea()
     return row;
 }
 
-// The page label, the build's warnings (shown only when there are some) and the horizontal
-// scroll bar.
+// The build's warnings, each whole on lines of its own across the window, above the status
+// strip; shown only when there are some.
+QLabel* PreviewWindow::BuildWarningNote()
+{
+    warningLabel_ = new QLabel;
+    warningLabel_->setObjectName(QStringLiteral("WarningLabel"));
+    warningLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    warningLabel_->setTextFormat(Qt::PlainText);
+    warningLabel_->setWordWrap(true);
+    warningLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    warningLabel_->setFocusPolicy(Qt::NoFocus);
+    QPalette red = warningLabel_->palette();
+    red.setColor(QPalette::WindowText, Qt::darkRed);
+    warningLabel_->setPalette(red);
+    warningLabel_->hide();
+    return warningLabel_;
+}
+
+// The page label and the horizontal scroll bar.
 QLayout* PreviewWindow::BuildStatusStrip()
 {
     pageLabel_ = new QLabel;
     pageLabel_->setObjectName(QStringLiteral("PageLabel"));
     pageLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pageLabel_->setFixedWidth(77);
-    warningLabel_ = new QLabel;
-    warningLabel_->setObjectName(QStringLiteral("WarningLabel"));
-    warningLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    warningLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    QPalette red = warningLabel_->palette();
-    red.setColor(QPalette::WindowText, Qt::darkRed);
-    warningLabel_->setPalette(red);
-    warningLabel_->hide();
     horizontalBar_ = NewScrollBar(Qt::Horizontal, "HScrollBar");
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(pageLabel_);
-    row->addWidget(warningLabel_, 1);
     row->addWidget(horizontalBar_, 1);
     return row;
 }
@@ -161,8 +170,7 @@ void PreviewWindow::ShowWarnings(const std::vector<ReportWarning>& warnings)
     QStringList texts;
     for (const ReportWarning& warning : warnings)
         texts << QStringLiteral("Предупреждение: ") + warning.Text();
-    // The strip holds one line; the whole list is in the tooltip.
-    warningLabel_->setText(texts.join(QStringLiteral("; ")));
+    warningLabel_->setText(texts.join(QLatin1Char('\n')));
     warningLabel_->setToolTip(texts.join(QLatin1Char('\n')));
     warningLabel_->setVisible(!texts.isEmpty());
 }

@@ -54,6 +54,7 @@ protected:
 private:
     QWidget* BuildToolbar();
     QLayout* BuildPageArea();
+    QLabel* BuildWarningNote();
     QLayout* BuildStatusStrip();
     void BindKeys();
     void Relayout();

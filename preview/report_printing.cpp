@@ -1,5 +1,6 @@
 #include "preview/report_printing.h"
 
+#include "adv61/write_inventory_pdf.h"
 #include "report/page_painter.h"
 #include "report/pdf_output.h"
 #include "report/report_error.h"
@@ -93,7 +94,7 @@ bool SavePdfInsteadOfPrinting(QWidget* parent, const PreparedReport& report, con
     // Not every dialog adds the default suffix; a PDF without it is not opened as one.
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".pdf");
-    WritePdf(report, chosen.toStdString());
+    WritePdf(report, chosen.toStdString(), Existing::Replace, InventoryPdfTitle(documentPath.toStdString()));
     ui::ShowPlainMessage(parent, QStringLiteral("Опись сохранена в файл\r") + chosen + QStringLiteral("."));
     return true;
 }

@@ -23,13 +23,14 @@ QPageSize SheetSize(const QSizeF& units)
 }
 
 // Through the safe writer; throws IoError and ReportError.
-void WritePages(const PreparedReport& report, const std::string& path, Existing existing)
+void WritePages(const PreparedReport& report, const std::string& path, Existing existing, const std::string& title)
 {
     OutputDevice file(path, existing);
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("Tovrin"));
+        writer.setTitle(QString::fromStdString(title));
         QPainter painter;
         for (std::size_t i = 0; i < report.pages.size(); ++i) {
             const PreparedPage& page = report.pages[i];
@@ -46,12 +47,12 @@ void WritePages(const PreparedReport& report, const std::string& path, Existing 
 
 }  // namespace
 
-void WritePdf(const PreparedReport& report, const std::string& path, Existing existing)
+void WritePdf(const PreparedReport& report, const std::string& path, Existing existing, const std::string& title)
 {
     if (report.pages.empty())
         throw ReportError("Отчет без страниц не записан в файл " + path);
     try {
-        WritePages(report, path, existing);
+        WritePages(report, path, existing, title);
     } catch (const IoError& error) {
         throw ReportError("Не удалось записать файл " + path + ": " + error.what());
     }

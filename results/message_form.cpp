@@ -6,13 +6,13 @@
 #include "files/program_folder_files.h"
 #include "results/check_window.h"
 #include "settings/path_setting.h"
+#include "widgets/desktop_viewer.h"
 #include "widgets/elided_lines.h"
 #include "widgets/message_boxes.h"
 #include "widgets/run_and_wait.h"
 #include "widgets/text_viewer.h"
 #include "widgets/without_default_button.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -45,9 +45,7 @@ QPushButton* AddButton(QWidget* panel, const char* name, const QString& text, in
 
 }  // namespace
 
-TMessageForm::TMessageForm(const ConversionJob& job, QWidget* parent, UrlOpener openUrl)
-    : DesignedDialog(parent), job_(job),
-      openUrl_(openUrl ? std::move(openUrl) : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }))
+TMessageForm::TMessageForm(const ConversionJob& job, QWidget* parent) : DesignedDialog(parent), job_(job)
 {
     setObjectName(QStringLiteral("MessageForm"));
     setWindowTitle(QStringLiteral("Перевод произведен успешно."));
@@ -76,6 +74,8 @@ TMessageForm::TMessageForm(const ConversionJob& job, QWidget* parent, UrlOpener 
     layout->addWidget(panel);
 
     resize(kClientSize);
+    // The buttons stand at fixed places: a smaller dialog would hide them.
+    setMinimumSize(kClientSize);
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
 
@@ -108,16 +108,29 @@ void TMessageForm::resizeEvent(QResizeEvent* event)
 void TMessageForm::BSeeClick()
 {
     ui::RunGuarded(this, [this] {
-        const std::string copyPath = ViewingCopyPath(job_.ProgramDir);
-        WriteViewCopy(job_.TargetPath(), copyPath);
-        if (openUrl_(QUrl::fromLocalFile(Text(copyPath))))
-            return;
+        const QString copyPath = Text(ViewingCopyPath(job_.ProgramDir));
+        WriteViewCopy(job_.TargetPath(), copyPath.toStdString());
+        auto* launch = new ui::DesktopViewerLaunch(this);
+        connect(launch, &ui::DesktopViewerLaunch::Ended, this, [this, copyPath](bool opened) {
+            if (!opened)
+                ShowInOwnViewer(copyPath);
+        });
+        if (!launch->Start(copyPath)) {
+            delete launch;
+            ShowInOwnViewer(copyPath);
+        }
+    });
+}
+
+void TMessageForm::ShowInOwnViewer(const QString& copyPath)
+{
+    ui::RunGuarded(this, [&] {
         // The path on a line of its own: a message box would otherwise break it anywhere.
         ui::ShowWarning(this,
-                        QStringLiteral("Не удалось открыть файл\r") + Text(copyPath)
+                        QStringLiteral("Не удалось открыть файл\r") + copyPath
                             + QStringLiteral("\rпрограммой просмотра рабочего стола. Файл будет показан в "
                                              "окне просмотра программы."));
-        ui::ShowTextFile(this, Text(copyPath));
+        ui::ShowTextFile(this, copyPath);
     });
 }
 

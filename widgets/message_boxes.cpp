@@ -2,43 +2,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTranslator>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tovrin::ui {
 
 namespace {
 
 const QString kApplicationTitle = QStringLiteral("Перевод ИС");
-
-// Qt ships the details button of a message box with English texts only; this gives it
-// Russian ones. One instance lives as a child of the application object.
-class DetailsButtonTexts : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        if (qstrcmp(context, "QMessageBox") != 0)
-            return {};
-        if (qstrcmp(sourceText, "Show Details...") == 0)
-            return QStringLiteral("Подробнее...");
-        if (qstrcmp(sourceText, "Hide Details...") == 0)
-            return QStringLiteral("Скрыть подробности");
-        return {};
-    }
-};
-
-void InstallDetailsButtonTexts()
-{
-    const QString name = QStringLiteral("tovrin-details-button-texts");
-    if (!qApp || qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
-        return;
-    auto* texts = new DetailsButtonTexts(qApp);
-    texts->setObjectName(name);
-    qApp->installTranslator(texts);
-}
 
 // The program's texts use CR as their line break.
 QString Lines(const QString& text)
@@ -57,6 +34,26 @@ QString Sentence(const QString& reason)
     return reason + QLatin1Char('.');
 }
 
+// A box's labels wrap long lines, and would break a path at any "/" or "-" in it: each label
+// is made wide enough for its widest unbroken word (a path without blanks), as far as the
+// screen allows, so that lines break only at blanks.
+void KeepWordsWhole(QMessageBox& box)
+{
+    const QScreen* screen = box.screen();
+    const int widest = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 - 100 : 900;
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        auto* label = box.findChild<QLabel*>(QLatin1String(name));
+        if (label == nullptr)
+            continue;
+        int needed = 0;
+        const QFontMetrics metrics(label->font());
+        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            needed = std::max(needed, metrics.horizontalAdvance(word) + 2 * metrics.averageCharWidth());
+        if (needed > label->minimumWidth())
+            label->setMinimumWidth(std::min(needed, widest));
+    }
+}
+
 int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text, bool yesNo,
         const QString& reason = {})
 {
@@ -66,19 +63,23 @@ int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const Q
     // shown on their own they end as a sentence does.
     if (!reason.isEmpty())
         box.setInformativeText(Lines(Sentence(reason)));
-    if (yesNo) {
-        QPushButton* yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(no);
-        box.exec();
-        return box.clickedButton() == yes ? QMessageBox::Yes : QMessageBox::No;
-    }
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+}
+
+box.setInformativeText(Lines(reason));
+KeepWordsWhole(box);
+if (yesNo) {
+    QPushButton* yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
     box.exec();
-    return QMessageBox::Ok;
+    return box.clickedButton() == yes ? QMessageBox::Yes : QMessageBox::No;
+}
+QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+box.setDefaultButton(ok);
+box.setEscapeButton(ok);
+box.exec();
+return QMessageBox::Ok;
 }
 
 }  // namespace
@@ -108,25 +109,6 @@ bool AskConfirmation(QWidget* parent, const QString& text)
 void ShowError(QWidget* parent, const QString& text, const QString& reason)
 {
     Run(parent, QMessageBox::Critical, QStringLiteral("Ошибка"), text, false, reason);
-}
-
-bool ShowWarningList(QWidget* parent, const QString& text, const QString& list, const QString& saveButton)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), Lines(text), QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* save = box.addButton(saveButton, QMessageBox::ActionRole);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    InstallDetailsButtonTexts();
-    box.setDetailedText(Lines(list));
-    // The list is what the box is about: open, not behind a button.
-    for (QAbstractButton* button : box.buttons()) {
-        if (button != save && box.buttonRole(button) == QMessageBox::ActionRole)
-            button->click();
-    }
-    box.exec();
-    return box.clickedButton() == save;
 }
 
 QString WithFullStop(const QString& text)

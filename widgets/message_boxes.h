@@ -21,10 +21,6 @@ bool AskWarningYesNo(QWidget* parent, const QString& text);  // "Предупр�
 bool AskConfirmation(QWidget* parent, const QString& text);  // "Подтверждение", question icon, &Да/&Нет
 void ShowError(QWidget* parent, const QString& text, const QString& reason = {});  // "Ошибка", error icon, OK
 
-// A warning box with a long list: `text` on top, and under it `list` in a scrollable text area,
-// open from the start. Buttons `saveButton` and OK; true when the list is to be saved.
-bool ShowWarningList(QWidget* parent, const QString& text, const QString& list, const QString& saveButton);
-
 // The general error report: error icon, caption "Перевод ИС", the error's text with a full
 // stop added when its last character sorts after the full stop.
 void ShowGeneralError(QWidget* parent, const QString& text);

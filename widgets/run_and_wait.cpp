@@ -3,12 +3,47 @@
 #include "widgets/message_boxes.h"
 #include "widgets/queued_input.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
 namespace tovrin {
 
 namespace {
+
+// A script whose first line "#!INTERPRETER" names a program that does not exist: why, with
+// that line shown so that a stray carriage return (a script saved on Windows) can be seen.
+QString MissingInterpreter(const QString& script)
+{
+    QFile file(script);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray firstLine = file.readLine(256);
+    if (!firstLine.startsWith("#!"))
+        return {};
+    if (firstLine.endsWith('\n'))
+        firstLine.chop(1);
+    // The kernel takes the name after blanks and tabs and ends it at the next one: a carriage
+    // return stays part of the name.
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    qsizetype start = 2;
+    while (start < firstLine.size() && blank(firstLine[start]))
+        ++start;
+    qsizetype end = start;
+    while (end < firstLine.size() && !blank(firstLine[end]))
+        ++end;
+    const QByteArray interpreter = firstLine.mid(start, end - start);
+    if (interpreter.isEmpty() || QFileInfo(QFile::decodeName(interpreter)).isFile())
+        return {};
+    auto visible = [](QByteArray text) { return QString::fromUtf8(text.replace('\r', "[CR]")); };
+    QString why = QStringLiteral("первая строка файла «") + visible(firstLine) + QStringLiteral("» называет программу ")
+        + visible(interpreter) + QStringLiteral(", а такой программы нет");
+    if (interpreter.endsWith('\r'))
+        why += QStringLiteral(" ([CR] - конец строки Windows; сохраните файл с концами строк Unix, например "
+                              "командой sed -i 's/\\r$//' '")
+            + script + QStringLiteral("')");
+    return why;
+}
 
 // Why `process` could not be started, in the user's words where the cause is plain.
 QString WhyNotStarted(const QProcess& process)
@@ -23,6 +58,8 @@ QString WhyNotStarted(const QProcess& process)
         why = QStringLiteral("у файла нет права на запуск (chmod +x)");
     else if (!QFileInfo(process.workingDirectory()).isDir())
         why = QStringLiteral("нет папки ") + process.workingDirectory();
+    else if (const QString interpreter = MissingInterpreter(program.absoluteFilePath()); !interpreter.isEmpty())
+        why = interpreter;
     else
         why = process.errorString();
     return QStringLiteral("Программа ") + process.program() + QStringLiteral(" не запускается: ") + why

@@ -4,7 +4,11 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QListView>
 #include <QLocale>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace tovrin::ui {
 
@@ -58,6 +62,17 @@ void ShowRussianFileDetails(QFileDialog& dialog)
 {
     // Qt takes the model only for its own dialog; a desktop's dialog speaks for itself.
     dialog.setProxyModel(new RussianFileDetails(&dialog));
+    // Qt's side bar is sized for English names and would cut «Компьютер» short.
+    if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+        int widest = 0;
+        const QFontMetrics metrics(places->font());
+        for (int row = 0; row < places->model()->rowCount(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(places->model()->index(row, 0).data().toString()));
+        const int icon = places->iconSize().isValid() ? places->iconSize().width()
+                                                      : places->style()->pixelMetric(QStyle::PM_SmallIconSize);
+        const int frame = places->frameWidth() * 2 + places->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        places->setMinimumWidth(widest + icon + 4 * metrics.averageCharWidth() + frame);
+    }
 }
 
 }  // namespace tovrin::ui

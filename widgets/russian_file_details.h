@@ -21,7 +21,8 @@ public:
 // A size in bytes as the file dialog shows it, in Russian.
 QString RussianFileSize(qint64 bytes);
 
-// Makes a (non-native) file dialog show its sizes and dates in Russian.
+// Makes a (non-native) file dialog show its sizes and dates in Russian, and widens its side bar
+// to its places' Russian names.
 void ShowRussianFileDetails(QFileDialog& dialog);
 
 }  // namespace tovrin::ui

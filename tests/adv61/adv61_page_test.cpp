@@ -179,6 +179,9 @@ TEST(Adv61PageTest, PdfHoldsTheFilledTextsInTheirObjects)
     InventoryFolder folder;
     const std::string pdf = folder.Path("form.pdf");
     EXPECT_TRUE(WriteInventoryPdf(folder.job.ProgramDir, folder.job.TargetPath(), pdf).empty());
+    // Viewers show the document's title, not an empty one.
+    EXPECT_TRUE(
+        test::PdfHasTitle(pdf, QStringLiteral("Опись АДВ-6-1: ") + QString::fromStdString(folder.job.TargetName)));
     const std::vector<PdfWord> words = PdfWords(QString::fromStdString(pdf));
     ASSERT_FALSE(words.empty());
 

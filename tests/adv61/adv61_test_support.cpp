@@ -5,6 +5,8 @@
 #include "report/report_builder.h"
 #include "report/text_measurer.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace tovrin::test {
@@ -68,6 +70,22 @@ std::string ConvertedFile(const std::map<int, std::string>& fields, const std::s
             line3 += it->second;
     }
     return "line 1\r\nline 2\r\n" + line3 + "\r\n\"x\",\"y\"," + count + ",4\r\n";
+}
+
+bool PdfHasTitle(const std::string& path, const QString& title)
+{
+    // A PDF text string: UTF-16BE after a byte order mark, with ( ) and \ escaped.
+    QByteArray expected("/Title (\xfe\xff");
+    for (const QChar c : title) {
+        for (const char byte : {char(c.unicode() >> 8), char(c.unicode() & 0xff)}) {
+            if (byte == '(' || byte == ')' || byte == '\\')
+                expected.append('\\');
+            expected.append(byte);
+        }
+    }
+    expected.append(')');
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains(expected);
 }
 
 }  // namespace tovrin::test

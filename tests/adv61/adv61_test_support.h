@@ -22,6 +22,9 @@ report::VariableStore SampleVariables();
 // The АДВ-6-1 page built from the samples.
 report::PreparedReport SampleAdv61();
 
+// Whether the PDF file at `path` carries `title` as its document title.
+bool PdfHasTitle(const std::string& path, const QString& title);
+
 // A converted record file whose line 3 has `fields` (number -> bytes, code page 866) and
 // whose line 4 has field 3 `count`.
 std::string ConvertedFile(const std::map<int, std::string>& fields, const std::string& count);

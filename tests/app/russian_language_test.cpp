@@ -9,13 +9,18 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace tovrin {
 namespace {
@@ -49,8 +54,9 @@ TEST_F(RussianLanguageTest, TheFileDialogsTextsSizesAndDatesAreRussian)
 {
     test::TempFolder folder;
     folder.Write("Отчеты/pfr00.01", std::string(931, 'x'));
-    QStringList buttons, headers;
-    QString size, date;
+    std::filesystem::create_directories(folder.Path() + "Отчеты/Архив");
+    QStringList buttons, headers, places;
+    QString size, date, folderKind;
     test::ModalAnswerer answerer;
     answerer.Then([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -63,13 +69,30 @@ TEST_F(RussianLanguageTest, TheFileDialogsTextsSizesAndDatesAreRussian)
         const QModelIndex root = view->rootIndex();
         QElapsedTimer waited;
         waited.start();
-        while (model->rowCount(root) == 0 && waited.elapsed() < 5000)
+        while (model->rowCount(root) < 2 && waited.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_EQ(model->rowCount(root), 1);
+        ASSERT_EQ(model->rowCount(root), 2);
         for (int column = 0; column < model->columnCount(root); ++column)
             headers << model->headerData(column, Qt::Horizontal).toString();
-        size = model->index(0, 1, root).data().toString();
-        date = model->index(0, 3, root).data().toString();
+        // Folders first.
+        folderKind = model->index(0, 2, root).data().toString();
+        size = model->index(1, 1, root).data().toString();
+        date = model->index(1, 3, root).data().toString();
+        // Each place of the side bar fits whole beside its icon, even with the side bar
+        // pushed as narrow as it goes.
+        auto* sidebar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(sidebar, nullptr);
+        if (auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"))) {
+            splitter->setSizes({1, splitter->width()});
+            QCoreApplication::processEvents();
+        }
+        for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
+            const QString name = sidebar->model()->index(row, 0).data().toString();
+            places << name;
+            const int icon = sidebar->style()->pixelMetric(QStyle::PM_SmallIconSize);
+            EXPECT_GE(sidebar->viewport()->width(), sidebar->fontMetrics().horizontalAdvance(name) + icon)
+                << name.toStdString();
+        }
         dialog->reject();
     });
     AskExistingFile(nullptr, QStringLiteral("Выбор файла"), QString::fromStdString(folder.Path() + "Отчеты"),
@@ -80,6 +103,8 @@ TEST_F(RussianLanguageTest, TheFileDialogsTextsSizesAndDatesAreRussian)
               QStringList({QStringLiteral("Имя"), QStringLiteral("Размер"), QStringLiteral("Тип"),
                            QStringLiteral("Дата изменения")}));
     EXPECT_EQ(size, QStringLiteral("931 байт"));
+    EXPECT_EQ(folderKind, QStringLiteral("Папка"));
+    EXPECT_TRUE(places.contains(QStringLiteral("Компьютер"))) << places.join(',').toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")).match(date).hasMatch())
         << date.toStdString();
 }

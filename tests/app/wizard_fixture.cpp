@@ -69,7 +69,6 @@ void WizardTest::Open()
         return nextFile;
     };
     services.chooseFolder = [this](QWidget*, const QString&, const QString&) { return nextFolder; };
-    services.openUrl = [](const QUrl&) { return true; };
     services.showInventoryReport = [this](ConversionJob&, QWidget*) {
         ++reports;
         if (!reportError.empty())

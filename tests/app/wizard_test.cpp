@@ -457,6 +457,62 @@ TEST_F(WizardTest, EveryWarningIsReachableAndTheListCanBeSaved)
     EXPECT_NE(ReadAll(saved).find(list.text.toStdString()), std::string::npos) << ReadAll(saved);
 }
 
+struct SavedListCase {
+    std::string name;
+    bool folderInTheWay;  // a folder stands where the list would be saved
+    QString answer;       // to the overwrite question
+    bool replaced;
+};
+
+void PrintTo(const SavedListCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedListTest : public WizardTest, public testing::WithParamInterface<SavedListCase> { };
+
+// An existing NAME.warnings.txt is replaced only after the same question as the target; when
+// nothing is saved (declined, or the save failed), the box stays open with its list.
+TEST_P(SavedListTest, AnExistingListIsReplacedOnlyAfterAskingAndTheBoxStaysOpenUntilSaved)
+{
+    const auto& c = GetParam();
+    const std::string source = data.Write("pfr00.01", File2001("12,50"));
+    const std::string folder = OutFolder() + "/";
+    const std::string saved = folder + "pfr00.01.warnings.txt";
+    if (c.folderInTheWay)
+        std::filesystem::create_directories(saved);
+    else
+        data.Write("out/pfr00.01.warnings.txt", "the user's own notes");
+    Open();
+    GoToStep4(source, folder);
+    bool openAfter = false;
+    ShownList listAfter;
+    ModalAnswerer answers;
+    answers.Then(Press(QStringLiteral("Сохранить список"))).Then(Press(c.answer));
+    if (c.folderInTheWay)
+        answers.Then(Press(kOk));  // the failure
+    answers
+        .Then([&](QWidget* box) {
+            openAfter = box->isVisible();
+            ReadList(listAfter, kOk)(box);
+        })
+        .Then(Press(QStringLiteral("Выход")));
+    Click("BForward");
+    ASSERT_GE(answers.Seen().size(), 4u);
+    EXPECT_TRUE(test::HasBoxKind(answers.Seen()[1], test::BoxKind::Warning));
+    EXPECT_EQ(answers.Seen()[1].text, QString::fromStdString("Файл " + saved + " существует. Перезаписать?"));
+    EXPECT_EQ(answers.Seen()[1].buttons, QStringList({QStringLiteral("&Да"), QStringLiteral("&Нет")}));
+    EXPECT_TRUE(openAfter);
+    EXPECT_TRUE(listAfter.visible);
+    EXPECT_TRUE(listAfter.text.contains(QStringLiteral("строка 6"))) << listAfter.text.toStdString();
+    if (!c.folderInTheWay)
+        EXPECT_EQ(ReadAll(saved) == "the user's own notes", !c.replaced);
+    else
+        EXPECT_TRUE(std::filesystem::is_directory(saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SavedListTest,
+                         testing::Values(SavedListCase{"DeclinedKeepsTheFile", false, QStringLiteral("&Нет"), false},
+                                         SavedListCase{"FailedSaveKeepsTheBox", true, QStringLiteral("&Да"), false}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
 struct ReportQuestionCase {
     std::string name;
     std::string content;

@@ -408,12 +408,16 @@ TEST_F(PreviewTest, FoundTextIsInvertedExactlyOverItsLetters)
     }
 }
 
-TEST_F(PreviewTest, BuildWarningsShowInTheStatusStripUntilOtherPagesAreOpened)
+// Each warning whole, on lines of its own, neither cut in the status strip nor squeezing its
+// scroll bar.
+TEST_F(PreviewTest, BuildWarningsShowWholeAboveTheStatusStripUntilOtherPagesAreOpened)
 {
     PreviewWindow& window = Open(Pages(1));
     QLabel* status = Child<QLabel>("WarningLabel");
     EXPECT_FALSE(status->isVisible());
+    QApplication::processEvents();
     const QRect pageLabel = Child<QLabel>("PageLabel")->geometry();
+    const int scrollBarWidth = Child<QScrollBar>("HScrollBar")->width();
 
     // The form's caption where the template gives one, the object's name otherwise.
     window.ShowWarnings({{"Memo398", "Очень длинная фамилия", "Расшифровка подписи исполнителя"},
@@ -424,8 +428,16 @@ TEST_F(PreviewTest, BuildWarningsShowInTheStatusStripUntilOtherPagesAreOpened)
          {"Расшифровка подписи исполнителя", "Очень длинная фамилия", "объект Memo264", "Очень длинное имя"})
         EXPECT_TRUE(status->toolTip().contains(part)) << part;
     QApplication::processEvents();
-    EXPECT_EQ(Child<QLabel>("PageLabel")->geometry(), pageLabel);  // the page label keeps its place
-    EXPECT_GT(Child<QScrollBar>("HScrollBar")->width(), 0);
+    EXPECT_EQ(Child<QLabel>("PageLabel")->geometry().size(), pageLabel.size());  // the page label keeps its size
+    EXPECT_EQ(Child<QScrollBar>("HScrollBar")->width(), scrollBarWidth);
+    const QStringList lines = status->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    for (const char* part : {"Расшифровка подписи исполнителя", "Очень длинная фамилия"})
+        EXPECT_TRUE(lines[0].contains(part)) << part;
+    for (const char* part : {"объект Memo264", "Очень длинное имя"})
+        EXPECT_TRUE(lines[1].contains(part)) << part;
+    EXPECT_TRUE(status->wordWrap());
+    EXPECT_GE(status->height(), status->heightForWidth(status->width()));
 
     // Pages opened from a file are not the build's: the note goes.
     const QString saved = QString::fromStdString(folder_.Path() + "saved.frp");

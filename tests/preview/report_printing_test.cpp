@@ -53,6 +53,8 @@ TEST_F(SavePdfTest, AskedFirstThenSavedBesideTheConvertedFile)
     EXPECT_EQ(startFolder.toStdString() + "/", folder_.Path() + "Отчеты 2001/");
     // The name offered is the converted file's, as tovrin-convert --inventory-pdf gives it.
     EXPECT_EQ(test::ReadAll(folder_.Path() + "Отчеты 2001/pfr00.01.adv61.pdf").substr(0, 5), "%PDF-");
+    EXPECT_TRUE(test::PdfHasTitle(folder_.Path() + "Отчеты 2001/pfr00.01.adv61.pdf",
+                                  QStringLiteral("Опись АДВ-6-1: pfr00.01")));
 }
 
 TEST_F(SavePdfTest, DecliningWritesNothing)

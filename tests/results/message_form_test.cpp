@@ -3,8 +3,10 @@
 #include "results/message_form.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/temp_folder.h"
+#include "widgets/desktop_viewer.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace tovrin {
@@ -46,10 +49,37 @@ protected:
         job.TargetDir = program.Path() + "out/";
         job.TargetName = "pfr00.01";
         qputenv("TOVRIN_CHECKER_RECORD", QByteArray::fromStdString(RecordPath()));
-        form = std::make_unique<TMessageForm>(job, nullptr, [this](const QUrl& url) {
-            opened.push_back(url);
-            return openSucceeds;
-        });
+        form = std::make_unique<TMessageForm>(job, nullptr);
+    }
+
+    void TearDown() override { qputenv("PATH", path_); }
+
+    // The desktop's opener: a stand-in xdg-open alone on PATH that records the file it was
+    // given and ends with `exitCode`; none at all without one.
+    void UseOpener(std::optional<int> exitCode)
+    {
+        if (exitCode) {
+            const std::string script = desktop.Write("xdg-open",
+                                                     "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.record\"\nexit "
+                                                         + std::to_string(*exitCode) + "\n");
+            std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        }
+        qputenv("PATH", QByteArray::fromStdString(desktop.Path()));
+    }
+    std::string OpenedFiles() const
+    {
+        return std::filesystem::exists(desktop.Path() + "xdg-open.record") ? ReadAll(desktop.Path() + "xdg-open.record")
+                                                                           : std::string();
+    }
+    // Lets the event loop run until every opener the dialog started has ended.
+    void WaitForOpeners() const
+    {
+        const QDeadlineTimer deadline(60000);
+        while (!form->findChildren<ui::DesktopViewerLaunch*>().isEmpty() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_FALSE(deadline.hasExpired()) << "the opener did not end";
     }
 
     void Click(const char* button) { form->findChild<QPushButton*>(QLatin1String(button))->click(); }
@@ -76,10 +106,12 @@ protected:
     }
 
     TempFolder program;
+    TempFolder desktop;
     ConversionJob job;
-    std::vector<QUrl> opened;
-    bool openSucceeds = true;
     std::unique_ptr<TMessageForm> form;
+
+private:
+    QByteArray path_ = qgetenv("PATH");
 };
 
 TEST_F(MessageFormTest, NamesTheFileAboveItsThreeButtonsWithFocusOnView)
@@ -109,26 +141,39 @@ TEST_F(MessageFormTest, NamesTheFileAboveItsThreeButtonsWithFocusOnView)
 
 TEST_F(MessageFormTest, ViewWritesAFreshCopyInUtf8WithTheFilesLineEndsAndOpensIt)
 {
+    UseOpener(0);
     WriteData(Cp866("\"ИНДС\",\"ИВАНОВ\"\r\n\r\n\"СТАЖ\"\n1\r\n"));
     form->show();
     Click("BSee");
     const std::string copyPath = program.Path() + "convert.txt";
     EXPECT_EQ(ReadAll(copyPath), "\"ИНДС\",\"ИВАНОВ\"\r\n\r\n\"СТАЖ\"\n1\r\n");
+    WaitForOpeners();
 
     WriteData(Cp866("Второй"));  // no line end on the last line, nor in the copy
     Click("BSee");
     EXPECT_EQ(ReadAll(copyPath), "Второй");
-    const QUrl copyUrl = QUrl::fromLocalFile(QString::fromStdString(copyPath));
-    EXPECT_EQ(opened, std::vector<QUrl>({copyUrl, copyUrl}));
+    WaitForOpeners();
+    // Opened twice, and no word about it: the opener succeeded.
+    EXPECT_EQ(OpenedFiles(), copyPath + "\n" + copyPath + "\n");
     EXPECT_TRUE(form->isVisible());
 }
 
-// When the desktop cannot open the copy, the user is told so and sees it all the same, in the
-// program's own viewer.
-TEST_F(MessageFormTest, ViewWarnsAndShowsTheCopyInItsOwnViewerWhenNoViewerTakesIt)
+struct NoViewerCase {
+    std::string name;
+    std::optional<int> openerExit;  // none: no opener on PATH
+};
+
+void PrintTo(const NoViewerCase& c, std::ostream* os) { *os << c.name; }
+
+class NoViewerTest : public MessageFormTest, public testing::WithParamInterface<NoViewerCase> { };
+
+// When the desktop cannot open the copy (it has no opener, or its opener fails, as xdg-open
+// does with a handler that needs a terminal), the user is told so and sees it all the same,
+// in the program's own viewer. The dialog is not held up while the opener runs.
+TEST_P(NoViewerTest, WarnsAndShowsTheCopyInItsOwnViewer)
 {
+    UseOpener(GetParam().openerExit);
     WriteData(Cp866("\"ИНДС\",\"ИВАНОВ\"\r\n\"СТАЖ\"\r\n"));
-    openSucceeds = false;
     form->show();
     QString shown;
     bool readOnly = false, fixedPitch = false;
@@ -142,6 +187,9 @@ TEST_F(MessageFormTest, ViewWarnsAndShowsTheCopyInItsOwnViewerWhenNoViewerTakesI
         Press(QStringLiteral("Закрыть"))(viewer);
     });
     Click("BSee");
+    // A running opener is watched, not waited for.
+    EXPECT_EQ(answers.Seen().empty(), GetParam().openerExit.has_value());
+    WaitForOpeners();
     const QString copyPath = QString::fromStdString(program.Path() + "convert.txt");
     ASSERT_EQ(answers.Seen().size(), 2u);
     EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::Warning));
@@ -156,14 +204,21 @@ TEST_F(MessageFormTest, ViewWarnsAndShowsTheCopyInItsOwnViewerWhenNoViewerTakesI
     EXPECT_TRUE(form->isVisible());
 }
 
+INSTANTIATE_TEST_SUITE_P(Desktops, NoViewerTest,
+                         testing::Values(NoViewerCase{"NoOpener", std::nullopt}, NoViewerCase{"OpenerFails", 1},
+                                         NoViewerCase{"OpenerFailsLikeAMissingHandler", 3}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
 TEST_F(MessageFormTest, ViewOfAMissingDataFileIsAnErrorReportAndOpensNothing)
 {
+    UseOpener(0);
     ModalAnswerer answers;
     answers.Then(Press(QStringLiteral("OK")));
     Click("BSee");
+    WaitForOpeners();
     ASSERT_EQ(answers.Seen().size(), 1u);
     EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::TitledError));
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(OpenedFiles().empty());
 }
 
 struct CheckWarningCase {
@@ -372,6 +427,53 @@ TEST_F(MessageFormTest, ACheckerThatCannotBeStartedGivesTheDosSessionError)
                   + "CHECKPSN/checkpsn.exe не запускается: у файла нет права на запуск "
                     "(chmod +x).");
     EXPECT_TRUE(answers.Seen()[0].details.isEmpty());
+}
+
+// A script whose first line names a program that is not there (a Windows line end makes
+// "/bin/sh" into "/bin/sh" and a carriage return) is told as such, the line made visible.
+TEST_F(MessageFormTest, ACheckerScriptWithABrokenFirstLineIsToldWithThatLine)
+{
+    struct Case {
+        std::string firstLine;
+        std::string said;
+        bool windowsLineEnd;
+    };
+    const Case cases[] = {
+        {"#!/bin/sh\r\n", "первая строка файла «#!/bin/sh[CR]» называет программу /bin/sh[CR], а такой программы нет",
+         true},
+        {"#! /nonexistent/shell -e\n",
+         "первая строка файла «#! /nonexistent/shell -e» называет программу /nonexistent/shell, а такой программы нет",
+         false},
+    };
+    WriteData("data");
+    const std::string checker = program.Path() + "CHECKPSN/checkpsn.exe";
+    for (const Case& c : cases) {
+        program.Write("CHECKPSN/checkpsn.exe", c.firstLine + "exit 0\r\n");
+        std::filesystem::permissions(checker, std::filesystem::perms::owner_all);
+        ModalAnswerer answers;
+        answers.Then(Press(QStringLiteral("OK")));
+        Click("BCheck");
+        ASSERT_EQ(answers.Seen().size(), 1u);
+        EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Ошибка вызова DOS сеанса"));
+        const std::string why = answers.Seen()[0].informative.toStdString();
+        EXPECT_NE(why.find("Программа " + checker + " не запускается: " + c.said), std::string::npos) << why;
+        EXPECT_EQ(why.find("sed -i 's/\\r$//' '" + checker + "'") != std::string::npos, c.windowsLineEnd) << why;
+    }
+}
+
+// The dialog can be made larger, never so small that its buttons vanish.
+TEST_F(MessageFormTest, CannotBeShrunkUntilItsButtonsVanish)
+{
+    form->show();
+    form->resize(60, 20);
+    QApplication::processEvents();
+    for (const char* button : {"BSee", "BCheck", "BExit"}) {
+        const auto* shown = form->findChild<QPushButton*>(QLatin1String(button));
+        EXPECT_TRUE(form->rect().contains(QRect(shown->mapTo(form.get(), QPoint(0, 0)), shown->size()))) << button;
+    }
+    form->resize(500, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize(500, 200));
 }
 
 TEST_F(MessageFormTest, ExitAndTheCloseBoxCloseItWhileEscDoesNothing)

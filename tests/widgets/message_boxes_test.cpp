@@ -1,14 +1,19 @@
 #include "tests/support/modal_answerer.h"
 #include "widgets/message_boxes.h"
+#include "widgets/warning_list_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace tovrin {
 namespace {
@@ -122,32 +127,79 @@ TEST(PlainMessageReason, IsShownUnderTheTextWithoutADetailsButton)
     EXPECT_TRUE(reasonVisible);
 }
 
-// A long list is open in a scrollable area from the start; the save button says so.
-TEST(WarningList, IsOpenAtOnceAndTellsWhetherToSave)
+// A path is never broken at its "/" or "-": the box is made wide enough for it, in the text
+// and in the reason alike.
+TEST(MessageBoxPaths, AreKeptOnOneLine)
 {
     test::EnsureApplication();
-    for (const bool save : {false, true}) {
-        ModalAnswerer answers;
-        bool listVisible = false;
-        QString detailsButton;
-        answers.Then([&](QWidget* widget) {
+    const QString path = QStringLiteral("/home/accountant/pension-fund-2001/second-quarter/Отчеты-за-квартал/pfr00.01");
+    const QString reason = QStringLiteral("Нет доступа к ") + path + QStringLiteral(" .");
+    struct Width {
+        int label = 0;
+        int needed = 0;
+    };
+    Width text, why;
+    ModalAnswerer answers;
+    answers.Then([&](QWidget* box) {
+        for (auto [name, width] :
+             {std::pair{"qt_msgbox_label", &text}, std::pair{"qt_msgbox_informativelabel", &why}}) {
+            const auto* label = box->findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(label, nullptr) << name;
+            width->label = label->contentsRect().width();
+            width->needed = label->fontMetrics().horizontalAdvance(path);
+        }
+        Press(QStringLiteral("OK"))(box);
+    });
+    ui::ShowError(nullptr, QStringLiteral("Не удалось записать файл\r") + path, reason);
+    EXPECT_GE(text.label, text.needed);
+    EXPECT_GE(why.label, why.needed);
+}
+
+// A long list is open in a scrollable area from the start, with no button to hide it; the
+// box can be enlarged and the list grows with it. A save that did not happen keeps the box
+// open with its list; one that did closes it.
+TEST(WarningList, IsOpenAtOnceCanBeEnlargedAndStaysOpenUntilSaved)
+{
+    test::EnsureApplication();
+    bool listVisible = false, stillOpen = false;
+    QStringList otherButtons;
+    QSize listBefore, listAfter;
+    std::vector<bool> saveResults = {false, true};
+    int saves = 0;
+    ModalAnswerer answers;
+    answers
+        .Then([&](QWidget* widget) {
             auto* box = static_cast<QMessageBox*>(widget);
-            for (const QTextEdit* area : box->findChildren<QTextEdit*>())
-                listVisible = area->isVisible() && area->toPlainText() == QStringLiteral("a\nb");
+            const QTextEdit* area = box->findChild<QTextEdit*>();
+            ASSERT_NE(area, nullptr);
+            listVisible = area->isVisible() && area->toPlainText() == QStringLiteral("a\nb");
             for (QAbstractButton* button : box->buttons()) {
-                if (box->buttonRole(button) == QMessageBox::ActionRole && button->text() != QStringLiteral("Сохранить"))
-                    detailsButton = button->text();
+                if (button->isVisible() && button->text() != QStringLiteral("Сохранить")
+                    && button->text() != QStringLiteral("OK"))
+                    otherButtons << button->text();
             }
-            Press(save ? QStringLiteral("Сохранить") : QStringLiteral("OK"))(box);
-        });
-        EXPECT_EQ(
-            ui::ShowWarningList(nullptr, QStringLiteral("Текст"), QStringLiteral("a\rb"), QStringLiteral("Сохранить")),
-            save);
-        ASSERT_EQ(answers.Seen().size(), 1u);
-        EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::Warning));
-        EXPECT_TRUE(listVisible);
-        EXPECT_EQ(detailsButton, QStringLiteral("Скрыть подробности"));
-    }
+            listBefore = area->size();
+            box->resize(box->width() + 300, box->height() + 200);
+            QApplication::processEvents();
+            listAfter = area->size();
+            Press(QStringLiteral("Сохранить"))(box);  // not saved
+            QApplication::processEvents();
+            stillOpen = box->isVisible() && area->toPlainText() == QStringLiteral("a\nb");
+        })
+        .Then(Press(QStringLiteral("Сохранить")));  // saved
+    ui::ShowWarningList(nullptr, QStringLiteral("Текст"), QStringLiteral("a\rb"), QStringLiteral("Сохранить"),
+                        [&](QWidget* box) {
+                            EXPECT_NE(box, nullptr);
+                            return saveResults[static_cast<std::size_t>(saves++)];
+                        });
+    ASSERT_EQ(answers.Seen().size(), 2u);
+    EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::Warning));
+    EXPECT_TRUE(listVisible);
+    EXPECT_TRUE(otherButtons.isEmpty()) << otherButtons.join(QLatin1Char(',')).toStdString();
+    EXPECT_GT(listAfter.width(), listBefore.width() + 200);
+    EXPECT_GT(listAfter.height(), listBefore.height() + 100);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(saves, 2);
 }
 
 }  // namespace
