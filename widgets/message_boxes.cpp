@@ -63,23 +63,20 @@ int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const Q
     // shown on their own they end as a sentence does.
     if (!reason.isEmpty())
         box.setInformativeText(Lines(Sentence(reason)));
-}
-
-box.setInformativeText(Lines(reason));
-KeepWordsWhole(box);
-if (yesNo) {
-    QPushButton* yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
+    KeepWordsWhole(box);
+    if (yesNo) {
+        QPushButton* yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? QMessageBox::Yes : QMessageBox::No;
+    }
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.exec();
-    return box.clickedButton() == yes ? QMessageBox::Yes : QMessageBox::No;
-}
-QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-box.setDefaultButton(ok);
-box.setEscapeButton(ok);
-box.exec();
-return QMessageBox::Ok;
+    return QMessageBox::Ok;
 }
 
 }  // namespace

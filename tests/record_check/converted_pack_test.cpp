@@ -17,10 +17,11 @@ namespace {
 class TypingUser : public UserInterface {
 public:
     void ShowMessage(const std::string&) override { }
-    void AskRequisites(ConversionJob& job) override
+    bool AskRequisites(ConversionJob& job, const std::string&) override
     {
         job.ManualInn = "7707083893";
         job.ManualKpp = "770101001";
+        return true;
     }
 };
 
