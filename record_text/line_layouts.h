@@ -77,10 +77,10 @@ struct FieldLayout {
     int Number = 0;
     FieldType Type = FieldType::Any;
     bool Required = false;
-    std::string Meaning;               // "итог «Всего начислено»", UTF-8
-    std::vector<std::string> Allowed;  // the only values a text may hold (UTF-8, no quotes); empty: any
+    std::string Meaning;                    // "итог «Всего начислено»", UTF-8
+    std::vector<std::string> Allowed;       // the only values a text may hold (UTF-8, no quotes); empty: any
     std::vector<std::string> AllowedCp866;  // the same as the file holds them
-    int MaxLength = 0;                 // characters between the quotes; 0: any
+    int MaxLength = 0;                      // characters between the quotes; 0: any
     Role FieldRole = Role::None;
     // Only an inference (a value exporters always write, a shape they use): a warning, never an error.
     bool Guessed = false;
