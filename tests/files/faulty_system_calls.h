@@ -34,7 +34,7 @@ public:
     int noReplaceError = 0;            // renameat2 with RENAME_NOREPLACE fails with this (EINVAL, ENOSYS)
     std::function<void()> beforeMove;  // runs as the final rename or link begins: a file appears
     // Kills the process at call number killOn of the kind killAt: "write" (copies included),
-    // "chmod", "fsync", "link" (naming an unnamed file) or "rename".
+    // "chmod", "fsync" (the file's, then its folder's), "link" (naming an unnamed file) or "rename".
     std::string killAt;
     int killOn = 0;
 
