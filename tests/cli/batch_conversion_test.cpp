@@ -26,10 +26,8 @@ using test::ReadAll;
 using test::RecordFile;
 using test::TempFolder;
 
-std::string Record2000(const std::string& amount)
-{
-    return test::IndividualRecord(21, 17, amount, amount, test::WithInsuranceNumber(4, test::Always("x")));
-}
+// A 2000 record with both amounts `amount` and "x" in the other fields.
+std::string Record2000(const std::string& amount) { return test::Record2000(amount, amount, 21, test::Always("x")); }
 
 const std::string kGood2000 =
     RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1"), "\"СТАЖ\""});

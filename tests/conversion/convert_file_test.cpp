@@ -5,7 +5,9 @@
 #include "conversion/warning_report.h"
 #include "files/line_reader.h"
 #include "record_text/text_encoding.h"
+#include "tests/support/convert_for_test.h"
 #include "tests/support/dbf_fixture.h"
+#include "tests/support/fake_user.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -32,66 +34,13 @@ using test::ReadAll;
 using test::RecordFile;
 using test::TempFolder;
 
-// Answers like a user: acknowledges messages and types the requisites when asked.
-class ScriptedUser : public UserInterface {
-public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    bool AskRequisites(ConversionJob& job, const std::string&) override
-    {
-        ++requisiteQuestions;
-        if (pressOk) {
-            job.ManualInn = inn;
-            job.ManualKpp = kpp;
-        }
-        return pressOk;
-    }
-    bool WaitForProgramFolder(const std::string&) override
-    {
-        ++waitQuestions;
-        if (onWait)
-            onWait();
-        return static_cast<bool>(onWait);
-    }
-    std::vector<std::string> messages;
-    int requisiteQuestions = 0;
-    int waitQuestions = 0;
-    std::function<void()> onWait;  // set: the user waits, and this runs first
-    bool pressOk = true;
-    std::string inn = "7707083893";
-    std::string kpp = "770101001";
-};
-
-// Individual record of the 2000 format: fields 2..n numbered by their position.
-std::string Record2000(const std::string& amount1, const std::string& amount2, int fieldCount = 21)
-{
-    return test::IndividualRecord(fieldCount, 17, amount1, amount2, test::WithInsuranceNumber(4, test::Numbered("f")));
-}
-
-std::string Record2001(const std::string& amount1, const std::string& amount2, int fieldCount = 23)
-{
-    return test::IndividualRecord(fieldCount, 19, amount1, amount2, test::WithInsuranceNumber(5, test::Numbered("g")));
-}
+using test::File2000;
+using test::File2001;
+using test::kPackLine;
+using test::Record2000;
+using test::Record2001;
 
 const std::string kHeader0400 = "\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"";
-const std::string kLine5 = "\"ПАЧК\",1,2,3,4,5,6,7,8,9,10";
-
-std::vector<std::string> File2000(const std::vector<std::string>& records)
-{
-    std::vector<std::string> lines = {
-        "\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"", "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",\"Москва\",extra",
-        "\"ОП\",\"15\",\"31.03.2000\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"dropped\"", kLine5};
-    lines.insert(lines.end(), records.begin(), records.end());
-    return lines;
-}
-
-std::vector<std::string> File2001(const std::vector<std::string>& records)
-{
-    std::vector<std::string> lines = {
-        "\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"2.50\"", "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
-        "\"ОП\",\"16\",\"ОПИСЬ\",\"30.06.2001\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"4\"", kLine5};
-    lines.insert(lines.end(), records.begin(), records.end());
-    return lines;
-}
 
 class ConvertFileTest : public testing::Test {
 protected:
@@ -104,12 +53,7 @@ protected:
     // Recognises and converts `bytes` as data/<name> into data/out/.
     bool Convert(const std::string& bytes, const std::string& name = "pfr00.01")
     {
-        job.SourceName = name;
-        job.SourcePath = data.Write(name, bytes);
-        EXPECT_TRUE(RecognizeSource(job)) << "fixture not accepted";
-        job.TargetDir = data.Path() + "out/";
-        job.TargetName = name;
-        return ConvertFile(job, user);
+        return test::ConvertForTest(job, data, user, bytes, name);
     }
 
     std::string Target() const { return ReadAll(job.TargetPath()); }
@@ -117,7 +61,7 @@ protected:
     TempFolder program;
     TempFolder data;
     ConversionJob job;
-    ScriptedUser user;
+    test::FakeUser user;
 };
 
 TEST_F(ConvertFileTest, Rules2000RewriteHeadRecordsAndTotals)
@@ -136,8 +80,8 @@ TEST_F(ConvertFileTest, Rules2000RewriteHeadRecordsAndTotals)
         RecordFile({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",7707083893,770101001,\"Москва\"",
                     "\"ОП\",\"15\",\"ОПИСЬ\",\"ОП61\",\"31.03.2000\",1,0,\"\",\"\",\"\",\"\",\"\",7,8,"
                     "100.10,-5.00,0.00,0.00,0.00,0,0",
-                    "\"ТИП\",\"ИН20\",\"3\"", kLine5, record1, "\"СТАЖ\",1,2", "", "ИНДС,not,a,record", record2}));
-    EXPECT_EQ(user.requisiteQuestions, 1);
+                    "\"ТИП\",\"ИН20\",\"3\"", kPackLine, record1, "\"СТАЖ\",1,2", "", "ИНДС,not,a,record", record2}));
+    EXPECT_EQ(user.Asks(), 1);
     EXPECT_TRUE(user.messages.empty());
 }
 
@@ -156,8 +100,8 @@ TEST_F(ConvertFileTest, Rules2001DropField2AndKeepTwentyTwoFields)
               RecordFile({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
                           "\"ОП\",\"16\",\"ОПИСЬ\",\"ОП61\",\"30.06.2001\",1,0,\"\",\"\",\"\",\"\",\"\",8,9,"
                           "1.60,2.25,0.00,0.00,0.00,0,0",
-                          "\"ТИП\",\"ИН30\",\"4\"", kLine5, record, record2, "\"СТАЖ\""}));
-    EXPECT_EQ(user.requisiteQuestions, 0);
+                          "\"ТИП\",\"ИН30\",\"4\"", kPackLine, record, record2, "\"СТАЖ\""}));
+    EXPECT_EQ(user.Asks(), 0);
 }
 
 // The temporary file is written over in place: a longer one left by an earlier conversion
@@ -268,12 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConvertFileTest, UnsupportedVersionCreatesNothing)
 {
-    job.SourcePath =
-        data.Write("pfr00.01", RecordFile({"\"ЗГЛВ\",\"05.00\"", "2", "3", "1,\"ИНДС\"", "5", "\"СТАЖ\""}));
-    job.SourceName = "pfr00.01";
-    ASSERT_TRUE(RecognizeSource(job));
-    job.TargetDir = data.Path() + "out/";
-    job.TargetName = "pfr00.01";
+    ASSERT_TRUE(
+        test::RecogniseForTest(job, data, RecordFile({"\"ЗГЛВ\",\"05.00\"", "2", "3", "1,\"ИНДС\"", "5", "\"СТАЖ\""})));
     for (const std::string version : {"05.00", "ab.00", " 2.00", "-2.00", "+-", ""}) {
         job.SourceVersion = version;
         EXPECT_FALSE(ConvertFile(job, user)) << version;
@@ -302,11 +242,8 @@ TEST_F(ConvertFileTest, TargetFailuresLeaveOldFilesAlone)
 TEST_F(ConvertFileTest, TargetEqualToSourceIsReplacedOnlyWhenComplete)
 {
     const std::string bad = RecordFile(File2000({Record2000("1", "x"), "\"СТАЖ\""}));
-    job.SourceName = "pfr00.01";
-    job.SourcePath = data.Write("pfr00.01", bad);
-    ASSERT_TRUE(RecognizeSource(job));
+    ASSERT_TRUE(test::RecogniseForTest(job, data, bad));
     job.TargetDir = data.Path();
-    job.TargetName = job.SourceName;
     EXPECT_FALSE(ConvertFile(job, user));
     EXPECT_EQ(ReadAll(job.SourcePath), bad);
 
@@ -371,15 +308,11 @@ TEST_F(ConvertFileTest, RequisitesDialogClosedWithoutOkGivesTheOldValues)
 TEST_F(ConvertFileTest, Copy0400ShowsTheMessageAndCopiesKeepingTheTime)
 {
     const std::string bytes = RecordFile({kHeader0400, "2", "3", "1,\"ИНДС\"", "5", "\"СТАЖ\"", "ИНДС,unchanged"});
-    const std::string source = data.Write("pfr00.01", bytes);
+    ASSERT_TRUE(test::RecogniseForTest(job, data, bytes));
+    const std::string source = job.SourcePath;
     const std::filesystem::file_time_type old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
     std::filesystem::last_write_time(source, old);
-
-    job.SourceName = "pfr00.01";
-    job.SourcePath = source;
-    ASSERT_TRUE(RecognizeSource(job));
     job.TargetDir = data.Path() + "new/deeper/";
-    job.TargetName = "pfr00.01";
     ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
     EXPECT_EQ(user.messages, std::vector<std::string>{"Данные в формате 04.00!"});
     EXPECT_EQ(Target(), bytes);
@@ -430,8 +363,8 @@ TEST_F(BusyProgramFolderTest, WithoutWaitingTheConversionFailsAndTouchesNothing)
     EXPECT_FALSE(Convert(RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
     EXPECT_NE(job.FailureReason.find("занята другим переводом"), std::string::npos) << job.FailureReason;
     EXPECT_NE(job.FailureReason.find(program.Path()), std::string::npos) << job.FailureReason;
-    EXPECT_EQ(user.waitQuestions, 1);
-    EXPECT_EQ(user.requisiteQuestions, 0);
+    EXPECT_EQ(user.waits, 1);
+    EXPECT_EQ(user.Asks(), 0);
     EXPECT_EQ(ReadAll(program.Path() + "TMP/tmp.txt"), "another conversion's data\r\n");
     EXPECT_EQ(ReadAll(old), "old target\r\n");
     EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
@@ -441,11 +374,11 @@ TEST_F(BusyProgramFolderTest, AWaitingConversionRunsOnceTheOtherHasEnded)
 {
     user.onWait = [this] { Release(); };
     ASSERT_TRUE(Convert(RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""})))) << job.FailureReason;
-    EXPECT_EQ(user.waitQuestions, 1);
+    EXPECT_EQ(user.waits, 1);
     EXPECT_NE(Target().find(",1.00,2.00,"), std::string::npos);
     // It holds the file no longer: the next conversion does not wait.
     ASSERT_TRUE(Convert(RecordFile(File2000({Record2000("3", "4"), "\"СТАЖ\""})))) << job.FailureReason;
-    EXPECT_EQ(user.waitQuestions, 1);
+    EXPECT_EQ(user.waits, 1);
 }
 
 TEST_F(ConvertFileTest, ASymbolicLinkInPlaceOfTheTemporaryFileIsNotFollowed)
@@ -478,7 +411,7 @@ TEST_F(ConvertFileTest, SummaryCountsIndividualRecordsAndTheTotalsAsWritten)
 std::vector<std::string> Head2000(const std::string& count)
 {
     return {"\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"", "\"ОРГ\",1,2,3", "\"ОП\",\"15\",\"31.03.2000\"",
-            "\"ПАЧК\",\"ИНДС\"," + count, kLine5};
+            "\"ПАЧК\",\"ИНДС\"," + count, kPackLine};
 }
 
 // The head of a 2000 file and its line 5, line `n` ending in a lone LF: line 3 after its last
@@ -577,15 +510,15 @@ INSTANTIATE_TEST_SUITE_P(
              {4, "вместо числа документов (поле 3) стоит «1[LF]\"ИНДС\"», а индивидуальных записей в файле 0."}}},
         WarningCase{"InventoryLineJoinedByLoneLfUnderThe2001Rules",
                     RecordFile({"\"ЗГЛВ\",\"03.00\"", "\"ОРГ\",1", "\"ОП\",\"16\"\n\"ПЕРД\",1,2001",
-                                "\"ТИП\",\"ИНДС\",\"3\",\"0\"", kLine5, "\"СТАЖ\""}),
+                                "\"ТИП\",\"ИНДС\",\"3\",\"0\"", kPackLine, "\"СТАЖ\""}),
                     {{3, "присоединено: «\"ПЕРД\",1,2001». Присоединённое не стало отдельной строкой"}}},
         WarningCase{"InsurerLineJoinedByLoneLfUnderThe2001Rules",
                     RecordFile({"\"ЗГЛВ\",\"03.00\"", "\"ОРГ\",1\n\"X\"", "\"ОП\",\"16\"",
-                                "\"ТИП\",\"ИНДС\",\"3\",\"0\"", kLine5, "\"СТАЖ\""}),
+                                "\"ТИП\",\"ИНДС\",\"3\",\"0\"", kPackLine, "\"СТАЖ\""}),
                     {{2, "присоединено: «\"X\"». Присоединённое осталось внутри этой строки"}}},
         WarningCase{"HeaderJoinedByLoneLf",
                     RecordFile({"\"ЗГЛВ\",\"02.00\"\n\"ОРГ\",1", "\"ОРГ\",1,2,3", "\"ОП\",\"15\"",
-                                "\"ПАЧК\",\"ИНДС\",0", kLine5, "\"СТАЖ\""}),
+                                "\"ПАЧК\",\"ИНДС\",0", kPackLine, "\"СТАЖ\""}),
                     {{1, "Заголовок заменён новым"}}},
         WarningCase{"PackLineJoinedByLoneLfUnderTheSummaryRules",
                     RecordFile({"\"ЗГЛВ\",\"04.00\"", "2", "3", "1,\"СВОД\",3,4\n\"СВОД\",x", "5"}),
@@ -593,7 +526,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only line 3's LF reaches the middle of a new line: the others stay at their ends.
         WarningCase{"LfAtTheEndOfAHeadLineJoinsNothing",
                     RecordFile({"\"ЗГЛВ\",\"02.00\"\n", "\"ОРГ\",1,2,3\n", "\"ОП\",\"15\"\n", "\"ПАЧК\",\"ИНДС\",0\n",
-                                kLine5, "\"СТАЖ\""}),
+                                kPackLine, "\"СТАЖ\""}),
                     {{3, "стоит символ перевода строки (LF) без возврата каретки (CR): «\"15\"[LF]»"}}},
         WarningCase{"LfEndingLine3LandsInsideTheNewLine3",
                     RecordFile(HeadEndingInLf(3)) + RecordFile({"\"СТАЖ\""}),

@@ -1,8 +1,8 @@
 #include "conversion/conversion_job.h"
 #include "conversion/insurer_requisites.h"
 #include "conversion/requisites_check.h"
-#include "conversion/user_interface.h"
 #include "tests/support/dbf_fixture.h"
+#include "tests/support/fake_user.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -24,29 +24,13 @@ using test::DbfTable;
 using test::TempFolder;
 
 // The requisites dialog: OK with the given texts, or closed without OK when there are none.
-class FakeUi : public UserInterface {
-public:
-    explicit FakeUi(std::optional<std::pair<std::string, std::string>> typed) : typed_(std::move(typed)) { }
-
-    void ShowMessage(const std::string& text) override { ADD_FAILURE() << "unexpected message: " << text; }
-
-    bool AskRequisites(ConversionJob& job, const std::string& tableProblem) override
-    {
-        ++asked;
-        problem = tableProblem;
-        if (typed_) {
-            job.ManualInn = typed_->first;
-            job.ManualKpp = typed_->second;
-        }
-        return typed_.has_value();
-    }
-
-    int asked = 0;
-    std::string problem;  // what the dialog was told about the table
-
-private:
-    std::optional<std::pair<std::string, std::string>> typed_;
-};
+// Getting the requisites shows no message.
+test::FakeUser Dialog(std::optional<std::pair<std::string, std::string>> typed)
+{
+    test::FakeUser ui(std::move(typed));
+    ui.onMessage = [](const std::string& text) { ADD_FAILURE() << "unexpected message: " << text; };
+    return ui;
+}
 
 DbfTable Firma(std::vector<std::vector<std::string>> records)
 {
@@ -96,10 +80,10 @@ TEST(GetInsurerRequisites, FromTheTableOrElseFromTheUser)
         job.ProgramDir = program.Path();
         SplitFields(Cp866("\"ЗГЛВ\",\"02.00\",x,,y"), job.Fields);
         const RecordFields before = job.Fields;
-        FakeUi ui(c.typed);
+        test::FakeUser ui = Dialog(c.typed);
 
         EXPECT_EQ(GetInsurerRequisites(job, ui), c.expected);
-        EXPECT_EQ(ui.asked, c.asked);
+        EXPECT_EQ(ui.Asks(), c.asked);
         for (int k = 1; k <= RecordFields::kCount; ++k)
             EXPECT_EQ(job.Fields[k], before[k]) << k;
         if (c.asked == 0) {
@@ -113,11 +97,11 @@ TEST(GetInsurerRequisites, DialogClosedWithoutOkGivesTheRequisitesTypedBefore)
     TempFolder program;
     ConversionJob job;
     job.ProgramDir = program.Path();
-    FakeUi ok({{"111", "222"}});
+    test::FakeUser ok = Dialog({{"111", "222"}});
     EXPECT_EQ(GetInsurerRequisites(job, ok), "111,222,");
-    FakeUi closed(std::nullopt);
+    test::FakeUser closed = Dialog(std::nullopt);
     EXPECT_EQ(GetInsurerRequisites(job, closed), "111,222,");
-    EXPECT_EQ(closed.asked, 1);
+    EXPECT_EQ(closed.Asks(), 1);
 }
 
 // The dialog (or the command line's refusal) is told what is wrong with the table, in the
@@ -141,10 +125,11 @@ TEST(GetInsurerRequisites, TheUserIsToldWhyTheTableCannotServe)
         }
         ConversionJob job;
         job.ProgramDir = program.Path();
-        FakeUi ui({{"7707083893", "773601001"}});
+        test::FakeUser ui = Dialog({{"7707083893", "773601001"}});
         EXPECT_EQ(GetInsurerRequisites(job, ui), "7707083893,773601001,");
-        EXPECT_NE(ui.problem.find(program.Path() + "TABL/FIRMA.DBF"), std::string::npos) << ui.problem;
-        EXPECT_NE(ui.problem.find(problem), std::string::npos) << ui.problem;
+        EXPECT_NE(ui.LastTableProblem().find(program.Path() + "TABL/FIRMA.DBF"), std::string::npos)
+            << ui.LastTableProblem();
+        EXPECT_NE(ui.LastTableProblem().find(problem), std::string::npos) << ui.LastTableProblem();
     }
 }
 
@@ -155,9 +140,9 @@ TEST(ReadInsurerRequisites, TheOriginSaysWhatBecameOfTheDialog)
     TempFolder program;
     ConversionJob job;
     job.ProgramDir = program.Path();
-    FakeUi closed(std::nullopt);
+    test::FakeUser closed = Dialog(std::nullopt);
     EXPECT_EQ(ReadInsurerRequisites(job, closed).InnOrigin, "не введён: окно «Заполните реквизиты» закрыто без OK");
-    FakeUi ok({{"111", ""}});
+    test::FakeUser ok = Dialog({{"111", ""}});
     const InsurerRequisites typed = ReadInsurerRequisites(job, ok);
     EXPECT_EQ(typed.InnOrigin, "введён вручную");
     EXPECT_EQ(typed.KppOrigin, "введён вручную");
@@ -171,7 +156,7 @@ TEST(GetInsurerRequisites, TypedTextGoesIntoTheFileInCodePage866)
     TempFolder program;
     ConversionJob job;
     job.ProgramDir = program.Path();
-    FakeUi ui({{"\xC8\xCD\xCD 77", "\xCA\xCF\xCF"}});  // "ИНН 77", "КПП" as typed, code page 1251
+    test::FakeUser ui = Dialog({{"\xC8\xCD\xCD 77", "\xCA\xCF\xCF"}});  // "ИНН 77", "КПП" as typed, code page 1251
     EXPECT_EQ(GetInsurerRequisites(job, ui), Cp866("ИНН 77,КПП,"));
 }
 
@@ -209,7 +194,7 @@ TEST(GetInsurerRequisites, BytesThatWouldReshapeTheRecordAreRefused)
         TempFolder program;
         ConversionJob job;
         job.ProgramDir = program.Path();
-        FakeUi typedInn({{value, "1"}});
+        test::FakeUser typedInn = Dialog({{value, "1"}});
         try {
             GetInsurerRequisites(job, typedInn);
             ADD_FAILURE() << "typed value accepted";
@@ -226,7 +211,7 @@ TEST(GetInsurerRequisites, BytesThatWouldReshapeTheRecordAreRefused)
         std::string table = DbfBytes(Firma({{"", "7701", marked, ""}}));
         table.replace(table.find(marked), marked.size(), value);
         program.Write("TABL/FIRMA.DBF", table);
-        FakeUi unused(std::nullopt);
+        test::FakeUser unused = Dialog(std::nullopt);
         try {
             GetInsurerRequisites(job, unused);
             ADD_FAILURE() << "table value accepted";
@@ -235,7 +220,7 @@ TEST(GetInsurerRequisites, BytesThatWouldReshapeTheRecordAreRefused)
             EXPECT_NE(reason.find("КПП «77"), std::string::npos) << reason;
             EXPECT_NE(reason.find("FIRMA.DBF (поле KOD_PRICH)"), std::string::npos) << reason;
         }
-        EXPECT_EQ(unused.asked, 0);
+        EXPECT_EQ(unused.Asks(), 0);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
-#include "conversion/recognize_source.h"
-#include "conversion/user_interface.h"
 #include "conversion/view_copy.h"
+#include "tests/support/convert_for_test.h"
+#include "tests/support/fake_user.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,51 +21,28 @@ using test::ReadAll;
 using test::RecordFile;
 using test::TempFolder;
 
-class QuietUser : public UserInterface {
-public:
-    void ShowMessage(const std::string&) override { }
-    bool AskRequisites(ConversionJob& job, const std::string&) override
-    {
-        job.ManualInn = "7701234567";
-        job.ManualKpp = "770101001";
-        return true;
-    }
-    bool WaitForProgramFolder(const std::string&) override
-    {
-        ++waits;
-        return false;
-    }
-    int waits = 0;
-};
-
-std::string Record2000()
-{
-    return test::IndividualRecord(21, 17, "1", "1", test::WithInsuranceNumber(4, test::Numbered("f")));
-}
-
-const std::string k2000 = RecordFile(
-    {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "\"ПАЧК\",1,2,3,4,5,6,7,8,9", Record2000(), "\"СТАЖ\""});
+const std::string k2000 = RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1",
+                                      "\"ПАЧК\",1,2,3,4,5,6,7,8,9", test::Record2000("1", "1"), "\"СТАЖ\""});
 const std::string k0400 = RecordFile({"\"ЗГЛВ\",\"04.00\"", "2", "3", "1,\"ИНДС\"", "5"});
 
 // Files in odd places: the program folder, the target folder and the source.
 class OddFilesTest : public testing::Test {
 protected:
-    OddFilesTest() { job.ProgramDir = program.Path(); }
-
-    void Recognise(const std::string& bytes, const std::string& name = "pfr00.01")
+    OddFilesTest()
     {
-        job.SourceName = name;
-        job.SourcePath = data.Write(name, bytes);
-        ASSERT_TRUE(RecognizeSource(job)) << job.FailureReason;
-        job.TargetDir = data.Path() + "out/";
-        job.TargetName = name;
-        std::filesystem::create_directories(job.TargetDir);
+        job.ProgramDir = program.Path();
+        user.inn = "7701234567";
+    }
+
+    void Recognise(const std::string& bytes)
+    {
+        ASSERT_TRUE(test::RecogniseForTest(job, data, bytes)) << job.FailureReason;
     }
 
     TempFolder program;
     TempFolder data;
     ConversionJob job;
-    QuietUser user;
+    test::FakeUser user;
 };
 
 // A folder of the target's name: the copy of a 04.00 file is refused as the other rules

@@ -1,6 +1,7 @@
 #include "files/output_file.h"
 #include "files/stale_temporaries.h"
 #include "files/system_calls.h"
+#include "tests/files/attribute_probe.h"
 #include "tests/files/faulty_system_calls.h"
 #include "tests/support/temp_folder.h"
 
@@ -8,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <iostream>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -19,6 +19,7 @@ namespace tovrin {
 namespace {
 
 using test::FaultySystemCalls;
+using test::Keeps;
 using test::TempFolder;
 
 void WriteSafely(const std::string& path, const SystemCalls& sys, Existing existing)
@@ -54,17 +55,6 @@ std::string AccessAcl()
         put(id, 4);
     }
     return acl;
-}
-
-// False, with the reason, where the folder's file system does not keep this attribute.
-bool Keeps(const TempFolder& folder, const char* name, const std::string& value, std::string& why)
-{
-    const std::string probe = folder.Write(".probe", "");
-    const bool kept = ::lsetxattr(probe.c_str(), name, value.data(), value.size(), 0) == 0;
-    if (!kept)
-        why = std::string("the test folder's file system does not keep ") + name + ": " + std::strerror(errno);
-    ::unlink(probe.c_str());
-    return kept;
 }
 
 // The mark tells a temporary from a finished file, so a finished file carries none.

@@ -4,19 +4,23 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <string>
 #include <sys/stat.h>
 
 namespace tovrin::test {
 
 // The real system with faults a test switches on: what a full disk, a signal or a file
-// system without unnamed files or in-kernel copies would do.
+// system without unnamed files or in-kernel copies would do, or the process killed (SIGKILL,
+// nothing cleaned up) at the nth call of one kind.
 class FaultySystemCalls : public SystemCalls {
 public:
     int tmpfileError = 0;          // opening an unnamed file fails with this
     bool interrupt = false;        // every other write and copy is interrupted (EINTR)
     std::size_t mostPerWrite = 0;  // writes take at most this many bytes (0: all)
+    std::size_t mostPerCopy = 0;   // copy_file_range copies at most this many bytes (0: all asked)
     long long spaceLeft = -1;      // bytes the disk still takes (-1: no limit)
     int copyError = 0;             // copy_file_range fails with this
     int fileSyncError = 0;         // fsync of a file fails with this
@@ -29,6 +33,10 @@ public:
     bool noMarks = false;              // a file system without extended attributes
     int noReplaceError = 0;            // renameat2 with RENAME_NOREPLACE fails with this (EINVAL, ENOSYS)
     std::function<void()> beforeMove;  // runs as the final rename or link begins: a file appears
+    // Kills the process at call number killOn of the kind killAt: "write" (copies included),
+    // "chmod", "fsync" (the file's, then its folder's), "link" (naming an unnamed file) or "rename".
+    std::string killAt;
+    int killOn = 0;
 
     mutable std::atomic<long long> copies{0};  // copy_file_range calls that copied something
     mutable std::atomic<int> interruptions{0};
@@ -63,6 +71,7 @@ public:
 
     ssize_t Write(int fd, const void* data, size_t size) const override
     {
+        KillAt("write");
         if (Interrupted())
             return Fail(EINTR);
         if (mostPerWrite != 0 && size > mostPerWrite)
@@ -82,18 +91,28 @@ public:
 
     ssize_t CopyFileRange(int in, off_t* inOffset, int out, size_t size) const override
     {
+        KillAt("write");  // a write too, in the kernel
         if (copyError != 0)
             return Fail(copyError);
         if (Interrupted())
             return Fail(EINTR);
+        if (mostPerCopy != 0 && size > mostPerCopy)
+            size = mostPerCopy;
         const ssize_t n = SystemCalls::CopyFileRange(in, inOffset, out, size);
         if (n > 0)
             ++copies;
         return n;
     }
 
+    int Fchmod(int fd, mode_t mode) const override
+    {
+        KillAt("chmod");
+        return SystemCalls::Fchmod(fd, mode);
+    }
+
     int Fsync(int fd) const override
     {
+        KillAt("fsync");
         struct stat st { };
         const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
         const int error = folder ? folderSyncError : fileSyncError;
@@ -105,8 +124,15 @@ public:
         return truncateError != 0 ? Fail(truncateError) : SystemCalls::Ftruncate(fd, size);
     }
 
+    int Linkat(int fd, const char* newPath) const override
+    {
+        KillAt("link");
+        return SystemCalls::Linkat(fd, newPath);
+    }
+
     int Rename(const char* from, const char* to) const override
     {
+        KillAt("rename");
         if (renameError != 0)
             return Fail(renameError);
         Moving();
@@ -128,6 +154,12 @@ public:
     }
 
 private:
+    void KillAt(const char* call) const
+    {
+        if (killOn > 0 && killAt == call && ++seen_ == killOn)
+            ::raise(SIGKILL);
+    }
+
     void Moving() const
     {
         if (beforeMove)
@@ -151,6 +183,7 @@ private:
     mutable std::atomic<long long> written_{0};
     mutable std::atomic<unsigned> toggle_{0};
     mutable std::atomic<unsigned> readToggle_{0};
+    mutable std::atomic<int> seen_{0};
 };
 
 }  // namespace tovrin::test

@@ -1,6 +1,7 @@
 #include "files/file_copy.h"
 #include "files/line_writer.h"
-#include "files/system_calls.h"
+#include "tests/files/attribute_probe.h"
+#include "tests/files/faulty_system_calls.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,68 +21,6 @@ namespace {
 using test::FolderEntries;
 using test::ReadAll;
 using test::TempFolder;
-
-// The real system, but the process is killed (SIGKILL, nothing cleaned up) on the nth call of
-// one kind: at that moment of a safe write, in the middle of it or just before or after
-// the rename.
-class KillingSystemCalls : public SystemCalls {
-public:
-    KillingSystemCalls(std::string call, int nth, bool unnamedFiles)
-        : call_(std::move(call)), nth_(nth), unnamedFiles_(unnamedFiles)
-    {
-    }
-
-    int Open(const char* path, int flags, mode_t mode) const override
-    {
-        if ((flags & O_TMPFILE) == O_TMPFILE && !unnamedFiles_) {
-            errno = EOPNOTSUPP;
-            return -1;
-        }
-        return SystemCalls::Open(path, flags, mode);
-    }
-    ssize_t Write(int fd, const void* data, size_t size) const override
-    {
-        KillAt("write");
-        return SystemCalls::Write(fd, data, size < 64 * 1024 ? size : 64 * 1024);
-    }
-    ssize_t CopyFileRange(int in, off_t* inOffset, int out, size_t size) const override
-    {
-        KillAt("write");  // a write too, in the kernel
-        return SystemCalls::CopyFileRange(in, inOffset, out, size < 64 * 1024 ? size : 64 * 1024);
-    }
-    int Fchmod(int fd, mode_t mode) const override
-    {
-        KillAt("chmod");
-        return SystemCalls::Fchmod(fd, mode);
-    }
-    int Fsync(int fd) const override  // the first for the file, the second for its folder
-    {
-        KillAt("fsync");
-        return SystemCalls::Fsync(fd);
-    }
-    int Linkat(int fd, const char* newPath) const override
-    {
-        KillAt("link");
-        return SystemCalls::Linkat(fd, newPath);
-    }
-    int Rename(const char* from, const char* to) const override
-    {
-        KillAt("rename");
-        return SystemCalls::Rename(from, to);
-    }
-
-private:
-    void KillAt(const char* call) const
-    {
-        if (call_ == call && ++seen_ == nth_)
-            ::raise(SIGKILL);
-    }
-
-    std::string call_;
-    int nth_;
-    bool unnamedFiles_;
-    mutable int seen_ = 0;
-};
 
 QByteArray Sha256(const std::string& bytes)
 {
@@ -113,6 +51,9 @@ class KillTest : public testing::TestWithParam<KillCase> { };
 TEST_P(KillTest, TheTargetIsWholeOldOrWholeNew)
 {
     const KillCase& c = GetParam();
+    const std::string why = test::WhyLeftoversCannotBeMarked();
+    if (!why.empty())
+        GTEST_SKIP() << why;
     const std::string content = NewContent();
     const std::string old = "old target\r\n";
     for (const bool byCopy : {false, true}) {
@@ -123,7 +64,14 @@ TEST_P(KillTest, TheTargetIsWholeOldOrWholeNew)
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                const KillingSystemCalls sys(c.call, c.nth, unnamed);
+                // Killed at that moment of a safe write, in the middle of it or just before or
+                // after the rename; writes and copies go in 64 KiB steps so that it has a middle.
+                test::FaultySystemCalls sys;
+                sys.killAt = c.call;
+                sys.killOn = c.nth;
+                sys.tmpfileError = unnamed ? 0 : EOPNOTSUPP;
+                sys.mostPerWrite = 64 * 1024;
+                sys.mostPerCopy = 64 * 1024;
                 try {
                     if (byCopy) {
                         CopyFileKeepingTime(source, target, sys);

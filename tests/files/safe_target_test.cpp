@@ -7,6 +7,7 @@
 #include "files/system_calls.h"
 #include "files/target_exists_error.h"
 #include "files/temporary_file_lock.h"
+#include "tests/files/attribute_probe.h"
 #include "tests/files/faulty_system_calls.h"
 #include "tests/support/temp_folder.h"
 
@@ -70,6 +71,11 @@ class StaleTemporaryTest : public testing::TestWithParam<StaleCase> { };
 TEST_P(StaleTemporaryTest, OnlyOurOwnLeftoversOfThisTargetGo)
 {
     const StaleCase& c = GetParam();
+    if (c.removed) {
+        const std::string why = test::WhyLeftoversCannotBeMarked();
+        if (!why.empty())
+            GTEST_SKIP() << why;
+    }
     for (const bool unnamed : {true, false}) {
         TempFolder folder;
         const std::string name = c.make(folder);
@@ -132,6 +138,9 @@ TEST(StaleTemporaries, ALockedOneStays)
 // The temporary's name must fit wherever the target's does, up to the longest name allowed.
 TEST(SafeTargets, NamesUpToTheLongestAllowedAreWritten)
 {
+    const std::string why = test::WhyLeftoversCannotBeMarked();
+    if (!why.empty())
+        GTEST_SKIP() << why;
     for (const std::size_t length : {std::size_t{200}, std::size_t{237}, std::size_t{250}, std::size_t{NAME_MAX}}) {
         for (const int tmpfileError : {0, EOPNOTSUPP}) {
             TempFolder folder;

@@ -36,6 +36,41 @@ std::string IndividualRecord(int fieldCount, int amountAt, const std::string& fi
     return line;
 }
 
+std::string Record2000(const std::string& first, const std::string& second, int fieldCount, const Filler& filler)
+{
+    return IndividualRecord(fieldCount, 17, first, second, WithInsuranceNumber(4, filler));
+}
+
+std::string Record2001(const std::string& first, const std::string& second, int fieldCount, const Filler& filler)
+{
+    return IndividualRecord(fieldCount, 19, first, second, WithInsuranceNumber(5, filler));
+}
+
+namespace {
+
+std::vector<std::string> HeadThen(std::vector<std::string> head, const std::vector<std::string>& records)
+{
+    head.insert(head.end(), records.begin(), records.end());
+    return head;
+}
+
+}  // namespace
+
+std::vector<std::string> File2000(const std::vector<std::string>& records)
+{
+    return HeadThen({"\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"",
+                     "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",\"Москва\",extra",
+                     "\"ОП\",\"15\",\"31.03.2000\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"dropped\"", kPackLine},
+                    records);
+}
+
+std::vector<std::string> File2001(const std::vector<std::string>& records)
+{
+    return HeadThen({"\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"2.50\"", "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
+                     "\"ОП\",\"16\",\"ОПИСЬ\",\"30.06.2001\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"4\"", kPackLine},
+                    records);
+}
+
 }  // namespace tovrin::test
 
 #include "conversion/insurance_number.h"

@@ -26,6 +26,24 @@ Filler WithInsuranceNumber(int at, const Filler& filler);
 std::string IndividualRecord(int fieldCount, int amountAt, const std::string& first, const std::string& second,
                              const Filler& filler);
 
+// A 2000 individual record: the amounts in fields 17 and 18, kInsuranceNumber in field 4 and
+// `filler` ("f2", "f3" ... by default) in the others.
+std::string Record2000(const std::string& first, const std::string& second, int fieldCount = 21,
+                       const Filler& filler = Numbered("f"));
+// A 2001 individual record: the amounts in fields 19 and 20, kInsuranceNumber in field 5 and
+// `filler` ("g2", "g3" ... by default) in the others.
+std::string Record2001(const std::string& first, const std::string& second, int fieldCount = 23,
+                       const Filler& filler = Numbered("g"));
+
+// The line after the head in the files below: ten numbered fields.
+inline const std::string kPackLine = "\"ПАЧК\",1,2,3,4,5,6,7,8,9,10";
+// A 2000 file's lines: ЗГЛВ 02.00; ОРГ "087-001-000001", "ООО Ромашка", "Москва" and one more;
+// ОП "15", 31.03.2000 and one more; ТИП ИНДС "3" and one more; kPackLine; then `records`.
+std::vector<std::string> File2000(const std::vector<std::string>& records);
+// A 2001 file's lines: ЗГЛВ 03.00; ОРГ "087-001-000001", "7701", "7702"; ОП "16", "ОПИСЬ",
+// 30.06.2001 and one more; ТИП ИНДС "3", "4"; kPackLine; then `records`.
+std::vector<std::string> File2001(const std::vector<std::string>& records);
+
 }  // namespace tovrin::test
 
 namespace tovrin::test {

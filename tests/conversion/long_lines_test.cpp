@@ -1,8 +1,7 @@
 #include "conversion/conversion_job.h"
-#include "conversion/convert_file.h"
-#include "conversion/recognize_source.h"
-#include "conversion/user_interface.h"
 #include "files/line_reader.h"
+#include "tests/support/convert_for_test.h"
+#include "tests/support/fake_user.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -16,24 +15,13 @@ using test::FolderEntries;
 using test::ReadAll;
 using test::TempFolder;
 
-class NoUser : public UserInterface {
-public:
-    void ShowMessage(const std::string&) override { }
-    bool AskRequisites(ConversionJob&, const std::string&) override { return false; }
-};
+std::string Record2001(const std::string& extra) { return test::Record2001("1.00", "1.00") + extra; }
 
-std::string Record2001(const std::string& extra)
+// The records after the 2001 head and one work line.
+std::string File2001(std::vector<std::string> body)
 {
-    return test::IndividualRecord(23, 19, "1.00", "1.00", test::WithInsuranceNumber(5, test::Numbered("g"))) + extra;
-}
-
-std::string File2001(const std::vector<std::string>& body)
-{
-    std::vector<std::string> lines = {"\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"2.50\"", "\"ОРГ\",\"1\"",
-                                      "\"ОП\",\"16\",\"ОПИСЬ\",\"x\"",         "\"ТИП\",\"ИНДС\",\"3\",\"4\"",
-                                      "\"ПАЧК\",1,2,3,4,5,6,7,8,9,10",         "\"СТАЖ\",1"};
-    lines.insert(lines.end(), body.begin(), body.end());
-    return test::RecordFile(lines);
+    body.insert(body.begin(), "\"СТАЖ\",1");
+    return test::RecordFile(test::File2001(body));
 }
 
 struct Converted {
@@ -47,15 +35,12 @@ Converted Convert(const std::string& bytes)
 {
     TempFolder program;
     TempFolder data;
+    data.Write("out/keep", "");
     ConversionJob job;
     job.ProgramDir = program.Path();
-    job.SourceName = "pfr00.01";
-    job.SourcePath = data.Write("pfr00.01", bytes);
-    EXPECT_TRUE(RecognizeSource(job)) << job.FailureReason;
-    job.TargetDir = data.Write("out/keep", "").substr(0, data.Path().size() + 4);
-    job.TargetName = job.SourceName;
-    NoUser user;
-    const bool ok = ConvertFile(job, user);
+    test::FakeUser user;
+    user.pressOk = false;
+    const bool ok = test::ConvertForTest(job, data, user, bytes);
     return {ok, job.FailureReason, ok ? ReadAll(job.TargetPath()) : "", FolderEntries(job.TargetDir)};
 }
 

@@ -1,0 +1,39 @@
+#include "tests/support/fake_user.h"
+
+#include "conversion/conversion_job.h"
+
+namespace tovrin::test {
+
+FakeUser::FakeUser(std::optional<std::pair<std::string, std::string>> typed)
+    : inn(typed ? std::move(typed->first) : std::string()), kpp(typed ? std::move(typed->second) : std::string()),
+      pressOk(typed.has_value())
+{
+}
+
+void FakeUser::ShowMessage(const std::string& text)
+{
+    messages.push_back(text);
+    if (onMessage)
+        onMessage(text);
+}
+
+bool FakeUser::AskRequisites(ConversionJob& job, const std::string& tableProblem)
+{
+    tableProblems.push_back(tableProblem);
+    if (pressOk) {
+        job.ManualInn = inn;
+        job.ManualKpp = kpp;
+    }
+    return pressOk;
+}
+
+bool FakeUser::WaitForProgramFolder(const std::string& programDir)
+{
+    (void)programDir;
+    ++waits;
+    if (onWait)
+        onWait();
+    return static_cast<bool>(onWait);
+}
+
+}  // namespace tovrin::test
