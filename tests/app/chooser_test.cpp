@@ -27,11 +27,11 @@ protected:
 
     FileChooser::Dialog FileDialog()
     {
-        return [this](QWidget*, const QString& title, const QString& start, const QString& filter) {
-            calls.push_back({title, start, filter});
+        return [this](QWidget*, const QString& title, const std::string& start, const QString& filter) {
+            calls.push_back({title, QString::fromStdString(start), filter});
             const QString answer = answers.front();
             answers.erase(answers.begin());
-            return answer;
+            return answer.toStdString();
         };
     }
 
@@ -43,8 +43,9 @@ TEST_F(ChooserTest, AFileChoiceIsShownQuotedWhenItHoldsABlankAndCancellingKeepsI
 {
     FileChooser chooser(nullptr, FileDialog());
     QStringList afterDialog;
-    QObject::connect(&chooser, &FileChooser::AfterDialog, [&](const QString& name) { afterDialog << name; });
-    chooser.SetInitialFolder(QStringLiteral("/srv/data"));
+    QObject::connect(&chooser, &FileChooser::AfterDialog,
+                     [&](const std::string& name) { afterDialog << QString::fromStdString(name); });
+    chooser.SetInitialFolder("/srv/data");
     EXPECT_EQ(chooser.text(), QStringLiteral("/srv/data"));
 
     answers = {QString(), QStringLiteral("/srv/my data/pfr00.01"), QString()};
@@ -68,7 +69,7 @@ TEST_F(ChooserTest, AFileChoiceIsShownQuotedWhenItHoldsABlankAndCancellingKeepsI
 TEST_F(ChooserTest, TheBrowseButtonAndAltDownOpenTheDialogButTypingDoesNot)
 {
     FileChooser chooser(nullptr, FileDialog());
-    chooser.SetInitialFolder(QStringLiteral("/"));
+    chooser.SetInitialFolder("/");
     answers = {QString(), QString()};
     chooser.findChild<QToolButton*>()->click();
     auto* box = chooser.findChild<QLineEdit*>();
@@ -82,13 +83,13 @@ TEST_F(ChooserTest, AFolderChoiceIsShownAsReturnedAndCancellingKeepsIt)
 {
     std::vector<QString> starts;
     std::vector<QString> folders = {QStringLiteral("/srv/out"), QString()};
-    FolderChooser chooser(nullptr, [&](QWidget*, const QString&, const QString& start) {
-        starts.push_back(start);
+    FolderChooser chooser(nullptr, [&](QWidget*, const QString&, const std::string& start) {
+        starts.push_back(QString::fromStdString(start));
         const QString answer = folders.front();
         folders.erase(folders.begin());
-        return answer;
+        return answer.toStdString();
     });
-    chooser.SetInitialFolder(QStringLiteral("D:/Data"));
+    chooser.SetInitialFolder("D:/Data");
     chooser.Browse();
     chooser.Browse();
     EXPECT_EQ(chooser.text(), QStringLiteral("/srv/out"));
@@ -135,7 +136,7 @@ TEST(FileDialogs, OpenAtASizeAtWhichTheirDetailColumnsCanBeRead)
     test::TempFolder folder;
     folder.Write("Отчеты/pfr00.01", std::string(931, 'x'));
     folder.Write("Отчеты/Архив за 2001 год/pfr00.02", "x");
-    const QString shown = QString::fromStdString(folder.Path() + "Отчеты");
+    const std::string shown = folder.Path() + "Отчеты";
     ExpectReadableColumns(
         [&] { AskExistingFile(nullptr, QStringLiteral("Выбор файла"), shown, QStringLiteral("Файлы ИС (*00.0*)")); },
         folder.Path());
