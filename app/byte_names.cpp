@@ -11,9 +11,13 @@ namespace tovrin {
 
 namespace {
 
+// Letters of the Russian alphabet: a name decoded with the wrong code page shows box
+// drawing or rarer Cyrillic letters in their place.
 qsizetype Letters(const QString& text)
 {
-    return std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    return std::count_if(text.begin(), text.end(), [](QChar c) {
+        return (c >= QChar(0x0410) && c <= QChar(0x044F)) || c == QChar(0x0401) || c == QChar(0x0451);
+    });
 }
 
 }  // namespace
@@ -29,7 +33,8 @@ QString ReadablePath(const std::string& path)
 {
     if (IsUtf8(path))
         return QString::fromStdString(path);
-    // Each part is decoded both ways; the code page that gives more letters over all parts wins.
+    // Each part is decoded both ways; the code page that gives more Russian letters over all parts wins,
+    // 1251 when even.
     QString as1251;
     QString as866;
     qsizetype letters1251 = 0;

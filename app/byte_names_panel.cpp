@@ -3,6 +3,7 @@
 #include "app/byte_names.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -46,6 +47,7 @@ ByteNamesPanel::ByteNamesPanel(QWidget* parent, Mode mode, std::vector<std::stri
     row->addWidget(list_);
     row->addWidget(choose_, 0, Qt::AlignBottom);
     layout->addLayout(row);
+    list_->installEventFilter(this);
     connect(list_, &QListWidget::itemActivated, this, &ByteNamesPanel::Activate);
     connect(list_, &QListWidget::currentItemChanged, this, &ByteNamesPanel::UpdateChooseButton);
     connect(choose_, &QPushButton::clicked, this, &ByteNamesPanel::Choose);
@@ -93,6 +95,20 @@ void ByteNamesPanel::ShowFolder(const std::string& folder)
                                : QStringLiteral("Папка ") + ReadablePath(folder_) + QStringLiteral(":"));
     setVisible(!readable || odd > 0);
     UpdateChooseButton();
+}
+
+bool ByteNamesPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on the list belongs to the list: passed on, it would also press the dialog's own
+    // button, which accepts what Qt's part has selected.
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Activate(list_->currentItem());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ByteNamesPanel::Activate(QListWidgetItem* item)

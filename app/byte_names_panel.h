@@ -35,6 +35,9 @@ signals:
     // Going up reached a folder that Qt's part can show again.
     void BackInReadableFolder(const std::string& folder);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Activate(QListWidgetItem* item);
     void Choose();

@@ -10,6 +10,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -141,6 +144,130 @@ TEST(FileDialogs, OpenAtASizeAtWhichTheirDetailColumnsCanBeRead)
         [&] { AskExistingFile(nullptr, QStringLiteral("Выбор файла"), shown, QStringLiteral("Файлы ИС (*00.0*)")); },
         folder.Path());
     ExpectReadableColumns([&] { AskExistingFolder(nullptr, QStringLiteral("Выбор папки"), shown); }, folder.Path());
+}
+
+// Names as old DOS and Windows tools left them: code page 1251 bytes.
+const std::string kOddFile = "\xcf\xd4\xd0"
+                             "00.01";                   // ПФР00.01
+const std::string kOddFolder = "\xc0\xf0\xf5\xe8\xe2";  // Архив
+const QString kMark = QStringLiteral(" (имя в кодировке Windows-1251)");
+
+struct ByteNameCase {
+    const char* name;
+    bool folderDialog;
+    std::string start;      // under the temp folder
+    QStringList listed;     // the list of names Qt cannot show, where the dialog opens
+    QStringList activated;  // entries activated in turn with Enter
+    QString selected;       // then this entry selected (empty: none)
+    bool pressChoose;       // then «Выбрать»
+    std::string chosen;     // under the temp folder
+};
+
+void PrintTo(const ByteNameCase& c, std::ostream* os) { *os << c.name; }
+
+class ByteNameDialogTest : public testing::TestWithParam<ByteNameCase> {
+protected:
+    void SetUp() override
+    {
+        test::EnsureApplication();
+        folder.Write("pfr00.01", "x");
+        folder.Write(kOddFile, "x");
+        folder.Write("\xcf\xd4\xd0.txt", "x");  // not a record file's name: filtered out
+        folder.Write(kOddFolder
+                         + "/\xcf\xd4\xd0"
+                           "00.02",
+                     "x");
+        folder.Write(kOddFolder + "/inner00.03", "x");
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_P(ByteNameDialogTest, ListsAndReturnsNamesThatAreNotUtf8AsBytes)
+{
+    const ByteNameCase& c = GetParam();
+    test::ModalAnswerer answerer;
+    answerer.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const auto close = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("byteNameList"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isVisible());
+        QStringList listed;
+        for (int row = 0; row < list->count(); ++row)
+            listed << list->item(row)->text();
+        EXPECT_EQ(listed, c.listed);
+        for (const QString& entry : c.activated) {
+            const auto found = list->findItems(entry, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << entry.toStdString();
+            list->setCurrentItem(found[0]);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(list, &enter);
+        }
+        if (!c.selected.isEmpty()) {
+            const auto found = list->findItems(c.selected, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << c.selected.toStdString();
+            list->setCurrentItem(found[0]);
+        }
+        if (c.pressChoose)
+            dialog->findChild<QPushButton*>(QStringLiteral("byteNameChoose"))->click();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    });
+    const std::string start = folder.Path() + c.start;
+    const std::string chosen = c.folderDialog
+        ? AskExistingFolder(nullptr, QStringLiteral("Выбор папки"), start)
+        : AskExistingFile(nullptr, QStringLiteral("Выбор файла"), start, QStringLiteral("Файлы ИС (*00.0*)"));
+    EXPECT_EQ(chosen, folder.Path() + c.chosen);
+}
+
+const QString kArchive = QStringLiteral("Архив") + kMark;
+const QString kPfr1 = QStringLiteral("ПФР00.01") + kMark;
+const QString kPfr2 = QStringLiteral("ПФР00.02") + kMark;
+const std::string kInnerOddFile = kOddFolder
+    + "/\xcf\xd4\xd0"
+      "00.02";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ByteNameDialogTest,
+    testing::Values(ByteNameCase{"AFile", false, "", {kArchive, kPfr1}, {kPfr1}, {}, false, kOddFile},
+                    ByteNameCase{
+                        "AFileInAFolder", false, "", {kArchive, kPfr1}, {kArchive, kPfr2}, {}, false, kInnerOddFile},
+                    // A chosen file opens the dialog in its folder, which Qt cannot show: all of it is listed.
+                    ByteNameCase{"FromAnEarlierChoice",
+                                 false,
+                                 kOddFolder + "/inner00.03",
+                                 {QStringLiteral(".."), QStringLiteral("inner00.03"), kPfr2},
+                                 {QStringLiteral(".."), kPfr1},
+                                 {},
+                                 false,
+                                 kOddFile},
+                    ByteNameCase{"AFolder", true, "", {kArchive}, {}, kArchive, true, kOddFolder},
+                    ByteNameCase{"TheFolderEntered", true, "", {kArchive}, {kArchive}, {}, true, kOddFolder}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// Where every name is UTF-8 Qt's part shows them all and the list stays out of the way.
+TEST(FileDialogs, ShowNoListOfOddNamesWhereThereAreNone)
+{
+    test::EnsureApplication();
+    test::TempFolder folder;
+    folder.Write("pfr00.01", "x");
+    bool seen = false;
+    test::ModalAnswerer answerer;
+    answerer.Then([&](QWidget* modal) {
+        seen = true;
+        auto* list = modal->findChild<QListWidget*>(QStringLiteral("byteNameList"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->isVisible());
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(
+        AskExistingFile(nullptr, QStringLiteral("Выбор файла"), folder.Path(), QStringLiteral("Файлы ИС (*00.0*)")),
+        "");
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace
