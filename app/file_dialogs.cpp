@@ -83,7 +83,8 @@ std::string Run(QFileDialog& dialog, ByteNamesPanel::Mode mode, const std::strin
         // Past QFileDialog's own acceptance, which checks its own (UTF-8) selection.
         dialog.QDialog::accept();
     });
-    panel->ShowFolder(folder.empty() ? dialog.directory().absolutePath().toStdString() : folder);
+    // Where Qt's part could open, it is the one that knows where it opened.
+    panel->ShowFolder(IsUtf8(folder) ? dialog.directory().absolutePath().toStdString() : folder);
 
     if (dialog.exec() != QDialog::Accepted)
         return {};
