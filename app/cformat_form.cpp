@@ -1,6 +1,7 @@
 #include "app/cformat_form.h"
 
 #include "app/about_box.h"
+#include "app/byte_names.h"
 #include "company_table/company_table.h"
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
@@ -22,7 +23,6 @@
 #include "conversion/warning_report.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -32,12 +32,23 @@
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace tovrin {
 
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// Paths are bytes and may hold names that are not UTF-8: shown decoded, never sent back.
+QString PathText(const std::string& path) { return ReadablePath(path); }
+
+// Whether something is at `path`, a dangling symbolic link included.
+bool Taken(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
 
 QFrame* AddPanel(QWidget* parent, const char* name, const QRect& geometry)
 {
@@ -82,16 +93,16 @@ constexpr int kMainTextWidth = 546 - 208 - 8;
 // The top of the warning box: what was written, how many warnings, and whether data was lost.
 QString WarningsText(const ConversionJob& job)
 {
-    QString text = QStringLiteral("Файл ") + Text(job.TargetPath()) + QStringLiteral(" записан, но при переводе файла ")
-        + Text(job.SourcePath) + QStringLiteral(" замечено ") + Text(WarningCountText(job.WarningCount))
-        + QStringLiteral(".");
+    QString text = QStringLiteral("Файл ") + PathText(job.TargetPath())
+        + QStringLiteral(" записан, но при переводе файла ") + PathText(job.SourcePath) + QStringLiteral(" замечено ")
+        + Text(WarningCountText(job.WarningCount)) + QStringLiteral(".");
     if (const std::string lost = DataLossText(job); !lost.empty())
         text += QStringLiteral("\r\r") + Text(lost);
     // The list can be hidden and shown again ("Скрыть подробности"): the text holds either way.
     return text
         + QStringLiteral("\r\rВсе предупреждения по видам — в подробностях этого окна; «Сохранить список» "
                          "запишет их в файл ")
-        + Text(WarningReportPath(job)) + QStringLiteral(".");
+        + PathText(WarningReportPath(job)) + QStringLiteral(".");
 }
 
 QFont Arial(int pixelSize, bool bold)
@@ -183,7 +194,7 @@ TCFormatForm::TCFormatForm(ConversionJob& job, WizardServices services, QWidget*
 
 void TCFormatForm::Start()
 {
-    const QString initialFolder = Text(SourceFolderSetting(job_.ProgramDir));
+    const std::string initialFolder = SourceFolderSetting(job_.ProgramDir);
     FilenameEdit1->SetInitialFolder(initialFolder);
     DirectoryEdit1->SetInitialFolder(initialFolder);
     SetStep(WizardStep::Introduction);
@@ -237,12 +248,12 @@ void TCFormatForm::Forward(bool& closeWhenDone)
         } else {
             ui::ShowPlainMessage(
                 this,
-                Text(NotARecordFileText(job_.SourcePath))
+                Text(NotARecordFileText(PathText(job_.SourcePath).toStdString()))
                     + (job_.FailureReason.empty() ? QString() : QStringLiteral("\r") + Text(job_.FailureReason)));
         }
         break;
     case WizardStep::TargetFolder: {
-        std::string folder = DirectoryEdit1->text().toStdString();
+        std::string folder = DirectoryEdit1->Folder();
         if (!folder.empty() && folder.back() != '/')
             folder += '/';
         job_.TargetDir = folder;
@@ -288,7 +299,7 @@ void TCFormatForm::Finish(bool& closeWhenDone)
                             [this](QWidget* box) { return SaveWarningList(box); });
     {
         TMessageForm result(job_, this);
-        result.SetMessage(QStringLiteral("\rФайл ") + Text(job_.TargetPath()) + QStringLiteral(" записан."));
+        result.SetMessage(QStringLiteral("\rФайл ") + PathText(job_.TargetPath()) + QStringLiteral(" записан."));
         result.exec();
     }
     // Nothing after a successful conversion keeps the window open.
@@ -301,12 +312,11 @@ bool TCFormatForm::SaveWarningList(QWidget* box)
     bool saved = false;
     ui::RunGuarded(box, [&] {
         const std::string path = WarningReportPath(job_);
-        const QFileInfo existing(Text(path));
         // Asked as for the target; a file that appears after the question is kept.
-        const bool replace = existing.exists() || existing.isSymLink();
+        const bool replace = Taken(path);
         if (replace
             && !ui::AskWarningYesNo(
-                box, QStringLiteral("Файл ") + Text(path) + QStringLiteral(" существует. Перезаписать?")))
+                box, QStringLiteral("Файл ") + PathText(path) + QStringLiteral(" существует. Перезаписать?")))
             return;
         const std::string text = WarningReportText(job_);
         try {
@@ -314,17 +324,16 @@ bool TCFormatForm::SaveWarningList(QWidget* box)
             file.Write(text.data(), text.size());
             file.Commit();
         } catch (const IoError& error) {
-            const QFileInfo appeared(Text(path));
-            if (replace || error.code() != EEXIST || !(appeared.exists() || appeared.isSymLink()))
+            if (replace || error.code() != EEXIST || !Taken(path))
                 throw;
             ui::ShowError(box, QStringLiteral("Список предупреждений не сохранён."),
-                          QStringLiteral("Файл ") + Text(path)
+                          QStringLiteral("Файл ") + PathText(path)
                               + QStringLiteral(" появился, пока список записывался, и оставлен как есть. Нажмите "
                                                "«Сохранить список» ещё раз."));
             return;
         }
         ui::ShowPlainMessage(
-            box, QStringLiteral("Список предупреждений сохранён в файл ") + Text(path) + QStringLiteral("."));
+            box, QStringLiteral("Список предупреждений сохранён в файл ") + PathText(path) + QStringLiteral("."));
         saved = true;
     });
     return saved;
@@ -343,14 +352,16 @@ bool TCFormatForm::CheckTarget()
 bool TCFormatForm::TargetExists() const
 {
     // A dangling symbolic link counts: the conversion would replace it.
-    const QFileInfo target(Text(job_.TargetPath()));
-    return target.isFile() || target.isSymLink();
+    std::error_code error;
+    const std::string target = job_.TargetPath();
+    return std::filesystem::is_regular_file(std::filesystem::status(target, error))
+        || std::filesystem::is_symlink(std::filesystem::symlink_status(target, error));
 }
 
 bool TCFormatForm::AskOverwrite()
 {
     job_.OverwriteTarget = ui::AskWarningYesNo(
-        this, QStringLiteral("Файл ") + Text(job_.TargetPath()) + QStringLiteral(" существует. Перезаписать?"));
+        this, QStringLiteral("Файл ") + PathText(job_.TargetPath()) + QStringLiteral(" существует. Перезаписать?"));
     return job_.OverwriteTarget;
 }
 
@@ -402,11 +413,11 @@ void TCFormatForm::BObzorClick()
     });
 }
 
-void TCFormatForm::FilenameEdit1AfterDialog(const QString& fileName)
+void TCFormatForm::FilenameEdit1AfterDialog(const std::string& fileName)
 {
     ui::RunGuarded(this, [&] {
-        job_.SourcePath = fileName.toStdString();
-        job_.SourceName = QFileInfo(fileName).fileName().toStdString();
+        job_.SourcePath = fileName;
+        job_.SourceName = std::filesystem::path(fileName).filename().string();
     });
 }
 
@@ -466,8 +477,8 @@ void TCFormatForm::SetStep4Texts()
                                 "завершена. После нажатия кнопки \"Готово\"\r"
                                 "произойдет следующее."));
     // Paths too long for the window are shortened in the middle; the tooltip has them whole.
-    const QString source = Text(job_.SourcePath);
-    const QString target = Text(job_.TargetDir);
+    const QString source = PathText(job_.SourcePath);
+    const QString target = PathText(job_.TargetDir);
     const QString text = QStringLiteral("Перевод файла\n") + source + QStringLiteral("\n")
         + QStringLiteral("в формат 4.0 и запись в папку") + QStringLiteral("\n") + target;
     const QString shown = ElideLinesInMiddle(text, MainText2->fontMetrics(), kMainTextWidth);

@@ -45,7 +45,7 @@ private:
     void BBackClick();
     void BCancelClick();
     void BObzorClick();
-    void FilenameEdit1AfterDialog(const QString& fileName);
+    void FilenameEdit1AfterDialog(const std::string& fileName);
     void ReclamaClick();
 
     // One press of "Далее >"; sets closeWhenDone once the wizard is to close after the press,

@@ -1,5 +1,6 @@
 #include "app/file_chooser.h"
 
+#include "app/byte_names.h"
 #include "app/file_dialogs.h"
 
 namespace tovrin {
@@ -9,19 +10,21 @@ FileChooser::FileChooser(QWidget* parent, Dialog dialog)
 {
 }
 
-void FileChooser::SetInitialFolder(const QString& folder)
+void FileChooser::SetInitialFolder(const std::string& folder)
 {
     startFolder_ = folder;
-    setText(folder);
+    setText(ReadablePath(folder));
 }
 
 void FileChooser::Browse()
 {
-    const QString chosen = dialog_(this, QStringLiteral("Выбор файла"), fileName_.isEmpty() ? startFolder_ : fileName_,
-                                   QStringLiteral("Файлы ИС (*00.0*)"));
-    if (!chosen.isEmpty()) {
+    const std::string chosen =
+        dialog_(this, QStringLiteral("Выбор файла"), fileName_.empty() ? startFolder_ : fileName_,
+                QStringLiteral("Файлы ИС (*00.0*)"));
+    if (!chosen.empty()) {
         fileName_ = chosen;
-        setText(chosen.contains(QLatin1Char(' ')) ? QLatin1Char('"') + chosen + QLatin1Char('"') : chosen);
+        const QString shown = ReadablePath(chosen);
+        setText(chosen.find(' ') != std::string::npos ? QLatin1Char('"') + shown + QLatin1Char('"') : shown);
     }
     emit AfterDialog(fileName_);
 }

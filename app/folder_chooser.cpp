@@ -1,5 +1,6 @@
 #include "app/folder_chooser.h"
 
+#include "app/byte_names.h"
 #include "app/file_dialogs.h"
 
 namespace tovrin {
@@ -9,11 +10,17 @@ FolderChooser::FolderChooser(QWidget* parent, Dialog dialog)
 {
 }
 
+void FolderChooser::SetFolder(const std::string& folder)
+{
+    folder_ = folder;
+    setText(ReadablePath(folder));
+}
+
 void FolderChooser::Browse()
 {
-    const QString chosen = dialog_(this, QStringLiteral("Выбор папки"), text());
-    if (!chosen.isEmpty())
-        setText(chosen);
+    const std::string chosen = dialog_(this, QStringLiteral("Выбор папки"), folder_);
+    if (!chosen.empty())
+        SetFolder(chosen);
 }
 
 }  // namespace tovrin

@@ -10,6 +10,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -27,11 +30,11 @@ protected:
 
     FileChooser::Dialog FileDialog()
     {
-        return [this](QWidget*, const QString& title, const QString& start, const QString& filter) {
-            calls.push_back({title, start, filter});
+        return [this](QWidget*, const QString& title, const std::string& start, const QString& filter) {
+            calls.push_back({title, QString::fromStdString(start), filter});
             const QString answer = answers.front();
             answers.erase(answers.begin());
-            return answer;
+            return answer.toStdString();
         };
     }
 
@@ -43,8 +46,9 @@ TEST_F(ChooserTest, AFileChoiceIsShownQuotedWhenItHoldsABlankAndCancellingKeepsI
 {
     FileChooser chooser(nullptr, FileDialog());
     QStringList afterDialog;
-    QObject::connect(&chooser, &FileChooser::AfterDialog, [&](const QString& name) { afterDialog << name; });
-    chooser.SetInitialFolder(QStringLiteral("/srv/data"));
+    QObject::connect(&chooser, &FileChooser::AfterDialog,
+                     [&](const std::string& name) { afterDialog << QString::fromStdString(name); });
+    chooser.SetInitialFolder("/srv/data");
     EXPECT_EQ(chooser.text(), QStringLiteral("/srv/data"));
 
     answers = {QString(), QStringLiteral("/srv/my data/pfr00.01"), QString()};
@@ -68,7 +72,7 @@ TEST_F(ChooserTest, AFileChoiceIsShownQuotedWhenItHoldsABlankAndCancellingKeepsI
 TEST_F(ChooserTest, TheBrowseButtonAndAltDownOpenTheDialogButTypingDoesNot)
 {
     FileChooser chooser(nullptr, FileDialog());
-    chooser.SetInitialFolder(QStringLiteral("/"));
+    chooser.SetInitialFolder("/");
     answers = {QString(), QString()};
     chooser.findChild<QToolButton*>()->click();
     auto* box = chooser.findChild<QLineEdit*>();
@@ -82,13 +86,13 @@ TEST_F(ChooserTest, AFolderChoiceIsShownAsReturnedAndCancellingKeepsIt)
 {
     std::vector<QString> starts;
     std::vector<QString> folders = {QStringLiteral("/srv/out"), QString()};
-    FolderChooser chooser(nullptr, [&](QWidget*, const QString&, const QString& start) {
-        starts.push_back(start);
+    FolderChooser chooser(nullptr, [&](QWidget*, const QString&, const std::string& start) {
+        starts.push_back(QString::fromStdString(start));
         const QString answer = folders.front();
         folders.erase(folders.begin());
-        return answer;
+        return answer.toStdString();
     });
-    chooser.SetInitialFolder(QStringLiteral("D:/Data"));
+    chooser.SetInitialFolder("D:/Data");
     chooser.Browse();
     chooser.Browse();
     EXPECT_EQ(chooser.text(), QStringLiteral("/srv/out"));
@@ -135,11 +139,135 @@ TEST(FileDialogs, OpenAtASizeAtWhichTheirDetailColumnsCanBeRead)
     test::TempFolder folder;
     folder.Write("Отчеты/pfr00.01", std::string(931, 'x'));
     folder.Write("Отчеты/Архив за 2001 год/pfr00.02", "x");
-    const QString shown = QString::fromStdString(folder.Path() + "Отчеты");
+    const std::string shown = folder.Path() + "Отчеты";
     ExpectReadableColumns(
         [&] { AskExistingFile(nullptr, QStringLiteral("Выбор файла"), shown, QStringLiteral("Файлы ИС (*00.0*)")); },
         folder.Path());
     ExpectReadableColumns([&] { AskExistingFolder(nullptr, QStringLiteral("Выбор папки"), shown); }, folder.Path());
+}
+
+// Names as old DOS and Windows tools left them: code page 1251 bytes.
+const std::string kOddFile = "\xcf\xd4\xd0"
+                             "00.01";                   // ПФР00.01
+const std::string kOddFolder = "\xc0\xf0\xf5\xe8\xe2";  // Архив
+const QString kMark = QStringLiteral(" (имя в кодировке Windows-1251)");
+
+struct ByteNameCase {
+    const char* name;
+    bool folderDialog;
+    std::string start;      // under the temp folder
+    QStringList listed;     // the list of names Qt cannot show, where the dialog opens
+    QStringList activated;  // entries activated in turn with Enter
+    QString selected;       // then this entry selected (empty: none)
+    bool pressChoose;       // then «Выбрать»
+    std::string chosen;     // under the temp folder
+};
+
+void PrintTo(const ByteNameCase& c, std::ostream* os) { *os << c.name; }
+
+class ByteNameDialogTest : public testing::TestWithParam<ByteNameCase> {
+protected:
+    void SetUp() override
+    {
+        test::EnsureApplication();
+        folder.Write("pfr00.01", "x");
+        folder.Write(kOddFile, "x");
+        folder.Write("\xcf\xd4\xd0.txt", "x");  // not a record file's name: filtered out
+        folder.Write(kOddFolder
+                         + "/\xcf\xd4\xd0"
+                           "00.02",
+                     "x");
+        folder.Write(kOddFolder + "/inner00.03", "x");
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_P(ByteNameDialogTest, ListsAndReturnsNamesThatAreNotUtf8AsBytes)
+{
+    const ByteNameCase& c = GetParam();
+    test::ModalAnswerer answerer;
+    answerer.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const auto close = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("byteNameList"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isVisible());
+        QStringList listed;
+        for (int row = 0; row < list->count(); ++row)
+            listed << list->item(row)->text();
+        EXPECT_EQ(listed, c.listed);
+        for (const QString& entry : c.activated) {
+            const auto found = list->findItems(entry, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << entry.toStdString();
+            list->setCurrentItem(found[0]);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(list, &enter);
+        }
+        if (!c.selected.isEmpty()) {
+            const auto found = list->findItems(c.selected, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << c.selected.toStdString();
+            list->setCurrentItem(found[0]);
+        }
+        if (c.pressChoose)
+            dialog->findChild<QPushButton*>(QStringLiteral("byteNameChoose"))->click();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    });
+    const std::string start = folder.Path() + c.start;
+    const std::string chosen = c.folderDialog
+        ? AskExistingFolder(nullptr, QStringLiteral("Выбор папки"), start)
+        : AskExistingFile(nullptr, QStringLiteral("Выбор файла"), start, QStringLiteral("Файлы ИС (*00.0*)"));
+    EXPECT_EQ(chosen, folder.Path() + c.chosen);
+}
+
+const QString kArchive = QStringLiteral("Архив") + kMark;
+const QString kPfr1 = QStringLiteral("ПФР00.01") + kMark;
+const QString kPfr2 = QStringLiteral("ПФР00.02") + kMark;
+const std::string kInnerOddFile = kOddFolder
+    + "/\xcf\xd4\xd0"
+      "00.02";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ByteNameDialogTest,
+    testing::Values(ByteNameCase{"AFile", false, "", {kArchive, kPfr1}, {kPfr1}, {}, false, kOddFile},
+                    ByteNameCase{
+                        "AFileInAFolder", false, "", {kArchive, kPfr1}, {kArchive, kPfr2}, {}, false, kInnerOddFile},
+                    // A chosen file opens the dialog in its folder, which Qt cannot show: all of it is listed.
+                    ByteNameCase{"FromAnEarlierChoice",
+                                 false,
+                                 kOddFolder + "/inner00.03",
+                                 {QStringLiteral(".."), QStringLiteral("inner00.03"), kPfr2},
+                                 {QStringLiteral(".."), kPfr1},
+                                 {},
+                                 false,
+                                 kOddFile},
+                    ByteNameCase{"AFolder", true, "", {kArchive}, {}, kArchive, true, kOddFolder},
+                    ByteNameCase{"TheFolderEntered", true, "", {kArchive}, {kArchive}, {}, true, kOddFolder}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// Where every name is UTF-8 Qt's part shows them all and the list stays out of the way.
+TEST(FileDialogs, ShowNoListOfOddNamesWhereThereAreNone)
+{
+    test::EnsureApplication();
+    test::TempFolder folder;
+    folder.Write("pfr00.01", "x");
+    bool seen = false;
+    test::ModalAnswerer answerer;
+    answerer.Then([&](QWidget* modal) {
+        seen = true;
+        auto* list = modal->findChild<QListWidget*>(QStringLiteral("byteNameList"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->isVisible());
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(
+        AskExistingFile(nullptr, QStringLiteral("Выбор файла"), folder.Path(), QStringLiteral("Файлы ИС (*00.0*)")),
+        "");
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace

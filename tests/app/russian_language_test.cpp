@@ -95,7 +95,7 @@ TEST_F(RussianLanguageTest, TheFileDialogsTextsSizesAndDatesAreRussian)
         }
         dialog->reject();
     });
-    AskExistingFile(nullptr, QStringLiteral("Выбор файла"), QString::fromStdString(folder.Path() + "Отчеты"),
+    AskExistingFile(nullptr, QStringLiteral("Выбор файла"), folder.Path() + "Отчеты",
                     QStringLiteral("Файлы ИС (*00.0*)"));
     EXPECT_TRUE(buttons.contains(QStringLiteral("&Открыть"))) << buttons.join(',').toStdString();
     EXPECT_TRUE(buttons.contains(QStringLiteral("Отмена"))) << buttons.join(',').toStdString();

@@ -64,11 +64,11 @@ void WizardTest::TearDown()
 void WizardTest::Open()
 {
     WizardServices services;
-    services.chooseFile = [this](QWidget*, const QString& title, const QString& start, const QString& filter) {
-        fileDialogs.push_back({title, start, filter});
+    services.chooseFile = [this](QWidget*, const QString& title, const std::string& start, const QString& filter) {
+        fileDialogs.push_back({title, QString::fromStdString(start), filter});
         return nextFile;
     };
-    services.chooseFolder = [this](QWidget*, const QString&, const QString&) { return nextFolder; };
+    services.chooseFolder = [this](QWidget*, const QString&, const std::string&) { return nextFolder; };
     services.showInventoryReport = [this](ConversionJob&, QWidget*) {
         ++reports;
         if (!reportError.empty())
@@ -101,13 +101,13 @@ void WizardTest::Click(const char* name) const { qobject_cast<QAbstractButton*>(
 
 void WizardTest::ChooseFile(const std::string& path)
 {
-    nextFile = QString::fromStdString(path);
+    nextFile = path;
     Click("BObzor");
 }
 
 void WizardTest::ChooseFolder(const std::string& path)
 {
-    nextFolder = QString::fromStdString(path);
+    nextFolder = path;
     Click("BObzor");
 }
 

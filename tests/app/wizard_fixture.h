@@ -52,8 +52,8 @@ protected:
     ConversionJob job;
     std::unique_ptr<TCFormatForm> wizard;
 
-    QString nextFile;
-    QString nextFolder;
+    std::string nextFile;  // a path's bytes
+    std::string nextFolder;
     std::vector<FileDialogCall> fileDialogs;
     int reports = 0;
     std::string reportError;  // non-empty: the report fails with this text

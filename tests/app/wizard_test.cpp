@@ -189,6 +189,37 @@ TEST_F(WizardTest, AnUnreadableSourceIsAnErrorReportAndStep2Stays)
     EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::TitledError));
 }
 
+// Names in code page 1251 bytes, as old Windows tools left them: the wizard keeps the bytes,
+// converts the file into such a folder and shows both names decoded.
+TEST_F(WizardTest, ConvertsAFileWhoseNamesAreNotUtf8)
+{
+    const std::string name = "\xcf\xd4\xd0"
+                             "00.01";                                                   // ПФР00.01
+    const std::string source = data.Write("\xc0\xf0\xf5\xe8\xe2/" + name, File2001());  // Архив/
+    const std::string folder = data.Path() + "\xc2\xfb\xf5\xee\xe4";                    // Выход
+    std::filesystem::create_directories(folder);
+    Open();
+    GoToStep4(source, folder);
+    EXPECT_EQ(job.SourcePath, source);
+    EXPECT_EQ(job.SourceName, name);
+    EXPECT_EQ(job.TargetDir, folder + "/");
+    const QString mark = QStringLiteral(" (имя в кодировке Windows-1251)");
+    EXPECT_EQ(Text("FilenameEdit1"), QString::fromStdString(data.Path()) + QStringLiteral("Архив/ПФР00.01") + mark);
+    EXPECT_EQ(Text("DirectoryEdit1"), QString::fromStdString(data.Path()) + QStringLiteral("Выход") + mark);
+    const QString summary = qobject_cast<QLabel*>(Widget("MainText2"))->toolTip() + Text("MainText2");
+    EXPECT_TRUE(summary.contains(QStringLiteral("ПФР00.01"))) << summary.toStdString();
+    EXPECT_FALSE(summary.contains(QChar::ReplacementCharacter)) << summary.toStdString();
+
+    ModalAnswerer answers;
+    answers.Then(Press(QStringLiteral("Выход")));
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].className, QStringLiteral("tovrin::TMessageForm"));
+    EXPECT_FALSE(test::ReadAll(folder + "/" + name).empty());
+    EXPECT_EQ(test::ReadAll(source), File2001());
+    EXPECT_FALSE(wizard->isVisible());
+}
+
 struct TargetFolderCase {
     std::string name;
     std::string chosen;  // "{data}" is the data folder
