@@ -12,42 +12,30 @@
 namespace tovrin::test {
 
 namespace {
-// An individual record with `fields` fields, the amounts at `at` and `at` + 1.
-std::string Individual(int fields, int at, const std::string& first, const std::string& second)
+// `line` with field `at` (numbered from 1) replaced by `value`; the real packs quote no commas.
+std::string WithField(const std::string& line, int at, const std::string& value)
 {
-    return IndividualRecord(fields, at, first, second, WithInsuranceNumber(at == 17 ? 4 : 5, Always("\"\"")));
+    std::size_t start = 0;
+    for (int k = 1; k < at; ++k)
+        start = line.find(',', start) + 1;
+    const std::size_t end = line.find(',', start);
+    return line.substr(0, start) + value + (end == std::string::npos ? "" : line.substr(end));
 }
 }  // namespace
 
-std::string File2000()
-{
-    return RecordFile({"\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.10\"", "\"ОРГН\",\"087-001-000001\",\"ООО ТЕСТ\",\"ЮЛ\"",
-                       "\"ОПИС\",1,\"15.01.2001\"", "\"ПАЧК\",\"ИНДС\",1",
-                       "\"ПЕРД\",\"\",\"\",\"\",\"\",\"\",\"\",0,2000", Individual(21, 17, "10.00", "0.40"),
-                       "\"СТАЖ\",\"01.01.2000\""});
-}
+std::string File2000() { return RecordFile(RealPack({"02.50", "ИНДС", 0, 2000, 1})); }
 
 std::string File2001(const std::string& firstAmount)
 {
-    return RecordFile({"\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"3.01\"",
-                       "\"ОРГН\",\"087-001-000001\",\"ООО ТЕСТ\",\"1\",\"2\",\"ЮЛ\"",
-                       "\"ОПИС\",2,\"ИНДС\",\"20.01.2002\"", "\"ПАЧК\",\"ИНДС\",\"087-001-000001\",1",
-                       "\"ПЕРД\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0,2001", Individual(23, 19, firstAmount, "4.02"),
-                       "\"СТАЖ\",\"01.01.2001\""});
+    std::vector<std::string> lines = RealPack({"03.00", "ИНДС", 0, 2001, 1});
+    if (!firstAmount.empty())
+        lines[4] = WithField(lines[4], 19, firstAmount);
+    return RecordFile(lines);
 }
 
-std::string FileSummary()
-{
-    return RecordFile({"\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"3.01\"", "\"ОРГН\",\"087-001-000001\"",
-                       "\"ОПИС\",3,\"СВОД\",\"25.01.2002\"", "\"ПАЧК\",\"СВОД\",\"087-001-000001\",1",
-                       "\"СВОД\",1,100.50,4.02"});
-}
+std::string FileSummary() { return RecordFile(RealPack({"03.00", "СВОД", 0, 2001, 1})); }
 
-std::string File0400()
-{
-    return RecordFile({"\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"", "\"ОРГН\",\"087-001-000001\"", "\"ОПИС\",4",
-                       "\"ПАЧК\",\"ИН30\",\"087-001-000001\",1", "\"ПЕРД\""});
-}
+std::string File0400() { return RecordFile(RealPack({"04.00", "ИН30", 0, 2002, 1})); }
 
 void WizardTest::SetUp()
 {

@@ -15,9 +15,10 @@
 
 namespace tovrin::test {
 
-// Record files of each format.
+// Record files of each format, one person each, in the real layout with consistent sums.
 std::string File2000();
-std::string File2001(const std::string& firstAmount = "100.50");
+// `firstAmount`, when given, stands in the record's first amount instead of the sum of its months.
+std::string File2001(const std::string& firstAmount = {});
 std::string FileSummary();
 std::string File0400();
 

@@ -442,7 +442,7 @@ TEST_F(WizardTest, WarningsOfASuccessfulConversionComeInOneBoxBeforeTheResult)
     EXPECT_TRUE(box.text.contains(QStringLiteral("переведите его ещё раз"))) << box.text.toStdString();
     EXPECT_TRUE(list.visible);
     EXPECT_TRUE(list.text.contains(QStringLiteral(
-        "Отброшенные поля индивидуальных записей (данные потеряны): 1 предупреждение\n  строка 6: непустые поля "
+        "Отброшенные поля индивидуальных записей (данные потеряны): 1 предупреждение\n  строка 5: непустые поля "
         "индивидуальной записи после 23-го")))
         << list.text.toStdString();
     EXPECT_EQ(answers.Seen()[1].className, QStringLiteral("tovrin::TMessageForm"));
@@ -452,15 +452,18 @@ TEST_F(WizardTest, WarningsOfASuccessfulConversionComeInOneBoxBeforeTheResult)
 // Many warnings of one kind do not hide another; the list can be saved beside the new file.
 TEST_F(WizardTest, EveryWarningIsReachableAndTheListCanBeSaved)
 {
-    std::vector<std::string> lines = {"\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"3.01\"",
-                                      "\"ОРГН\",\"087-001-000001\",\"ООО ТЕСТ\",\"1\",\"2\",\"ЮЛ\"",
-                                      "\"ОПИС\",2,\"ИНДС\",\"20.01.2002\"", "\"ПАЧК\",\"ИНДС\",\"087-001-000001\",1",
-                                      "\"ПЕРД\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0,2001"};
-    std::string record = "\"ИНДС\"";
-    for (int k = 2; k <= 24; ++k)
-        record += k == 19 || k == 20 ? ",1" : k == 5 ? "," + test::kInsuranceNumber : ",x";
-    lines.insert(lines.end(), 150, record);
-    lines.push_back("\"СТАЖ\"");
+    // 150 people, each record with a 24th field, under a pack line that counts one.
+    std::vector<std::string> lines = test::RealPack({"03.00", "ИНДС", 0, 2001, 150});
+    lines[3] = "\"ТИПД\",\"ИНДС\",\"ИС30\",1";
+    int records = 0;
+    std::size_t hundredth = 0;
+    for (std::size_t n = 4; n < lines.size(); ++n) {
+        if (lines[n].rfind("\"ИНДС\"", 0) != 0)
+            continue;
+        lines[n] += ",x";
+        if (++records == 100)
+            hundredth = n + 1;
+    }
     const std::string source = data.Write("pfr00.01", RecordFile(lines));
     const std::string folder = OutFolder() + "/";
     Open();
@@ -481,7 +484,8 @@ TEST_F(WizardTest, EveryWarningIsReachableAndTheListCanBeSaved)
     EXPECT_TRUE(list.visible);
     EXPECT_TRUE(list.text.contains(QStringLiteral("Число документов в строке пачки: 1 предупреждение\n  строка 4: ")))
         << list.text.toStdString();
-    EXPECT_TRUE(list.text.contains(QStringLiteral("строка 105: непустые поля"))) << list.text.toStdString();
+    EXPECT_TRUE(list.text.contains(QString::fromStdString("строка " + std::to_string(hundredth) + ": непустые поля")))
+        << list.text.toStdString();
     EXPECT_TRUE(list.text.contains(QStringLiteral("и ещё 50 предупреждений этого вида"))) << list.text.toStdString();
     const std::string saved = folder + "pfr00.01.warnings.txt";
     EXPECT_EQ(answers.Seen()[1].text, QString::fromStdString("Список предупреждений сохранён в файл " + saved + "."));
@@ -532,7 +536,7 @@ TEST_P(SavedListTest, AnExistingListIsReplacedOnlyAfterAskingAndTheBoxStaysOpenU
     EXPECT_EQ(answers.Seen()[1].buttons, QStringList({QStringLiteral("&Да"), QStringLiteral("&Нет")}));
     EXPECT_TRUE(openAfter);
     EXPECT_TRUE(listAfter.visible);
-    EXPECT_TRUE(listAfter.text.contains(QStringLiteral("строка 6"))) << listAfter.text.toStdString();
+    EXPECT_TRUE(listAfter.text.contains(QStringLiteral("строка 5"))) << listAfter.text.toStdString();
     if (!c.folderInTheWay)
         EXPECT_EQ(ReadAll(saved) == "the user's own notes", !c.replaced);
     else
@@ -628,7 +632,7 @@ TEST_F(WizardTest, Requisites2000AreAskedOverTheWizardWhenTheCompanyTableCannotB
     EXPECT_EQ(answers.Seen()[0].className, QStringLiteral("tovrin::TFormRekv"));
     EXPECT_EQ(answers.Seen()[0].parent, wizard.get());
     const std::string written = ReadAll(data.Path() + "out/pfr00.01");
-    EXPECT_NE(written.find(Cp866("\"ОРГН\",\"087-001-000001\",\"ООО ТЕСТ\",7707083893,773601001,\"ЮЛ\"\r\n")),
+    EXPECT_NE(written.find(Cp866("\"РБТД\",\"РБТД\",\"060-055-023456\",7707083893,773601001,\"ООО РОМАШКА\"\r\n")),
               std::string::npos);
 }
 
@@ -698,7 +702,7 @@ TEST_F(WizardTest, TypedRequisitesAreWrittenInCodePage866AndWhatTheFileCannotHol
         QStringLiteral("строка 2: ИНН страхователя «ИНН 77» (введён вручную) не может быть верным")))
         << warningList.toStdString();
     EXPECT_TRUE(warningList.contains(QStringLiteral("строка 2: КПП страхователя «КПП»"))) << warningList.toStdString();
-    EXPECT_NE(ReadAll(data.Path() + "out/pfr00.01").find(Cp866("\"ООО ТЕСТ\",ИНН 77,КПП,\"ЮЛ\"\r\n")),
+    EXPECT_NE(ReadAll(data.Path() + "out/pfr00.01").find(Cp866("\"060-055-023456\",ИНН 77,КПП,\"ООО РОМАШКА\"\r\n")),
               std::string::npos);
 }
 

@@ -42,6 +42,14 @@ using test::Record2001;
 
 const std::string kHeader0400 = "\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"";
 
+// A real 2001 pack of one person, its line `n` (numbered from 1) replaced by `text`.
+std::vector<std::string> RealPack2001With(std::size_t n, const std::string& text)
+{
+    std::vector<std::string> lines = test::RealPack({"03.00", "ИНДС", 0, 2001, 1});
+    lines[n - 1] = text;
+    return lines;
+}
+
 class ConvertFileTest : public testing::Test {
 protected:
     ConvertFileTest()
@@ -509,9 +517,8 @@ INSTANTIATE_TEST_SUITE_P(
             {{4, "к ней присоединено: «\"ИНДС\",f2,f3,"},
              {4, "вместо числа документов (поле 3) стоит «1[LF]\"ИНДС\"», а индивидуальных записей в файле 0."}}},
         WarningCase{"InventoryLineJoinedByLoneLfUnderThe2001Rules",
-                    RecordFile({"\"ЗГЛВ\",\"03.00\"", "\"ОРГ\",1", "\"ОП\",\"16\"\n\"ПЕРД\",1,2001",
-                                "\"ТИП\",\"ИНДС\",\"3\",\"0\"", kPackLine, "\"СТАЖ\""}),
-                    {{3, "присоединено: «\"ПЕРД\",1,2001». Присоединённое не стало отдельной строкой"}}},
+                    RecordFile(RealPack2001With(3, "\"ПАЧК\",1\n\"ОПИСЬ\",\"15.01.2002\",1,0,0")),
+                    {{3, "присоединено: «\"ОПИСЬ\",\"15.01.2002\",1,0,0». Присоединённое не стало отдельной строкой"}}},
         WarningCase{"InsurerLineJoinedByLoneLfUnderThe2001Rules",
                     RecordFile({"\"ЗГЛВ\",\"03.00\"", "\"ОРГ\",1\n\"X\"", "\"ОП\",\"16\"",
                                 "\"ТИП\",\"ИНДС\",\"3\",\"0\"", kPackLine, "\"СТАЖ\""}),
