@@ -1,7 +1,6 @@
 #include "cli/batch_conversion.h"
 
 #include "cli/batch_user_interface.h"
-#include "cli/one_line.h"
 #include "cli/target_and_source.h"
 #include "company_table/company_table.h"
 #include "conversion/conversion_job.h"
@@ -13,6 +12,7 @@
 #include "files/output_file.h"
 #include "files/program_folder_files.h"
 #include "files/target_exists_error.h"
+#include "record_text/one_line.h"
 #include "record_text/record_format.h"
 #include "record_text/russian_plural.h"
 
