@@ -1,19 +1,11 @@
 #include "cli/shown_path.h"
 
 #include "record_text/one_line.h"
-
-#include <QStringDecoder>
+#include "record_text/utf8.h"
 
 #include <cstdio>
 
 namespace tovrin::cli {
-
-bool IsUtf8(const std::string& text)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    return !decoder.hasError();
-}
 
 std::string ShownPath(const std::string& path)
 {
