@@ -2,6 +2,7 @@
 
 #include "report/json_parse_reason.h"
 #include "report/json_value.h"
+#include "report/layout_units.h"
 #include "report/report_error.h"
 
 #include "files/io_error.h"
@@ -24,8 +25,6 @@ namespace {
 
 const QString kFormat = QStringLiteral("tovrin-prepared-report");
 constexpr int kVersion = 1;
-constexpr double kMaxPosition = 100000;
-constexpr double kMaxPoints = 1000;
 constexpr double kMaxPen = 1000;
 // A one-page report takes some 30 KB; far larger files are not read into memory.
 constexpr off_t kMaxFileSize = off_t(64) << 20;
