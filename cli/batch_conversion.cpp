@@ -1,20 +1,20 @@
 #include "cli/batch_conversion.h"
 
 #include "cli/batch_user_interface.h"
-#include "cli/one_line.h"
 #include "cli/target_and_source.h"
 #include "company_table/company_table.h"
 #include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
 #include "conversion/recognize_source.h"
-#include "conversion/russian_plural.h"
 #include "conversion/shared_messages.h"
 #include "conversion/warning_report.h"
 #include "files/output_file.h"
 #include "files/program_folder_files.h"
 #include "files/target_exists_error.h"
+#include "record_text/one_line.h"
 #include "record_text/record_format.h"
+#include "record_text/russian_plural.h"
 
 #include <filesystem>
 #include <map>

@@ -1,6 +1,6 @@
 #include "cli/batch_user_interface.h"
 
-#include "cli/one_line.h"
+#include "record_text/one_line.h"
 
 #include "conversion/conversion_job.h"
 #include "record_text/text_encoding.h"

@@ -2,6 +2,7 @@
 
 #include "record_check/check_list.h"
 #include "record_check/check_record_file.h"
+#include "record_text/one_line.h"
 
 #include <string_view>
 
@@ -25,24 +26,6 @@ const char* const kCheckUsageText = "Использование: tovrin-check Ф
                                     "есть ошибки или его не удалось прочитать, 2 — неверная командная строка.\n";
 
 namespace {
-
-// A name on one line: a line feed or another control byte in it would start a line of its
-// own and could forge a finding.
-std::string OneLine(std::string_view text)
-{
-    std::string shown;
-    for (const char c : text) {
-        if (c == '\n')
-            shown += "[LF]";
-        else if (c == '\r')
-            shown += "[CR]";
-        else if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7f')
-            shown.append("[").append(std::to_string(static_cast<unsigned char>(c))).append("]");
-        else
-            shown.push_back(c);
-    }
-    return shown;
-}
 
 // Prints one file's findings and summary; true when it has no error.
 bool CheckOne(const std::string& path, std::ostream& out, std::ostream& err)

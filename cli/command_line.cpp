@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 
-#include "cli/one_line.h"
+#include "record_text/one_line.h"
 
 #include <optional>
 #include <stdexcept>

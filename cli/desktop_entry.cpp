@@ -1,7 +1,7 @@
 #include "cli/desktop_entry.h"
 
 #include "cli/desktop_entry_template.h"
-#include "cli/shown_path.h"
+#include "record_text/utf8.h"
 
 #include <QCryptographicHash>
 

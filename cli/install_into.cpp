@@ -7,6 +7,7 @@
 #include "files/name_lookup.h"
 #include "files/output_file.h"
 #include "files/regular_file.h"
+#include "files/same_file.h"
 #include "files/system_calls.h"
 
 #include <cerrno>
@@ -43,8 +44,6 @@ std::optional<std::string> Canonical(const std::string& path)
         return std::nullopt;
     return std::string(resolved);
 }
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 std::string Quoted(const std::string& path) { return "«" + ShownPath(path) + "»"; }
 

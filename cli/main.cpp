@@ -1,7 +1,7 @@
 #include "cli/batch_conversion.h"
 #include "cli/command_line.h"
 #include "cli/inventory_pdf_process.h"
-#include "cli/one_line.h"
+#include "record_text/one_line.h"
 #include "settings/program_folder.h"
 
 #include <cstdlib>
@@ -26,7 +26,7 @@ bool DefaultFolderServes(const std::string& folder)
     const auto problem = tovrin::DefaultProgramFolderProblem(folder);
     if (!problem)
         return true;
-    std::cerr << "tovrin-convert: " << tovrin::cli::OneLine(*problem)
+    std::cerr << "tovrin-convert: " << tovrin::OneLine(*problem)
               << ".\nУкажите папку программы Велта (с VELTA.INI и TABL/FIRMA.DBF): tovrin-convert --program-dir "
                  "ПАПКА ...,\nили установите программы в неё командой tovrin-install-into ПАПКА и запускайте "
                  "ПАПКА/tovrin-convert.\n";

@@ -9,7 +9,4 @@ namespace tovrin::cli {
 // message nor send the terminal commands.
 std::string ShownPath(const std::string& path);
 
-// True when `text` is valid UTF-8.
-bool IsUtf8(const std::string& text);
-
 }  // namespace tovrin::cli

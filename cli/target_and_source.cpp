@@ -1,5 +1,7 @@
 #include "cli/target_and_source.h"
 
+#include "files/same_file.h"
+
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -10,7 +12,7 @@ TargetIs WhatTheTargetIs(const std::string& sourcePath, const std::string& targe
     struct stat source { };
     struct stat target { };
     if (::stat(sourcePath.c_str(), &source) != 0 || ::stat(targetPath.c_str(), &target) != 0
-        || source.st_dev != target.st_dev || source.st_ino != target.st_ino)
+        || !SameFile(source, target))
         return TargetIs::Elsewhere;
     struct stat entry { };
     if (::lstat(targetPath.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode))

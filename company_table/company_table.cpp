@@ -1,6 +1,7 @@
 #include "company_table/company_table.h"
 
 #include "company_table/dbf_layout.h"
+#include "files/ascii_case.h"
 #include "files/file_descriptor.h"
 #include "files/io_error.h"
 #include "files/system_calls.h"
@@ -24,14 +25,6 @@ namespace {
 // A header length is a 16-bit number, so the header never exceeds this.
 constexpr std::size_t kMaxHeaderBytes = 0xFFFF;
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 struct DbfCloser {
     void operator()(DBFInfo* handle) const { DBFClose(handle); }
 };
@@ -46,7 +39,7 @@ thread_local int tHandedOverFd = -1;
 SAFile OpenHandedOver(const char* name, const char*)
 {
     const std::string_view n(name);
-    if (tHandedOverFd < 0 || n.size() < 4 || !SameNameIgnoringCase(n.substr(n.size() - 4), ".dbf"))
+    if (tHandedOverFd < 0 || n.size() < 4 || !EqualIgnoringAsciiCase(n.substr(n.size() - 4), ".dbf"))
         return nullptr;
     const int copy = ::fcntl(tHandedOverFd, F_DUPFD_CLOEXEC, 0);
     tHandedOverFd = -1;
@@ -169,7 +162,7 @@ LoadedTable Load(const std::string& path)
 const CompanyTableField& CompanyTable::Field(const std::string& name) const
 {
     const auto field = std::find_if(fields.begin(), fields.end(),
-                                    [&](const CompanyTableField& f) { return SameNameIgnoringCase(f.name, name); });
+                                    [&](const CompanyTableField& f) { return EqualIgnoringAsciiCase(f.name, name); });
     if (field == fields.end())
         throw CompanyTableError("В таблице " + path + " нет поля " + name);
     return *field;

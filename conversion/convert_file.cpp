@@ -13,6 +13,7 @@
 #include "files/line_reader.h"
 #include "files/line_writer.h"
 #include "files/program_folder_files.h"
+#include "files/same_file.h"
 #include "files/target_exists_error.h"
 #include "files/temporary_file_lock.h"
 #include "record_text/amount.h"
@@ -22,7 +23,6 @@
 #include "record_text/whole_number.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <sys/stat.h>
 
 namespace tovrin {
@@ -31,13 +31,6 @@ namespace {
 
 using Rules = ConversionRules;
 namespace format = record_format;
-
-bool SameExistingFile(const std::string& a, const std::string& b)
-{
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(a, b, error);
-    return !error && same;
-}
 
 Existing TargetExisting(const ConversionJob& job) { return job.OverwriteTarget ? Existing::Replace : Existing::Keep; }
 

@@ -4,6 +4,7 @@
 #include "conversion/user_interface.h"
 #include "files/program_folder_files.h"
 #include "record_text/code_pages.h"
+#include "record_text/one_line.h"
 #include "record_text/text_encoding.h"
 #include <stdexcept>
 #include <utility>
@@ -57,29 +58,7 @@ std::optional<std::string> RequisiteFlaw(std::string_view value)
     return std::nullopt;
 }
 
-std::string ShownRequisite(std::string_view value)
-{
-    std::string shown;
-    for (const char c : value) {
-        switch (c) {
-        case '\r':
-            shown += "[CR]";
-            break;
-        case '\n':
-            shown += "[LF]";
-            break;
-        case '\x1a':
-            shown += "[26]";
-            break;
-        case '\0':
-            shown += "[NUL]";
-            break;
-        default:
-            shown.push_back(c);
-        }
-    }
-    return shown;
-}
+std::string ShownRequisite(std::string_view value) { return OneLine(value, ControlByteNames::RecordEnds); }
 
 std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui)
 {

@@ -3,11 +3,11 @@
 #include "conversion/conversion_job.h"
 #include "conversion/end_mark_tail.h"
 #include "conversion/lone_lf_record_search.h"
-#include "conversion/russian_plural.h"
 #include "files/line_reader.h"
 #include "files/line_too_long_error.h"
 #include "record_text/encoding_guess.h"
 #include "record_text/record_format.h"
+#include "record_text/russian_plural.h"
 #include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"
 

@@ -2,25 +2,11 @@
 
 #include "conversion/insurer_requisites.h"
 #include "record_text/text_encoding.h"
+#include "record_text/utf8.h"
 
 namespace tovrin {
 
 namespace {
-
-// How many bytes the UTF-8 character starting with `lead` takes; 0 for a byte that cannot
-// start one.
-std::size_t Utf8Length(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 0;
-}
 
 // The file gets typed text through the program's own table from code page 1251, which moves
 // only the Cyrillic letters: any other byte above 0x7F would come out as a different sign.

@@ -1,8 +1,8 @@
 #include "conversion/warning_report.h"
 
 #include "conversion/conversion_job.h"
-#include "conversion/russian_plural.h"
 #include "files/output_file.h"
+#include "record_text/russian_plural.h"
 
 #include <algorithm>
 

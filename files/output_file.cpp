@@ -3,6 +3,7 @@
 #include "files/folder_sync_error.h"
 #include "files/io_error.h"
 #include "files/regular_file.h"
+#include "files/same_file.h"
 #include "files/shared_folder.h"
 #include "files/stale_temporaries.h"
 #include "files/system_calls.h"
@@ -193,7 +194,7 @@ bool OutputFile::OpenNamedTemporary(unsigned number)
     struct stat held { };
     struct stat named { };
     if (sys_.Fstat(fd_.get(), &held) != 0 || held.st_nlink == 0 || sys_.Lstat(name.c_str(), &named) != 0
-        || named.st_ino != held.st_ino) {
+        || !SameFile(named, held)) {
         fd_.Reset();
         tempPath_.clear();
         return false;

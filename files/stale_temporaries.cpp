@@ -1,6 +1,7 @@
 #include "files/stale_temporaries.h"
 
 #include "files/file_descriptor.h"
+#include "files/same_file.h"
 #include "files/system_calls.h"
 
 #include <QCryptographicHash>
@@ -52,7 +53,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name, 
         // gone to another file.
         if (sys.Fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) && held.st_nlink == 1
             && sys.Flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && CarriesMark(fd.get(), sys)
-            && sys.Lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+            && sys.Lstat(path.c_str(), &named) == 0 && SameFile(named, held))
             sys.Unlink(path.c_str());
     }
 }

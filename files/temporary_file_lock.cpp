@@ -2,6 +2,7 @@
 
 #include "files/io_error.h"
 #include "files/regular_file.h"
+#include "files/same_file.h"
 #include "files/shared_folder.h"
 #include "files/system_calls.h"
 
@@ -52,7 +53,7 @@ bool TemporaryFileLock::HoldsTheNamedFile()
     struct stat named { };
     if (sys_.Fstat(fd_.get(), &held) != 0)
         ThrowIoError(path_, "чтение свойств временного файла");
-    if (sys_.Lstat(path_.c_str(), &named) != 0 || named.st_ino != held.st_ino || named.st_dev != held.st_dev)
+    if (sys_.Lstat(path_.c_str(), &named) != 0 || !SameFile(named, held))
         return false;  // a conversion that held it before gave the name to a new file
     if (held.st_nlink <= 1)
         return true;

@@ -1,7 +1,7 @@
 #include "record_check/check_list.h"
 
-#include "conversion/russian_plural.h"
 #include "files/output_file.h"
+#include "record_text/russian_plural.h"
 
 namespace tovrin::record_check {
 

@@ -1,6 +1,6 @@
 #include "record_check/check_report.h"
 
-#include "conversion/russian_plural.h"
+#include "record_text/russian_plural.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,8 +1,8 @@
 #include "record_check/file_bytes.h"
 
-#include "conversion/russian_plural.h"
 #include "record_text/code_pages.h"
 #include "record_text/encoding_guess.h"
+#include "record_text/russian_plural.h"
 #include "record_text/text_encoding.h"
 
 #include <algorithm>

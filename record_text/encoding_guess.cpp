@@ -1,5 +1,7 @@
 #include "record_text/encoding_guess.h"
 
+#include "record_text/utf8.h"
+
 #include <cstddef>
 
 namespace tovrin {
@@ -8,20 +10,6 @@ namespace {
 
 // Letters it takes before a guess is made.
 constexpr int kEnoughLetters = 4;
-
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-// Bytes a UTF-8 sequence starting with `lead` holds; 0 when `lead` cannot start one.
-std::size_t SequenceLength(unsigned char lead)
-{
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 0;
-}
 
 // True when every byte above 127 belongs to a valid UTF-8 sequence (a sequence cut off by
 // the end of the text counts as valid), and at least kEnoughLetters are Cyrillic letters.
@@ -34,11 +22,11 @@ bool LooksLikeUtf8Cyrillic(std::string_view text)
             ++i;
             continue;
         }
-        const std::size_t length = SequenceLength(lead);
+        const std::size_t length = Utf8Length(lead);
         if (length == 0)
             return false;
         for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-            if (!IsContinuation(static_cast<unsigned char>(text[i + k])))
+            if (!IsUtf8Continuation(static_cast<unsigned char>(text[i + k])))
                 return false;
         }
         if (length == 2 && (lead == 0xD0 || lead == 0xD1))

@@ -1,5 +1,7 @@
 #include "record_text/look_alike_kind.h"
 
+#include "record_text/utf8.h"
+
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -109,7 +111,7 @@ bool FoldsUtf8(std::string_view field, std::string_view kind)
             if ((b != 0xD0 && b != 0xD1) || i + 1 == field.size())
                 return false;
             const auto next = static_cast<unsigned char>(field[++i]);
-            if ((next & 0xC0) != 0x80)
+            if (!IsUtf8Continuation(next))
                 return false;
             letter = CapitalOf(static_cast<unsigned>((b & 0x1F) << 6 | (next & 0x3F)) - 0x400);
         }

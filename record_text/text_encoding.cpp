@@ -1,6 +1,7 @@
 #include "record_text/text_encoding.h"
 
 #include "record_text/code_pages.h"
+#include "record_text/utf8.h"
 
 #include <cerrno>
 #include <iconv.h>
@@ -43,7 +44,7 @@ public:
             out.push_back('?');
             std::size_t skip = 1;
             if (fromUtf8) {
-                while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80)
+                while (skip < inLeft && IsUtf8Continuation(static_cast<unsigned char>(in[skip])))
                     ++skip;
             }
             in += skip;

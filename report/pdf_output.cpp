@@ -18,8 +18,9 @@ namespace tovrin::report {
 namespace {
 QPageSize SheetSize(const QSizeF& units)
 {
-    return QPageSize(QSizeF(units.width() / kUnitsPerInch * 72.0, units.height() / kUnitsPerInch * 72.0),
-                     QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+    return QPageSize(
+        QSizeF(units.width() / kUnitsPerInch * kPointsPerInch, units.height() / kUnitsPerInch * kPointsPerInch),
+        QPageSize::Point, QString(), QPageSize::FuzzyMatch);
 }
 
 // Through the safe writer; throws IoError and ReportError.

@@ -1,6 +1,8 @@
 #include "report/prepared_report_file.h"
 
 #include "report/json_parse_reason.h"
+#include "report/json_value.h"
+#include "report/layout_units.h"
 #include "report/report_error.h"
 
 #include "files/io_error.h"
@@ -13,7 +15,6 @@
 #include <QJsonObject>
 
 #include <cerrno>
-#include <cmath>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,8 +25,6 @@ namespace {
 
 const QString kFormat = QStringLiteral("tovrin-prepared-report");
 constexpr int kVersion = 1;
-constexpr double kMaxPosition = 100000;
-constexpr double kMaxPoints = 1000;
 constexpr double kMaxPen = 1000;
 // A one-page report takes some 30 KB; far larger files are not read into memory.
 constexpr off_t kMaxFileSize = off_t(64) << 20;
@@ -62,13 +61,6 @@ QJsonObject ToJson(const DrawnRectangle& rectangle)
             {"width", r.width()},  {"height", r.height()}, {"pen", rectangle.width}};
 }
 
-// A value as the file writes it, for messages.
-QString JsonText(const QJsonValue& value)
-{
-    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(text.mid(1, text.size() - 2));
-}
-
 QJsonValue Member(const QJsonObject& object, const char* name)
 {
     QJsonValue value = object.value(QLatin1String(name));
@@ -93,10 +85,10 @@ QJsonArray Array(const QJsonValue& value, const char* what)
 
 double Number(const QJsonValue& value, const char* what, double low, double high)
 {
-    const double number = value.toDouble(std::nan(""));
-    if (!value.isDouble() || !std::isfinite(number) || number < low || number > high)
+    const std::optional<double> number = NumberWithin(value, low, high);
+    if (!number)
         throw Refusal{QStringLiteral("недопустимое значение \"%1\"").arg(QLatin1String(what))};
-    return number;
+    return *number;
 }
 
 double Number(const QJsonObject& object, const char* name, double low, double high)

@@ -17,8 +17,6 @@ namespace {
 
 const QString kFormat = QStringLiteral("tovrin-report-template");
 constexpr int kVersion = 1;
-constexpr double kMaxPosition = 100000;
-constexpr double kMaxPoints = 1000;
 constexpr double kMaxPen = 100;
 
 QRectF Rect(const TemplateMembers& members)

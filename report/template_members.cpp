@@ -1,20 +1,10 @@
 #include "report/template_members.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include "report/json_value.h"
 
-#include <cmath>
+#include <QJsonArray>
 
 namespace tovrin::report {
-
-namespace {
-// A value as the document writes it, for messages.
-QString JsonText(const QJsonValue& value)
-{
-    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(text.mid(1, text.size() - 2));
-}
-}  // namespace
 
 TemplateMembers::TemplateMembers(QJsonObject object, QString where)
     : object_(std::move(object)), where_(std::move(where))
@@ -32,11 +22,10 @@ void TemplateMembers::Refuse(const char* key, const QString& expected) const
 
 double TemplateMembers::Number(const char* key, double low, double high) const
 {
-    const QJsonValue value = object_.value(QLatin1String(key));
-    const double number = value.toDouble(std::nan(""));
-    if (!value.isDouble() || !std::isfinite(number) || number < low || number > high)
+    const std::optional<double> number = NumberWithin(object_.value(QLatin1String(key)), low, high);
+    if (!number)
         Refuse(key, QStringLiteral("число от %1 до %2").arg(low).arg(high));
-    return number;
+    return *number;
 }
 
 QString TemplateMembers::Text(const char* key) const

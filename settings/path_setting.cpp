@@ -2,10 +2,8 @@
 
 #include "files/program_folder_files.h"
 #include "record_text/text_encoding.h"
+#include "record_text/utf8.h"
 #include "settings/read_setting.h"
-
-#include <QByteArray>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -16,12 +14,7 @@ namespace {
 // No INI value can hold a line feed, so this default cannot be confused with a value read.
 const std::string kAbsent = "\n";
 
-std::string ToUtf8(const std::string& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(QByteArray::fromStdString(bytes));
-    return utf8.hasError() ? Cp1251ToUtf8(bytes) : bytes;
-}
+std::string ToUtf8(const std::string& bytes) { return IsUtf8(bytes) ? bytes : Cp1251ToUtf8(bytes); }
 
 }  // namespace
 

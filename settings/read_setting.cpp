@@ -1,5 +1,7 @@
 #include "settings/read_setting.h"
 
+#include "files/ascii_case.h"
+
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -21,18 +23,6 @@ std::string_view Trim(std::string_view s)
     while (!s.empty() && IsBlank(s.back()))
         s.remove_suffix(1);
     return s;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 std::string Unquote(std::string_view value)
@@ -81,7 +71,7 @@ std::string ReadSetting(const std::string& filePath, const std::string& section,
             const auto close = line.find(']');
             const std::string_view name =
                 Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
-            inSection = EqualIgnoringCase(name, section);
+            inSection = EqualIgnoringAsciiCase(name, section);
             continue;
         }
         if (!inSection)
@@ -89,7 +79,7 @@ std::string ReadSetting(const std::string& filePath, const std::string& section,
         const auto equals = line.find('=');
         if (equals == std::string_view::npos)
             continue;
-        if (EqualIgnoringCase(Trim(line.substr(0, equals)), key))
+        if (EqualIgnoringAsciiCase(Trim(line.substr(0, equals)), key))
             return Unquote(Trim(line.substr(equals + 1)));
     }
     // A key not found and a file that stops reading part way both give the default.

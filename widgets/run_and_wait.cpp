@@ -1,5 +1,6 @@
 #include "widgets/run_and_wait.h"
 
+#include "record_text/one_line.h"
 #include "widgets/message_boxes.h"
 #include "widgets/queued_input.h"
 
@@ -35,7 +36,9 @@ QString MissingInterpreter(const QString& script)
     const QByteArray interpreter = firstLine.mid(start, end - start);
     if (interpreter.isEmpty() || QFileInfo(QFile::decodeName(interpreter)).isFile())
         return {};
-    auto visible = [](QByteArray text) { return QString::fromUtf8(text.replace('\r', "[CR]")); };
+    auto visible = [](const QByteArray& text) {
+        return QString::fromStdString(OneLine(text.toStdString(), ControlByteNames::LineEnds));
+    };
     QString why = QStringLiteral("первая строка файла «") + visible(firstLine) + QStringLiteral("» называет программу ")
         + visible(interpreter) + QStringLiteral(", а такой программы нет");
     if (interpreter.endsWith('\r'))

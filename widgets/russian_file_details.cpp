@@ -1,6 +1,6 @@
 #include "widgets/russian_file_details.h"
 
-#include "conversion/russian_plural.h"
+#include "record_text/russian_plural.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>

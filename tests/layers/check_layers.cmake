@@ -1,4 +1,5 @@
-# Fails when a source file includes from a layer above its own.
+# Fails when a source file includes from a layer above its own, or when a layer's CMakeLists.txt
+# links a layer's library (tovrin_<layer>) that its sources may not include.
 #   cmake -DROOT=<source tree> -DQT_MODULE_DIRS=<QtCore=dir|QtGui=dir|...> -P check_layers.cmake
 # Each folder names the project folders and the Qt modules it may include. Folders not
 # listed here (tests, fuzz, bench, scripts) stand outside the layers.
@@ -53,10 +54,35 @@ foreach(layer IN LISTS layers)
   endforeach()
 endforeach()
 
-foreach(violation IN LISTS violations)
+# Links are read from every target_link_libraries() of the layer's own CMakeLists.txt, so a
+# program or second library in the folder is held to the same table as the folder's sources.
+set(link_violations "")
+foreach(layer IN LISTS layers)
+  if(NOT EXISTS ${ROOT}/${layer}/CMakeLists.txt)
+    continue()
+  endif()
+  file(READ ${ROOT}/${layer}/CMakeLists.txt listfile)
+  string(REGEX REPLACE "#[^\n]*" "" listfile "${listfile}")
+  string(REGEX MATCHALL "target_link_libraries[ \t]*\\([^)]*\\)" calls "${listfile}")
+  foreach(call IN LISTS calls)
+    # The first argument is the target being linked, not a dependency.
+    string(REGEX REPLACE "^target_link_libraries[ \t]*\\([ \t\n]*[^ \t\n)]+" "" dependencies "${call}")
+    string(REGEX MATCHALL "tovrin_[a-z0-9_]+" linked "${dependencies}")
+    foreach(name IN LISTS linked)
+      string(REGEX REPLACE "^tovrin_" "" used "${name}")
+      if(used IN_LIST layers AND NOT used IN_LIST ${layer}_may)
+        list(JOIN ${layer}_may ", " allowed)
+        list(APPEND link_violations "${layer}/CMakeLists.txt: links tovrin_${used} (${layer}/ may include ${allowed})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+foreach(violation IN LISTS violations link_violations)
   message(NOTICE "${violation}")
 endforeach()
 list(LENGTH violations count)
-if(count GREATER 0)
-  message(FATAL_ERROR "${count} include(s) climb to a higher layer")
+list(LENGTH link_violations link_count)
+if(count GREATER 0 OR link_count GREATER 0)
+  message(FATAL_ERROR "${count} include(s) climb to a higher layer, ${link_count} link(s) climb to a higher layer")
 endif()

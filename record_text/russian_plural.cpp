@@ -1,4 +1,4 @@
-#include "conversion/russian_plural.h"
+#include "record_text/russian_plural.h"
 
 namespace tovrin {
 
