@@ -23,25 +23,27 @@ bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 40
 
 std::optional<std::int64_t> ParseKopecks(std::string_view text)
 {
-    // One pass: it runs for every amount of the file.
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    i += negative ? 1 : 0;
+    // One pass over the bytes in place: it runs for every amount of the file.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    const char* const digits = p;
     std::int64_t value = 0;
-    std::size_t whole = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++whole)
-        value = value * 10 + (text[i] - '0');
-    if (whole == 0 || whole > 15)
+    for (; p != end && IsDigit(*p); ++p) {
+        if (p - digits == 15)
+            return std::nullopt;  // more than 15 digits of roubles
+        value = value * 10 + (*p - '0');
+    }
+    if (p == digits)
         return std::nullopt;
     int cents = 0;
-    if (i < text.size()) {
-        if (text[i] != '.' || text.size() - i < 2 || text.size() - i > 3)
+    if (p != end) {
+        // A point and one or two digits: ".5" is fifty kopecks.
+        const auto rest = end - p;
+        if (*p != '.' || rest < 2 || rest > 3 || !IsDigit(p[1]) || (rest == 3 && !IsDigit(p[2])))
             return std::nullopt;
-        for (std::size_t k = i + 1; k < i + 3; ++k) {
-            if (k < text.size() && !IsDigit(text[k]))
-                return std::nullopt;
-            cents = cents * 10 + (k < text.size() ? text[k] - '0' : 0);
-        }
+        cents = (p[1] - '0') * 10 + (rest == 3 ? p[2] - '0' : 0);
     }
     value = value * 100 + cents;
     return negative ? -value : value;
