@@ -29,13 +29,16 @@ std::optional<std::int64_t> ParseKopecks(std::string_view text)
     const bool negative = p != end && *p == '-';
     p += negative ? 1 : 0;
     const char* const digits = p;
+    // Up to 16 digits are read: a 16th means too many roubles.
+    const char* const limit = end - p > 16 ? p + 16 : end;
     std::int64_t value = 0;
-    for (; p != end && IsDigit(*p); ++p) {
-        if (p - digits == 15)
-            return std::nullopt;  // more than 15 digits of roubles
-        value = value * 10 + (*p - '0');
+    for (; p != limit; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - 48U;  // '0'
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
     }
-    if (p == digits)
+    if (p == digits || p - digits > 15)
         return std::nullopt;
     int cents = 0;
     if (p != end) {
@@ -90,9 +93,10 @@ std::optional<long long> ParseCount(std::string_view text)
         return std::nullopt;
     long long value = 0;
     for (const char c : text) {
-        if (!IsDigit(c))
+        const unsigned digit = static_cast<unsigned char>(c) - 48U;  // '0'
+        if (digit > 9)
             return std::nullopt;
-        value = value * 10 + (c - '0');
+        value = value * 10 + digit;
     }
     return value;
 }

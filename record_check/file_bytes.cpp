@@ -28,9 +28,13 @@ bool PlainLine(std::string_view line)
     const char* p = line.data();
     const char* const end = p + line.size();
     if constexpr (byte_words::kUsable) {
-        for (; end - p >= 8; p += 8)
-            if (byte_words::Doubtful(byte_words::Load(p)) != 0)
-                return false;
+        if (end - p >= 8) {
+            for (; end - p > 8; p += 8)
+                if (byte_words::Doubtful(byte_words::Load(p)) != 0)
+                    return false;
+            // The last eight bytes, some of them seen already: it only asks whether any is doubtful.
+            return byte_words::Doubtful(byte_words::Load(end - 8)) == 0;
+        }
     }
     for (; p != end; ++p) {
         const auto byte = static_cast<unsigned char>(*p);

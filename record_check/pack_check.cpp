@@ -117,6 +117,10 @@ bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long lo
 
 void PackCheck::CheckControlNumbers(const SplitLine& fields, const Layout& layout, long long number, bool guessed)
 {
+    if ((layout.FieldOf(Role::Insured) | layout.FieldOf(Role::Inn) | layout.FieldOf(Role::Kpp)
+         | layout.FieldOf(Role::RegistrationNumber))
+        == 0)
+        return;  // most lines: none of the fields with control digits
     const Severity level = guessed ? Severity::Warning : Severity::Error;
     for (const Role role : {Role::Insured, Role::Inn, Role::Kpp, Role::RegistrationNumber}) {
         if (layout.FieldOf(role) == 0)

@@ -17,10 +17,18 @@ SplitLine::SplitLine(std::string_view line) : line_(line.data())
     unsigned i = 0;
     // Eight bytes at a time, then each comma of them: this runs over every byte of the file.
     if constexpr (byte_words::kUsable) {
-        for (; size - i >= 8 && held <= kKept - 8; i += 8) {
-            for (std::uint64_t commas = byte_words::Equal(byte_words::Load(text + i), ','); commas != 0;
-                 commas &= commas - 1)
-                starts_[static_cast<std::size_t>(++held)] = i + static_cast<unsigned>(std::countr_zero(commas)) / 8 + 1;
+        const auto take = [&](std::uint64_t commas, unsigned at) {
+            for (; commas != 0; commas &= commas - 1)
+                starts_[static_cast<std::size_t>(++held)] =
+                    at + static_cast<unsigned>(std::countr_zero(commas)) / 8 + 1;
+        };
+        for (; size - i >= 8 && held <= kKept - 8; i += 8)
+            take(byte_words::Equal(byte_words::Load(text + i), ','), i);
+        if (size >= 8 && i < size && held <= kKept - 8) {
+            // The last eight bytes, without the low ones taken already.
+            const unsigned seen = i - (size - 8);
+            take(byte_words::Equal(byte_words::Load(text + size - 8), ',') & (~0ULL << (8 * seen)), size - 8);
+            i = size;
         }
     }
     for (; i < size && held < kKept; ++i) {
