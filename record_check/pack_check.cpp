@@ -93,16 +93,20 @@ bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long lo
                 + (fields.Count() > layout.FieldCount ? " (возможно, запятая внутри текста или суммы)" : ""));
         return false;
     }
+    // The count matches, so every field of the layout is there (and FieldCount is Fields.size()).
     for (int k = 2; k <= layout.FieldCount; ++k) {
-        const auto& field = layout.Field(k);
+        const auto& field = layout.Fields[static_cast<std::size_t>(k - 1)];
+        const std::string_view value = fields.Field(k);
         if (field.Type == FieldType::Amount && k <= SplitLine::kKept) {
             // Read once: the rules that sum the line's amounts take them from here.
             auto& amount = lineAmounts_[static_cast<std::size_t>(k - 1)];
-            amount = ParseKopecks(fields.Field(k));
+            amount = ParseKopecks(value);
             if (amount)
                 continue;
+        } else if (FormSound(value, field)) {
+            continue;
         }
-        auto problem = CheckFieldForm(fields.Field(k), field, false);
+        auto problem = CheckFieldForm(value, field, false);
         if (!problem)
             continue;
         const bool shown = !report_.Full(problem->Kind);
