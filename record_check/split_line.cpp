@@ -37,7 +37,7 @@ SplitLine::SplitLine(std::string_view line) : line_(line.data())
     }
     count_ = held + 1;
     if (held < kKept) {
-        starts_[static_cast<std::size_t>(held + 1)] = size + 1;
+        starts_[static_cast<std::size_t>(held) + 1] = size + 1;
         return;
     }
     // Past the fields held, only count.
