@@ -3,6 +3,7 @@
 #include "record_check/finding.h"
 #include "record_text/line_layouts.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,38 @@ struct FieldProblem {
 // Without `withText` only the kind is told: a finding that will only be counted costs no text.
 std::optional<FieldProblem> CheckFieldForm(std::string_view value, const line_layouts::FieldLayout& field,
                                            bool withText = true);
+
+// True for the sound values that need no closer look: an unquoted number and a quoted text,
+// each within its length and with no list of allowed values. Inline and without a word made:
+// it runs for most fields of a file; CheckFieldForm tells what is wrong with the rest.
+inline bool FormSound(std::string_view value, const line_layouts::FieldLayout& field)
+{
+    const auto tooLong = [&](std::size_t size) {
+        return field.MaxLength > 0 && size > static_cast<std::size_t>(field.MaxLength);
+    };
+    switch (field.Type) {
+    case line_layouts::FieldType::Any:
+        return true;
+    case line_layouts::FieldType::Number: {
+        if (value.empty() || value.size() > 18 || tooLong(value.size()) || !field.Allowed.empty())
+            return false;
+        for (const char c : value)
+            if (static_cast<unsigned char>(c) - 48U > 9)  // not '0' to '9'
+                return false;
+        return true;
+    }
+    case line_layouts::FieldType::Text: {
+        if (value.size() < 2 || value.front() != '"' || value.back() != '"' || !field.AllowedCp866.empty())
+            return false;
+        const std::string_view inner = value.substr(1, value.size() - 2);
+        if (inner.empty())
+            return !field.Required;
+        return !tooLong(inner.size()) && inner.find('"') == std::string_view::npos;
+    }
+    default:
+        return false;
+    }
+}
 
 // A field's value for a message: the text between its quotes, or the field as it stands,
 // between « and ».

@@ -23,25 +23,30 @@ bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 40
 
 std::optional<std::int64_t> ParseKopecks(std::string_view text)
 {
-    // One pass: it runs for every amount of the file.
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    i += negative ? 1 : 0;
+    // One pass over the bytes in place: it runs for every amount of the file.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    const char* const digits = p;
+    // Up to 16 digits are read: a 16th means too many roubles.
+    const char* const limit = end - p > 16 ? p + 16 : end;
     std::int64_t value = 0;
-    std::size_t whole = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++whole)
-        value = value * 10 + (text[i] - '0');
-    if (whole == 0 || whole > 15)
+    for (; p != limit; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - 48U;  // '0'
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
+    }
+    if (p == digits || p - digits > 15)
         return std::nullopt;
     int cents = 0;
-    if (i < text.size()) {
-        if (text[i] != '.' || text.size() - i < 2 || text.size() - i > 3)
+    if (p != end) {
+        // A point and one or two digits: ".5" is fifty kopecks.
+        const auto rest = end - p;
+        if (*p != '.' || rest < 2 || rest > 3 || !IsDigit(p[1]) || (rest == 3 && !IsDigit(p[2])))
             return std::nullopt;
-        for (std::size_t k = i + 1; k < i + 3; ++k) {
-            if (k < text.size() && !IsDigit(text[k]))
-                return std::nullopt;
-            cents = cents * 10 + (k < text.size() ? text[k] - '0' : 0);
-        }
+        cents = (p[1] - '0') * 10 + (rest == 3 ? p[2] - '0' : 0);
     }
     value = value * 100 + cents;
     return negative ? -value : value;
@@ -88,9 +93,10 @@ std::optional<long long> ParseCount(std::string_view text)
         return std::nullopt;
     long long value = 0;
     for (const char c : text) {
-        if (!IsDigit(c))
+        const unsigned digit = static_cast<unsigned char>(c) - 48U;  // '0'
+        if (digit > 9)
             return std::nullopt;
-        value = value * 10 + (c - '0');
+        value = value * 10 + digit;
     }
     return value;
 }

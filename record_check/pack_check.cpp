@@ -93,9 +93,20 @@ bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long lo
                 + (fields.Count() > layout.FieldCount ? " (возможно, запятая внутри текста или суммы)" : ""));
         return false;
     }
+    // The count matches, so every field of the layout is there (and FieldCount is Fields.size()).
     for (int k = 2; k <= layout.FieldCount; ++k) {
-        const auto& field = layout.Field(k);
-        auto problem = CheckFieldForm(fields.Field(k), field, false);
+        const auto& field = layout.Fields[static_cast<std::size_t>(k - 1)];
+        const std::string_view value = fields.Field(k);
+        if (field.Type == FieldType::Amount && k <= SplitLine::kKept) {
+            // Read once: the rules that sum the line's amounts take them from here.
+            auto& amount = lineAmounts_[static_cast<std::size_t>(k - 1)];
+            amount = ParseKopecks(value);
+            if (amount)
+                continue;
+        } else if (FormSound(value, field)) {
+            continue;
+        }
+        auto problem = CheckFieldForm(value, field, false);
         if (!problem)
             continue;
         const bool shown = !report_.Full(problem->Kind);
@@ -110,6 +121,10 @@ bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long lo
 
 void PackCheck::CheckControlNumbers(const SplitLine& fields, const Layout& layout, long long number, bool guessed)
 {
+    if ((layout.FieldOf(Role::Insured) | layout.FieldOf(Role::Inn) | layout.FieldOf(Role::Kpp)
+         | layout.FieldOf(Role::RegistrationNumber))
+        == 0)
+        return;  // most lines: none of the fields with control digits
     const Severity level = guessed ? Severity::Warning : Severity::Error;
     for (const Role role : {Role::Insured, Role::Inn, Role::Kpp, Role::RegistrationNumber}) {
         if (layout.FieldOf(role) == 0)
@@ -170,24 +185,24 @@ PackCheck::Written PackCheck::WrittenAt(const SplitLine& fields, const Layout& l
     return written;
 }
 
-void PackCheck::CompareSum(const Written& written, std::int64_t sum, const std::string& what)
+void PackCheck::CompareSum(const Written& written, std::int64_t sum, std::string_view what)
 {
     if (!written.Kopecks || *written.Kopecks == sum)
         return;
     const std::int64_t difference = std::max(*written.Kopecks, sum) - std::min(*written.Kopecks, sum);
     const bool withinRouble = difference >= 0 && difference <= kRouble;
     Add(written.Line, written.Column, withinRouble ? Severity::Warning : Severity::Error, FindingKind::Sum,
-        FieldName(*written.Field) + ": " + FormatKopecks(*written.Kopecks) + ", а " + what + " " + FormatKopecks(sum)
-            + " (расхождение " + FormatKopecks(difference) + ")"
+        FieldName(*written.Field) + ": " + FormatKopecks(*written.Kopecks) + ", а " + std::string(what) + " "
+            + FormatKopecks(sum) + " (расхождение " + FormatKopecks(difference) + ")"
             + (withinRouble ? "; фонд допускает расхождение до рубля" : ""));
 }
 
-void PackCheck::CompareCount(const Declared& declared, long long seen, const std::string& what)
+void PackCheck::CompareCount(const Declared& declared, long long seen, std::string_view what)
 {
     if (!declared.Value || *declared.Value == seen)
         return;
     Add(declared.Line, declared.Column, Severity::Error, FindingKind::Count,
-        FieldName(*declared.Field) + ": " + std::to_string(*declared.Value) + ", а " + what + " "
+        FieldName(*declared.Field) + ": " + std::to_string(*declared.Value) + ", а " + std::string(what) + " "
             + std::to_string(seen));
 }
 
@@ -258,6 +273,10 @@ void PackCheck::HeadEnd()
     earningsLayout_ = &BodyLayout(version_, LineKind::Earnings);
     workLayout_ = &BodyLayout(version_, LineKind::Work);
     monthTotalLayout_ = &BodyLayout(version_, LineKind::MonthTotal);
+    // Every record of the pack has the pack's layout: what may stand under it is known once.
+    holdsEarnings_ = line_layouts::MayHoldLine(recordLayout_->Name, LineKind::Earnings);
+    holdsWork_ = line_layouts::MayHoldLine(recordLayout_->Name, LineKind::Work);
+    holdsMonthTotals_ = line_layouts::MayHoldLine(recordLayout_->Name, LineKind::MonthTotal);
     individualPack_ = packKind_ != record_format::kSummaryKind;
     if (version_ != Version::V0400 || packLine_ == 0)
         return;
@@ -290,14 +309,16 @@ void PackCheck::Body(const SplitLine& fields, std::string_view line, long long n
     if (!headDone_)
         return;
     const std::string_view kind = fields.Field(1);
-    const bool isRecord = kind == recordLayout_->NameCp866;
+    // The kinds in the order they are met (most lines are НЧСЛ): one comparison for most lines.
     const bool isEarnings = kind == earningsLayout_->NameCp866;
-    const bool isWork = kind == workLayout_->NameCp866;
-    const bool isMonthTotal = kind == monthTotalLayout_->NameCp866;
-    const bool isHeader = kind == headerKind_;
-    const bool otherRecord = !isRecord
+    const bool isRecord = !isEarnings && kind == recordLayout_->NameCp866;
+    const bool isWork = !isEarnings && !isRecord && kind == workLayout_->NameCp866;
+    const bool isMonthTotal = !isEarnings && !isRecord && !isWork && kind == monthTotalLayout_->NameCp866;
+    bool known = isRecord || isEarnings || isWork || isMonthTotal;
+    const bool isHeader = !known && kind == headerKind_;
+    const bool otherRecord = !known && !isHeader
         && (kind == individualKind_ || std::find(recordKinds_.begin(), recordKinds_.end(), kind) != recordKinds_.end());
-    const bool known = isRecord || isEarnings || isWork || isMonthTotal || isHeader || otherRecord;
+    known = known || isHeader || otherRecord;
 
     if (record_.SubLines.Value && record_.SubLinesSeen < *record_.SubLines.Value && !known && !line.empty()) {
         SubLine(fields, number);
@@ -330,14 +351,13 @@ void PackCheck::Body(const SplitLine& fields, std::string_view line, long long n
             "строка вида " + ShownKind(kind) + " не относится к пачке «" + packKind_ + "»");
         return;
     }
-    const LineKind lineKind = isEarnings ? LineKind::Earnings : isWork ? LineKind::Work : LineKind::MonthTotal;
-    const std::string& lineName = BodyLayout(version_, lineKind).Name;
+    const std::string& lineName = (isEarnings ? earningsLayout_ : isWork ? workLayout_ : monthTotalLayout_)->Name;
     if (!record_.Open) {
         Add(number, 1, Severity::Error, FindingKind::Placement,
             "строка «" + lineName + "» до первой записи пачки: она должна стоять под своей записью");
         return;
     }
-    if (!line_layouts::MayHoldLine(record_.RecordLayout->Name, lineKind)) {
+    if (!(isEarnings ? holdsEarnings_ : isWork ? holdsWork_ : holdsMonthTotals_)) {
         Add(number, 1, Severity::Error, FindingKind::Placement,
             "строка «" + lineName + "» не бывает под записью «" + record_.RecordLayout->Name + "»");
         return;
@@ -468,7 +488,10 @@ void PackCheck::Month(const SplitLine& fields, const Layout& layout, long long n
     }
     const std::array<Role, 2> amounts = {Role::MonthAccrued, Role::MonthSickLeave};
     for (std::size_t i = 0; i < amounts.size(); ++i) {
-        const auto amount = ParseKopecks(fields.Field(layout.FieldOf(amounts[i])));
+        const int field = layout.FieldOf(amounts[i]);
+        const auto amount = field > 0 && field <= SplitLine::kKept && layout.Field(field).Type == FieldType::Amount
+            ? lineAmounts_[static_cast<std::size_t>(field - 1)]  // read by CheckLine
+            : ParseKopecks(fields.Field(field));
         if (!amount || AddOverflows(record_.LineSums[i], *amount))
             record_.SumsOk = false;
     }
@@ -585,11 +608,11 @@ void PackCheck::CloseRecord()
     CompareCount(record_.Work, record_.WorkSeen, "строк стажа под записью");
     CompareCount(record_.MonthTotals, record_.MonthTotalsSeen, "строк ОБЩС под записью");
     const bool summary = record_.RecordLayout->Name == record_format::kSummaryKind;
-    const bool hasMonthLines = line_layouts::MayHoldLine(record_.RecordLayout->Name, LineKind::Earnings) || summary;
+    const bool hasMonthLines = holdsEarnings_ || summary;
     if (!hasMonthLines || !record_.SumsOk)
         return;
     const long long monthLines = summary ? record_.MonthTotalsSeen : record_.EarningsSeen;
-    const std::string what = summary ? "сумма по строкам ОБЩС" : "сумма по строкам НЧСЛ записи";
+    const std::string_view what = summary ? "сумма по строкам ОБЩС" : "сумма по строкам НЧСЛ записи";
     for (std::size_t i = 0; i < record_.Amounts.size(); ++i) {
         const Written& written = record_.Amounts[i];
         if (monthLines > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record_check/check_report.h"
+#include "record_check/split_line.h"
 #include "record_text/line_layouts.h"
 
 #include <array>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace tovrin::record_check {
-
-class SplitLine;
 
 // The lines of one pack checked one at a time against their layouts, and the rules that
 // compare lines: counts, sums and periods. Holds a few numbers per open record and the set of
@@ -84,8 +83,8 @@ private:
 
     void Add(long long line, int column, Severity level, FindingKind kind, std::string text);
     // written against sum: exact is clean, within a rouble a warning, more an error.
-    void CompareSum(const Written& written, std::int64_t sum, const std::string& what);
-    void CompareCount(const Declared& declared, long long seen, const std::string& what);
+    void CompareSum(const Written& written, std::int64_t sum, std::string_view what);
+    void CompareCount(const Declared& declared, long long seen, std::string_view what);
     Declared DeclaredAt(const SplitLine& fields, const Layout& layout, Role role, long long number) const;
     Written WrittenAt(const SplitLine& fields, const Layout& layout, Role role, long long number) const;
 
@@ -96,6 +95,7 @@ private:
     const Layout* earningsLayout_ = nullptr;
     const Layout* workLayout_ = nullptr;
     const Layout* monthTotalLayout_ = nullptr;
+    bool holdsEarnings_ = false, holdsWork_ = false, holdsMonthTotals_ = false;  // under the pack's records
     bool stopped_ = false;  // the head is broken or a second pack began: lines are not checked further
     bool headDone_ = false;
     line_layouts::Version version_ = line_layouts::Version::V0400;
@@ -111,6 +111,8 @@ private:
     bool recordSumsOk_ = true;
     std::unordered_set<std::uint64_t> insured_;
     OpenRecord record_;
+    // The amounts of the line last checked, by field (from 1): set by CheckLine for its amount fields.
+    std::array<std::optional<std::int64_t>, SplitLine::kKept> lineAmounts_{};
 };
 
 }  // namespace tovrin::record_check

@@ -23,6 +23,7 @@ TEST(FieldValues, AmountsInKopecks)
         {"779105.51", 77910551},
         {"999999999999999.99", 99999999999999999},
         {"1234567890123456", std::nullopt},
+        {"12345678901234567890123456789", std::nullopt},  // past 64 bits: refused, not overflowed
         {"12.", std::nullopt},
         {".5", std::nullopt},
         {"1.234", std::nullopt},
