@@ -62,7 +62,7 @@ std::string EntryFileName(const std::string& folder)
 std::optional<std::string> EntryFolder(const std::optional<std::string>& home,
                                        const std::optional<std::string>& dataHome)
 {
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // XDG base-directory rules ignore a relative XDG_DATA_HOME.
     if (dataHome && dataHome->starts_with('/'))
         return *dataHome + "/applications";
     if (home && home->starts_with('/'))
