@@ -58,8 +58,9 @@ public:  // the table's cases prepare the folder through it
         root = fs::canonical(temp.Path()).string();
         places.libDir = root + "/usr/lib/tovrin";
         places.installerDir = root + "/usr/bin";
-        places.home = root + "/home";
-        fs::create_directories(*places.home);
+        home = root + "/home";
+        places.home = home;
+        fs::create_directories(home);
         fs::create_directories(places.installerDir);
         // The packaged programs: each says which program folder it was given.
         for (const char* name : kLauncherNames) {
@@ -78,11 +79,13 @@ public:  // the table's cases prepare the folder through it
     }
     int Install(const std::string& folder) { return InstallInto(folder, places, out, err); }
     int Remove(const std::string& folder) { return RemoveFrom(folder, places, out, err); }
-    std::string Entries() const { return *places.home + "/.local/share/applications"; }
+    // Where the entries would go, also in cases that take the home away from the installer.
+    std::string Entries() const { return home + "/.local/share/applications"; }
     std::string EntryOf(const std::string& folder) const { return Entries() + "/" + EntryFileName(folder); }
 
     TempFolder temp;
     std::string root;  // temp's path, canonical and without the final slash
+    std::string home;
     InstallPlaces places;
     std::string velta;
     std::string victim;
