@@ -157,42 +157,39 @@ void PackCheck::CheckControlNumbers(const SplitLine& fields, const Layout& layou
     }
 }
 
-PackCheck::Declared PackCheck::DeclaredAt(const SplitLine& fields, const Layout& layout, Role role,
-                                          long long number) const
+template <typename T>
+PackCheck::Stated<T> PackCheck::StatedAt(const SplitLine& fields, const Layout& layout, Role role, long long number,
+                                         std::optional<T> (*parse)(std::string_view))
 {
-    Declared declared;
+    Stated<T> stated;
     const int k = layout.FieldOf(role);
     if (k == 0)
-        return declared;
-    declared.Value = ParseCount(fields.Field(k));
-    declared.Line = number;
-    declared.Column = fields.Column(k);
-    declared.Field = &layout.Field(k);
-    return declared;
+        return stated;
+    stated.Value = parse(fields.Field(k));
+    stated.Line = number;
+    stated.Column = fields.Column(k);
+    stated.Field = &layout.Field(k);
+    return stated;
 }
 
-PackCheck::Written PackCheck::WrittenAt(const SplitLine& fields, const Layout& layout, Role role,
-                                        long long number) const
+PackCheck::Declared PackCheck::DeclaredAt(const SplitLine& fields, const Layout& layout, Role role, long long number)
 {
-    Written written;
-    const int k = layout.FieldOf(role);
-    if (k == 0)
-        return written;
-    written.Kopecks = ParseKopecks(fields.Field(k));
-    written.Line = number;
-    written.Column = fields.Column(k);
-    written.Field = &layout.Field(k);
-    return written;
+    return StatedAt<long long>(fields, layout, role, number, ParseCount);
+}
+
+PackCheck::Written PackCheck::WrittenAt(const SplitLine& fields, const Layout& layout, Role role, long long number)
+{
+    return StatedAt<std::int64_t>(fields, layout, role, number, ParseKopecks);
 }
 
 void PackCheck::CompareSum(const Written& written, std::int64_t sum, std::string_view what)
 {
-    if (!written.Kopecks || *written.Kopecks == sum)
+    if (!written.Value || *written.Value == sum)
         return;
-    const std::int64_t difference = std::max(*written.Kopecks, sum) - std::min(*written.Kopecks, sum);
+    const std::int64_t difference = std::max(*written.Value, sum) - std::min(*written.Value, sum);
     const bool withinRouble = difference >= 0 && difference <= kRouble;
     Add(written.Line, written.Column, withinRouble ? Severity::Warning : Severity::Error, FindingKind::Sum,
-        FieldName(*written.Field) + ": " + FormatKopecks(*written.Kopecks) + ", а " + std::string(what) + " "
+        FieldName(*written.Field) + ": " + FormatKopecks(*written.Value) + ", а " + std::string(what) + " "
             + FormatKopecks(sum) + " (расхождение " + FormatKopecks(difference) + ")"
             + (withinRouble ? "; фонд допускает расхождение до рубля" : ""));
 }
@@ -455,7 +452,7 @@ void PackCheck::StartRecord(const SplitLine& fields, long long number)
         for (std::size_t i = 0; i < summed.size(); ++i) {
             const Written written = WrittenAt(fields, layout, summed[i], number);
             // An amount that cannot be read is told as such; the pack's totals are then not compared.
-            if (layout.FieldOf(summed[i]) != 0 && (!written.Kopecks || AddOverflows(recordSums_[i], *written.Kopecks)))
+            if (layout.FieldOf(summed[i]) != 0 && (!written.Value || AddOverflows(recordSums_[i], *written.Value)))
                 recordSumsOk_ = false;
         }
     }
@@ -617,9 +614,9 @@ void PackCheck::CloseRecord()
         const Written& written = record_.Amounts[i];
         if (monthLines > 0) {
             CompareSum(written, record_.LineSums[i], what);
-        } else if (written.Kopecks && *written.Kopecks != 0) {
+        } else if (written.Value && *written.Value != 0) {
             Add(written.Line, written.Column, Severity::Warning, FindingKind::Sum,
-                FieldName(*written.Field) + ": " + FormatKopecks(*written.Kopecks) + ", а строк "
+                FieldName(*written.Field) + ": " + FormatKopecks(*written.Value) + ", а строк "
                     + (summary ? "ОБЩС" : "НЧСЛ") + " под записью нет, и суммы не с чем сверить");
         }
     }

@@ -31,18 +31,16 @@ private:
     using Role = line_layouts::Role;
 
     // A number a line declares and the place it stands, to be compared when its lines are done.
-    struct Declared {
-        std::optional<long long> Value;
+    // A value a line states in one of its fields, with where it stands: a count (Declared)
+    // or an amount in kopecks (Written).
+    template <typename T> struct Stated {
+        std::optional<T> Value;
         long long Line = 0;
         int Column = 1;
         const line_layouts::FieldLayout* Field = nullptr;  // named only in a finding
     };
-    struct Written {
-        std::optional<std::int64_t> Kopecks;
-        long long Line = 0;
-        int Column = 1;
-        const line_layouts::FieldLayout* Field = nullptr;
-    };
+    using Declared = Stated<long long>;
+    using Written = Stated<std::int64_t>;
     struct OpenRecord {
         bool Open = false;
         const Layout* RecordLayout = nullptr;
@@ -85,8 +83,11 @@ private:
     // written against sum: exact is clean, within a rouble a warning, more an error.
     void CompareSum(const Written& written, std::int64_t sum, std::string_view what);
     void CompareCount(const Declared& declared, long long seen, std::string_view what);
-    Declared DeclaredAt(const SplitLine& fields, const Layout& layout, Role role, long long number) const;
-    Written WrittenAt(const SplitLine& fields, const Layout& layout, Role role, long long number) const;
+    template <typename T>
+    static Stated<T> StatedAt(const SplitLine& fields, const Layout& layout, Role role, long long number,
+                              std::optional<T> (*parse)(std::string_view));
+    static Declared DeclaredAt(const SplitLine& fields, const Layout& layout, Role role, long long number);
+    static Written WrittenAt(const SplitLine& fields, const Layout& layout, Role role, long long number);
 
     CheckReport& report_;
     // Field 1 of the kinds, as the file holds them: compared on every line.
