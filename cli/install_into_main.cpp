@@ -4,6 +4,7 @@
 #include "cli/install_into.h"
 #include "cli/install_into_command_line.h"
 #include "cli/shown_path.h"
+#include "cli/standard_output.h"
 #include "settings/program_folder.h"
 
 #include <cstdlib>
@@ -12,13 +13,9 @@
 
 namespace {
 
-// Output that could not be written (/dev/full) makes the run a failure.
 int Finished(int status)
 {
-    if (std::cout.flush())
-        return status;
-    std::cerr << "tovrin-install-into: не удалось записать на стандартный вывод.\n";
-    return tovrin::cli::kInstallRefused;
+    return tovrin::cli::StatusAfterOutput("tovrin-install-into", status, tovrin::cli::kInstallRefused);
 }
 
 std::optional<std::string> Environment(const char* name)

@@ -1,6 +1,7 @@
 #include "cli/batch_conversion.h"
 #include "cli/command_line.h"
 #include "cli/inventory_pdf_process.h"
+#include "cli/standard_output.h"
 #include "record_text/one_line.h"
 #include "settings/program_folder.h"
 
@@ -10,14 +11,7 @@
 
 namespace {
 
-// Output that could not be written (a full disk, /dev/full) makes the run a failure.
-int Finished(int status)
-{
-    if (std::cout.flush())
-        return status;
-    std::cerr << "tovrin-convert: не удалось записать на стандартный вывод.\n";
-    return tovrin::cli::kSomeFailed;
-}
+int Finished(int status) { return tovrin::cli::StatusAfterOutput("tovrin-convert", status, tovrin::cli::kSomeFailed); }
 
 // The folder the programs lie in serves only when it is a Велта folder or a writable one of
 // the user's; a packaged copy started from PATH is told where to work instead.
