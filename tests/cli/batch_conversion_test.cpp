@@ -232,38 +232,46 @@ TEST(BatchConversion, WarningsArePrintedAndFailOnlyWhenStrict)
     }
 }
 
+// Stands for another conversion holding the program folder (the lock on `lockPath`): it
+// ends, after `beforeEnd`, as soon as the tool writes that it waits. It collects that output.
+class OtherConversion : public std::stringbuf {
+public:
+    explicit OtherConversion(const std::string& lockPath, std::function<void()> beforeEnd = {})
+        : fd_(::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC)), beforeEnd_(std::move(beforeEnd))
+    {
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~OtherConversion() override { End(); }
+
+protected:
+    int sync() override
+    {
+        if (fd_ >= 0 && str().find("Ожидание: ") != std::string::npos) {
+            if (beforeEnd_)
+                beforeEnd_();
+            End();
+        }
+        return std::stringbuf::sync();
+    }
+
+private:
+    void End()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    int fd_;
+    std::function<void()> beforeEnd_;
+};
+
 // Another conversion holds the program folder: the tool says so once, waits, then converts.
 TEST(BatchConversion, WaitsForABusyProgramFolder)
 {
     TempFolder program, data;
     const std::string temporary = program.Write("TMP/tmp.txt", "");
     data.Write("out/.keep", "");
-    // Stands for the other conversion; it ends as soon as the tool has said that it waits.
-    class OtherConversion : public std::stringbuf {
-    public:
-        explicit OtherConversion(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
-        {
-            EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
-        }
-        ~OtherConversion() override { End(); }
-
-    protected:
-        int sync() override
-        {
-            if (str().find("Ожидание: ") != std::string::npos)
-                End();
-            return std::stringbuf::sync();
-        }
-
-    private:
-        void End()
-        {
-            if (fd_ >= 0)
-                ::close(fd_);
-            fd_ = -1;
-        }
-        int fd_;
-    } other(temporary);
+    OtherConversion other(temporary);
     std::ostream out(&other);
     const std::vector<std::string> sources = {data.Write("a00.01", kGood2000), data.Write("b00.01", kGood2000)};
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "7707083893", "--kpp", "773601001", sources[0], sources[1],
@@ -284,36 +292,8 @@ TEST(BatchConversion, ATargetThatAppearsWhileWaitingIsKept)
     const std::string temporary = program.Write("TMP/tmp.txt", "");
     const std::string target = data.Path() + "out/a00.01";
     data.Write("out/.keep", "");
-    // The other run: it holds the program folder until this one waits, then writes the target.
-    class OtherRun : public std::stringbuf {
-    public:
-        OtherRun(const std::string& lockPath, std::string target)
-            : fd_(::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC)), target_(std::move(target))
-        {
-            EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
-        }
-        ~OtherRun() override { End(); }
-
-    protected:
-        int sync() override
-        {
-            if (fd_ >= 0 && str().find("Ожидание: ") != std::string::npos) {
-                std::ofstream(target_) << "the other run's";
-                End();
-            }
-            return std::stringbuf::sync();
-        }
-
-    private:
-        void End()
-        {
-            if (fd_ >= 0)
-                ::close(fd_);
-            fd_ = -1;
-        }
-        int fd_;
-        std::string target_;
-    } other(temporary, target);
+    // The other run writes the target just before it lets this one go.
+    OtherConversion other(temporary, [&target] { std::ofstream(target) << "the other run's"; });
     std::ostream err(&other);
     std::ostringstream out;
     const std::string source = data.Write("a00.01", kGood2000);
