@@ -321,6 +321,7 @@ int MemorySystemCalls::OpenDescriptors() const { return static_cast<int>(state_-
 void MemorySystemCalls::Clear() const
 {
     state_->open.clear();
+    state_->nextDescriptor = 3;
     state_->root->names.clear();
 }
 

@@ -41,7 +41,7 @@ public:
     std::optional<std::string> ReadFile(const std::string& path) const;  // none unless a regular file
     std::vector<std::string> Entries(const std::string& folder) const;   // names in order
     int OpenDescriptors() const;
-    // Forgets every file and folder but the root, closing every descriptor.
+    // Forgets every file and folder but the root and every descriptor, which count from 3 again.
     void Clear() const;
 
     int Open(const char* path, int flags, mode_t mode) const override;

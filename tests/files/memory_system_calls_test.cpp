@@ -3,6 +3,7 @@
 #include "files/stale_temporaries.h"
 #include "files/target_exists_error.h"
 #include "files/temporary_file_lock.h"
+#include "fuzz/memory_conversion_folders.h"
 #include "fuzz/memory_system_calls.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,27 @@ INSTANTIATE_TEST_SUITE_P(FileSystems, MemoryFilesTest,
                                          FileSystemCase{"NamedTemporaries", {false, true, 1000, 1000}},
                                          FileSystemCase{"NoKernelCopy", {true, false, 1000, 1000}}),
                          [](const auto& testCase) { return testCase.param.name; });
+
+// Each fuzz input starts from the same folders, whatever the input before left in them.
+TEST(MemoryConversionFolders, EveryInputStartsFromTheSameFolders)
+{
+    const MemorySystemCalls sys;
+    const fuzz::MemoryConversionFolders folders;
+    const std::string first = "first input";
+    fuzz::SeedConversion(sys, folders, reinterpret_cast<const std::uint8_t*>(first.data()), first.size());
+    sys.WriteFile(folders.TargetPath(), "converted");
+    sys.WriteFile(folders.programDir + "TMP/tmp.txt", "scratch");
+    const int left = sys.Open(folders.SourcePath().c_str(), O_RDONLY, 0);
+    ASSERT_GE(left, 0);
+
+    fuzz::SeedConversion(sys, folders, reinterpret_cast<const std::uint8_t*>("x"), 1);
+    EXPECT_EQ(sys.ReadFile(folders.SourcePath()), "x");
+    EXPECT_EQ(sys.Entries("/"), (Names{"data", "velta"}));
+    EXPECT_EQ(sys.Entries(folders.programDir), Names{"TMP"});
+    EXPECT_EQ(sys.Entries(folders.programDir + "TMP"), Names{});
+    EXPECT_EQ(sys.Entries(folders.targetDir), Names{});
+    EXPECT_EQ(sys.OpenDescriptors(), 0);
+}
 
 }  // namespace
 }  // namespace tovrin
