@@ -36,11 +36,24 @@ using test::TempFolder;
 
 using test::File2000;
 using test::File2001;
-using test::kPackLine;
+using test::Head2000;
+using test::kInsurerLine2000;
+using test::kInsurerLine2001;
 using test::Record2000;
 using test::Record2001;
 
 const std::string kHeader0400 = "\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"";
+// Line 2 of a converted 2000 pack: the insurer line with the requisites the user typed.
+const std::string kConvertedInsurer2000 = "\"РБТД\",\"РБТД\",\"060-055-023456\",7707083893,770101001,\"ООО РОМАШКА\"";
+
+// What the rules make of an individual record: its kind ("ИНДС", and "ИС30" in 2001) becomes
+// `kind`, every other field stays.
+std::string Rewritten(const std::string& record, const std::string& kind)
+{
+    const std::size_t first = record.find(',');
+    const std::size_t kept = record.rfind("\"ИНДС\",\"ИС30\",", 0) == 0 ? record.find(',', first + 1) : first;
+    return "\"" + kind + "\"" + record.substr(kept);
+}
 
 // A real 2001 pack of one person, its line `n` (numbered from 1) replaced by `text`.
 std::vector<std::string> RealPack2001With(std::size_t n, const std::string& text)
@@ -77,18 +90,12 @@ TEST_F(ConvertFileTest, Rules2000RewriteHeadRecordsAndTotals)
     ASSERT_TRUE(Convert(RecordFile(
         File2000({Record2000("100.10", "5"), "\"СТАЖ\",1,2", "", "ИНДС,not,a,record", Record2000(" 0.005 ", "-1e1")}))))
         << job.FailureReason;
-    std::string record1 = "\"ИН20\"", record2 = "\"ИН20\"";
-    for (int k = 2; k <= 21; ++k) {
-        const std::string other = k == 4 ? test::kInsuranceNumber : "f" + std::to_string(k);
-        record1 += "," + (k == 17 ? std::string("100.10") : k == 18 ? std::string("5") : other);
-        record2 += "," + (k == 17 ? std::string(" 0.005 ") : k == 18 ? std::string("-1e1") : other);
-    }
-    EXPECT_EQ(
-        Target(),
-        RecordFile({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",7707083893,770101001,\"Москва\"",
-                    "\"ОП\",\"15\",\"ОПИСЬ\",\"ОП61\",\"31.03.2000\",1,0,\"\",\"\",\"\",\"\",\"\",7,8,"
-                    "100.10,-5.00,0.00,0.00,0.00,0,0",
-                    "\"ТИП\",\"ИН20\",\"3\"", kPackLine, record1, "\"СТАЖ\",1,2", "", "ИНДС,not,a,record", record2}));
+    EXPECT_EQ(Target(),
+              RecordFile({kHeader0400, kConvertedInsurer2000,
+                          "\"ПАЧК\",1,\"ОПИСЬ\",\"ОП61\",\"15.01.2001\",1,0,\"\",\"\",\"\",\"\",\"\",0,2000,"
+                          "100.10,-5.00,0.00,0.00,0.00,0,0",
+                          "\"ТИПД\",\"ИН20\",2", Rewritten(Record2000("100.10", "5"), "ИН20"), "\"СТАЖ\",1,2", "",
+                          "ИНДС,not,a,record", Rewritten(Record2000(" 0.005 ", "-1e1"), "ИН20")}));
     EXPECT_EQ(user.Asks(), 1);
     EXPECT_TRUE(user.messages.empty());
 }
@@ -97,18 +104,13 @@ TEST_F(ConvertFileTest, Rules2001DropField2AndKeepTwentyTwoFields)
 {
     ASSERT_TRUE(Convert(RecordFile(File2001({Record2001("1.5", "2.25"), Record2001("0.105", "0", 24), "\"СТАЖ\""}))))
         << job.FailureReason;
-    std::string record = "\"ИН30\"";
-    const auto other = [](int k) { return k == 5 ? test::kInsuranceNumber : "g" + std::to_string(k); };
-    for (int k = 3; k <= 23; ++k)
-        record += "," + (k == 19 ? std::string("1.5") : k == 20 ? std::string("2.25") : other(k));
-    std::string record2 = "\"ИН30\"";
-    for (int k = 3; k <= 23; ++k)
-        record2 += "," + (k == 19 ? std::string("0.105") : k == 20 ? std::string("0") : other(k));
+    // The second record's field 24 is dropped.
     EXPECT_EQ(Target(),
-              RecordFile({kHeader0400, "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
-                          "\"ОП\",\"16\",\"ОПИСЬ\",\"ОП61\",\"30.06.2001\",1,0,\"\",\"\",\"\",\"\",\"\",8,9,"
+              RecordFile({kHeader0400, kInsurerLine2001,
+                          "\"ПАЧК\",1,\"ОПИСЬ\",\"ОП61\",\"15.01.2002\",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,"
                           "1.60,2.25,0.00,0.00,0.00,0,0",
-                          "\"ТИП\",\"ИН30\",\"4\"", kPackLine, record, record2, "\"СТАЖ\""}));
+                          "\"ТИПД\",\"ИН30\",2", Rewritten(Record2001("1.5", "2.25"), "ИН30"),
+                          Rewritten(Record2001("0.105", "0"), "ИН30"), "\"СТАЖ\""}));
     EXPECT_EQ(user.Asks(), 0);
 }
 
@@ -131,37 +133,38 @@ TEST_F(ConvertFileTest, ALongerTemporaryFileFromAnEarlierConversionAddsNothing)
 
 TEST_F(ConvertFileTest, SummaryRulesRewriteOnlyTheHead)
 {
-    const std::vector<std::string> lines = {"\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"2.50\"",
-                                            "\"ОРГ\",1,2",
-                                            "\"ОП\",\"17\",\"ВИД\",\"01.01.2002\",x",
-                                            "\"ТИП\",\"СВОД\",\"3\",\"4\"",
-                                            "five",
-                                            Record2000("abc", "not a number"),
-                                            ""};
+    // A 04.00 summary pack from another program's version, then a line that the other rules
+    // would fail on.
+    std::vector<std::string> lines = test::RealPack({"04.00", "СВОД", 1, 2002, 3});
+    lines[0] = "\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"2.50\"";
+    lines.push_back(Record2000("abc", "not a number"));
+    lines.emplace_back();
     ASSERT_TRUE(Convert(RecordFile(lines))) << job.FailureReason;
-    EXPECT_EQ(Target(),
-              RecordFile({kHeader0400, "\"ОРГ\",1,2",
-                          "\"ОП\",\"17\",\"ВИД\",\"ОП61\",\"01.01.2002\",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,0.00,0.00,"
-                          "0.00,0.00,0.00,0,0",
-                          "\"ТИП\",\"СВОД\",\"4\"", "five", Record2000("abc", "not a number"), ""}));
+    std::vector<std::string> expected = lines;
+    expected[0] = kHeader0400;
+    expected[2] = "\"ПАЧК\",1,\"ОПИСЬ\",\"ОП61\",\"ОП61\",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,0.00,0.00,"
+                  "0.00,0.00,0.00,0,0";
+    expected[3] = "\"ТИПД\",\"СВОД\",";
+    EXPECT_EQ(Target(), RecordFile(expected));
     EXPECT_TRUE(user.messages.empty()) << "a 04.00 summary file is rewritten, not copied";
 }
 
 TEST_F(ConvertFileTest, FourLine2000FileGetsZeroTotals)
 {
     job.SourceVersion.clear();
-    const std::string bytes = RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "x,y,z", "1,\"ИНДС\",3"});
+    const std::string bytes = RecordFile(Head2000("0"));
     job.SourceName = "pfr00.01";
     job.SourcePath = data.Write("pfr00.01", bytes);
-    job.SourceVersion = "02.00";
-    job.KeptLine5 = Cp866("1,\"ИНДС\",3");
+    job.SourceVersion = "02.50";
+    job.KeptLine5 = Cp866(Head2000("0").back());
     job.TargetDir = data.Path() + "out/";
     job.TargetName = "pfr00.01";
     ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
     EXPECT_EQ(Target(),
-              RecordFile({kHeader0400, "a,b,c,7707083893,770101001,d",
-                          "x,y,\"ОПИСЬ\",\"ОП61\",z,1,0,\"\",\"\",\"\",\"\",\"\",,,0.00,0.00,0.00,0.00,0.00,0,0",
-                          "1,\"ИН20\",3"}));
+              RecordFile({kHeader0400, kConvertedInsurer2000,
+                          "\"ПАЧК\",1,\"ОПИСЬ\",\"ОП61\",\"15.01.2001\",1,0,\"\",\"\",\"\",\"\",\"\",,,0.00,0.00,0.00,"
+                          "0.00,0.00,0,0",
+                          "\"ТИПД\",\"ИН20\",0"}));
 }
 
 TEST_F(ConvertFileTest, ShortAndLongRecords)
@@ -170,12 +173,8 @@ TEST_F(ConvertFileTest, ShortAndLongRecords)
     ASSERT_TRUE(Convert(RecordFile(File2000({Record2000("1", "2", 18), Record2000("1", "2", 30), "\"СТАЖ\""}))))
         << job.FailureReason;
     const std::string output = Target();
-    EXPECT_NE(output.find(Cp866("\"ИН20\",f2,f3," + test::kInsuranceNumber
-                                + ",f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,,,\r\n")),
-              std::string::npos);
-    EXPECT_NE(output.find(Cp866("\"ИН20\",f2,f3," + test::kInsuranceNumber
-                                + ",f5,f6,f7,f8,f9,f10,f11,f12,f13,f14,f15,f16,1,2,f19,f20,f21\r\n")),
-              std::string::npos);
+    EXPECT_NE(output.find(Cp866(Rewritten(Record2000("1", "2", 18), "ИН20") + ",,,\r\n")), std::string::npos);
+    EXPECT_NE(output.find(Cp866(Rewritten(Record2000("1", "2"), "ИН20") + "\r\n")), std::string::npos);
     EXPECT_NE(output.find(",2.00,4.00,0.00,0.00,0.00,0,0\r\n"), std::string::npos);
 }
 
@@ -185,7 +184,7 @@ TEST_F(ConvertFileTest, Byte26EndsTheSource)
                         + RecordFile({Record2000("5", "5")})));
     const std::string output = Target();
     EXPECT_NE(output.find(",1.00,1.00,"), std::string::npos);
-    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 7);
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 6);
     EXPECT_EQ(output.find('\x1A'), std::string::npos);
 }
 
@@ -210,18 +209,21 @@ TEST_P(ConvertFileFailureTest, FailsWithAReasonAndLeavesTheOldTarget)
 
 INSTANTIATE_TEST_SUITE_P(
     Records, ConvertFileFailureTest,
-    testing::Values(FailureCase{"QuotedAmount", {Record2000("\"5.00\"", "1"), "\"СТАЖ\""}, "строка 6, поле 17"},
-                    FailureCase{"EmptyAmount", {"\"СТАЖ\"", Record2000("1", "2", 17)}, "строка 7, поле 18"},
-                    FailureCase{"WordAmount", {Record2000("1", "abc"), "\"СТАЖ\""}, "«abc»"},
-                    FailureCase{"Overflow",
-                                {Record2000("900000000000000", "0"), Record2000("900000000000000", "0"), "\"СТАЖ\""},
-                                "строка 7, поле 17"}),
+    testing::Values(
+        FailureCase{"QuotedAmount", {Record2000("\"5.00\"", "1"), "\"СТАЖ\""}, "строка 5, поле 17"},
+        FailureCase{"EmptyAmount", {Record2000("1", "1"), "\"СТАЖ\"", Record2000("1", "2", 17)}, "строка 7, поле 18"},
+        FailureCase{"WordAmount", {Record2000("1", "abc"), "\"СТАЖ\""}, "«abc»"},
+        FailureCase{"Overflow",
+                    {Record2000("900000000000000", "0"), Record2000("900000000000000", "0"), "\"СТАЖ\""},
+                    "строка 6, поле 17"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(ConvertFileTest, UnsupportedVersionCreatesNothing)
 {
-    ASSERT_TRUE(
-        test::RecogniseForTest(job, data, RecordFile({"\"ЗГЛВ\",\"05.00\"", "2", "3", "1,\"ИНДС\"", "5", "\"СТАЖ\""})));
+    // A pack whose head names a version the rules do not know, on purpose.
+    std::vector<std::string> lines = File2000({Record2000("1", "1"), "\"СТАЖ\""});
+    lines[0] = "\"ЗГЛВ\",\"05.00\"";
+    ASSERT_TRUE(test::RecogniseForTest(job, data, RecordFile(lines)));
     for (const std::string version : {"05.00", "ab.00", " 2.00", "-2.00", "+-", ""}) {
         job.SourceVersion = version;
         EXPECT_FALSE(ConvertFile(job, user)) << version;
@@ -309,13 +311,15 @@ TEST_F(ConvertFileTest, RequisitesThatWouldBreakTheFileAreRefused)
 TEST_F(ConvertFileTest, RequisitesDialogClosedWithoutOkGivesTheOldValues)
 {
     user.pressOk = false;
-    ASSERT_TRUE(Convert(RecordFile(File2000({"\"СТАЖ\""}))));
-    EXPECT_NE(Target().find(Cp866("\"ООО Ромашка\",,,\"Москва\"")), std::string::npos);
+    ASSERT_TRUE(Convert(RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""}))));
+    EXPECT_NE(Target().find(Cp866("\"060-055-023456\",,,\"ООО РОМАШКА\"")), std::string::npos);
 }
 
 TEST_F(ConvertFileTest, Copy0400ShowsTheMessageAndCopiesKeepingTheTime)
 {
-    const std::string bytes = RecordFile({kHeader0400, "2", "3", "1,\"ИНДС\"", "5", "\"СТАЖ\"", "ИНДС,unchanged"});
+    std::vector<std::string> lines = test::RealPack({"04.00", "ИН30", 0, 2002, 1});
+    lines.emplace_back("ИНДС,unchanged");
+    const std::string bytes = RecordFile(lines);
     ASSERT_TRUE(test::RecogniseForTest(job, data, bytes));
     const std::string source = job.SourcePath;
     const std::filesystem::file_time_type old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
@@ -411,26 +415,66 @@ TEST_F(ConvertFileTest, SummaryCountsIndividualRecordsAndTheTotalsAsWritten)
     EXPECT_EQ(job.Summary.SecondTotal, "-5.00");
     EXPECT_TRUE(job.Warnings.empty()) << job.Warnings.front().Text;
 
-    ASSERT_TRUE(Convert(RecordFile({"\"ЗГЛВ\",\"04.00\"", "2", "3,4", "1,\"СВОД\",3,4", "5"})));
+    ASSERT_TRUE(Convert(RecordFile(test::RealPack({"04.00", "СВОД", 0, 2002, 1}))));
     EXPECT_FALSE(job.Summary.HasTotals);
 }
 
-// Head of a 2000 file whose pack line states `count` documents.
-std::vector<std::string> Head2000(const std::string& count)
-{
-    return {"\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"", "\"ОРГ\",1,2,3", "\"ОП\",\"15\",\"31.03.2000\"",
-            "\"ПАЧК\",\"ИНДС\"," + count, kPackLine};
-}
+// The pack line of a 2000 head cut short after its date, the field that the new line 3 takes
+// from it: a lone LF there ends the line and lands inside the new line 3.
+const std::string kPackLineEndingInItsDate2000 = "\"ПАЧК\",1,\"15.01.2001\"\n";
 
-// The head of a 2000 file and its line 5, line `n` ending in a lone LF: line 3 after its last
-// field, line 5 after the year (field 9) that the new line 3 takes from it.
+// A 2000 pack of one record and its work line, line `n` ending in a lone LF on purpose: line 3
+// cut short after its date, line 5 (the record) with the LF after its year (field 9): both
+// fields that the new line 3 takes.
 std::vector<std::string> HeadEndingInLf(int n)
 {
-    std::vector<std::string> head = Head2000("0");
-    if (n == 5)
-        head[4] = "\"ПАЧК\",1,2,3,4,5,6,7,8";
-    head[static_cast<std::size_t>(n - 1)] += "\n";
-    return head;
+    std::vector<std::string> lines = File2000({Record2000("1", "1"), "\"СТАЖ\""});
+    if (n == 3)
+        lines[2] = kPackLineEndingInItsDate2000;
+    if (n == 5) {
+        std::size_t at = 0;
+        for (int field = 9; field > 0; --field)
+            at = lines[4].find(',', at) + 1;
+        lines[4].insert(at - 1, "\n");
+    }
+    return lines;
+}
+
+// A 2000 pack whose line `n` has `joined` joined to it by a lone LF, on purpose.
+std::vector<std::string> HeadJoinedByLf(int n, const std::string& joined)
+{
+    std::vector<std::string> lines = File2000({Record2000("1", "1"), "\"СТАЖ\""});
+    lines[static_cast<std::size_t>(n - 1)] += "\n" + joined;
+    return lines;
+}
+
+// A 2000 pack without individual records whose four head lines end in a lone LF before their
+// CR LF, on purpose, line 3 cut short after its date.
+std::vector<std::string> HeadLinesEndingInLf()
+{
+    std::vector<std::string> lines = File2000({"\"СТАЖ\",1", "\"СТАЖ\",2"});
+    lines[2] = kPackLineEndingInItsDate2000;
+    for (std::size_t n : {0, 1, 3})
+        lines[n] += "\n";
+    return lines;
+}
+
+// A 2001 summary pack whose СВОД record is joined to the ТИПД line by a lone LF, on purpose.
+std::vector<std::string> SummaryJoinedToItsPackLine()
+{
+    std::vector<std::string> lines = test::RealPack({"03.00", "СВОД", 0, 2001, 1});
+    lines[3] += "\n" + lines[4];
+    lines.erase(lines.begin() + 4);
+    return lines;
+}
+
+// A 2001 summary pack whose pack line is cut short after its date (field 4, which the new line
+// 3 takes) and ends there in a lone LF, on purpose.
+std::vector<std::string> SummaryWithLfAfterTheInventoryDate()
+{
+    std::vector<std::string> lines = test::RealPack({"03.00", "СВОД", 0, 2001, 1});
+    lines[2] = "\"ПАЧК\",1,\"ОПИСЬ\",\"15.01.2002\"\n";
+    return lines;
 }
 
 struct WarningCase {
@@ -475,116 +519,111 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"RecordAfterALoneLf",
                     RecordFile(Head2000("1"))
                         + RecordFile({Record2000("1", "2"), "\"СТАЖ\",1\n" + Record2000("5", "5")}),
-                    {{7, "(LF)"}}},
+                    {{6, "(LF)"}}},
         WarningCase{"DecimalComma",
-                    RecordFile(Head2000("1")) + RecordFile({"\"СТАЖ\"", Record2000("12,50", "3")}),
-                    {{7, "после 21-го отброшены: «f21»"}}},
+                    RecordFile(Head2000("1")) + RecordFile({Record2000("12,50", "3"), "\"СТАЖ\""}),
+                    {{5, "после 21-го отброшены: «0»"}}},
         WarningCase{"Byte26InTheMiddle",
                     RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A"
                         + RecordFile({Record2000("5", "5")}),
-                    {{8, "код 26"}}},
+                    {{7, "код 26"}}},
         WarningCase{"Byte26InsideALine",
                     RecordFile(Head2000("1")) + Cp866(Record2000("1", "1") + "\r\n\"СТАЖ\"\x1A,x\r\n"),
-                    {{7, "код 26"}}},
+                    {{6, "код 26"}}},
         WarningCase{
             "Byte26AtTheEnd", RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A", {}},
         WarningCase{"SecondHead",
                     RecordFile(Head2000("2"))
-                        + RecordFile({Record2000("1", "1"), "\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"",
-                                      Record2000("1", "1"), "\"СТАЖ\""}),
-                    {{7, "второй заголовок"}}},
+                        + RecordFile({Record2000("1", "1"), Head2000("1").front(), Record2000("1", "1"), "\"СТАЖ\""}),
+                    {{6, "второй заголовок"}}},
         WarningCase{"PackCount",
                     RecordFile(Head2000("\"3\"")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}),
                     {{4, "указано число документов 3, а индивидуальных записей в файле 1"}}},
         WarningCase{"Rules2001ExtraField",
                     RecordFile(File2001({Record2001("1", "2"), Record2001("1", "2", 24), Record2001("1", "2"),
                                          Record2001("1", "2"), "\"СТАЖ\""})),
-                    {{7, "после 23-го отброшены: «g24»"}}},
+                    {{6, "после 23-го отброшены: «g24»"}}},
         WarningCase{"InLineOrder",
                     RecordFile(Head2000("5"))
                         + RecordFile({Record2000("1,0", "2"), "\"СТАЖ\"\n" + Record2000("1", "2")}),
-                    {{4, "число документов 5"}, {6, "отброшены"}, {7, "(LF)"}}},
+                    {{4, "число документов 5"}, {5, "отброшены"}, {6, "(LF)"}}},
         WarningCase{"RecordJoinedToARecord",
                     RecordFile(Head2000("1"))
                         + RecordFile({Record2000("1", "2") + "\n" + Record2000("5", "5"), "\"СТАЖ\""}),
-                    {{6, "отброшены: «f2,f3,"}, {6, "(LF)"}}},
+                    {{5, "отброшены: «1,\"ИСХД\","}, {5, "(LF)"}}},
         WarningCase{"ControlBytesNamed",
                     RecordFile(Head2000("1")) + RecordFile({Record2000("1", "2") + ",x\ny\x01", "\"СТАЖ\""}),
-                    {{6, "«x[LF]y[1]»"}}},
+                    {{5, "«x[LF]y[1]»"}}},
         WarningCase{
             "PackLineJoinedByLoneLf",
-            RecordFile(Head2000("1\n" + Record2000("5", "5"))) + RecordFile({"\"СТАЖ\""}),
-            {{4, "к ней присоединено: «\"ИНДС\",f2,f3,"},
+            RecordFile(Head2000("1\n" + Record2000("5", "5"))) + RecordFile({"\"СТАЖ\",1", "\"СТАЖ\",2"}),
+            {{4, "к ней присоединено: «\"ИНДС\",1,\"ИСХД\","},
              {4, "вместо числа документов (поле 3) стоит «1[LF]\"ИНДС\"», а индивидуальных записей в файле 0."}}},
         WarningCase{"InventoryLineJoinedByLoneLfUnderThe2001Rules",
                     RecordFile(RealPack2001With(3, "\"ПАЧК\",1\n\"ОПИСЬ\",\"15.01.2002\",1,0,0")),
                     {{3, "присоединено: «\"ОПИСЬ\",\"15.01.2002\",1,0,0». Присоединённое не стало отдельной строкой"}}},
         WarningCase{"InsurerLineJoinedByLoneLfUnderThe2001Rules",
-                    RecordFile({"\"ЗГЛВ\",\"03.00\"", "\"ОРГ\",1\n\"X\"", "\"ОП\",\"16\"",
-                                "\"ТИП\",\"ИНДС\",\"3\",\"0\"", kPackLine, "\"СТАЖ\""}),
-                    {{2, "присоединено: «\"X\"». Присоединённое осталось внутри этой строки"}}},
-        WarningCase{"HeaderJoinedByLoneLf",
-                    RecordFile({"\"ЗГЛВ\",\"02.00\"\n\"ОРГ\",1", "\"ОРГ\",1,2,3", "\"ОП\",\"15\"",
-                                "\"ПАЧК\",\"ИНДС\",0", kPackLine, "\"СТАЖ\""}),
-                    {{1, "Заголовок заменён новым"}}},
+                    RecordFile(RealPack2001With(2,
+                                                "\"РБТД\",\"РБТД\",\"060-055-023456\",7707083893,770101001,\n"
+                                                "\"ООО РОМАШКА\"")),
+                    {{2, "присоединено: «\"ООО РОМАШКА\"». Присоединённое осталось внутри этой строки"}}},
+        WarningCase{
+            "HeaderJoinedByLoneLf", RecordFile(HeadJoinedByLf(1, kInsurerLine2000)), {{1, "Заголовок заменён новым"}}},
         WarningCase{"PackLineJoinedByLoneLfUnderTheSummaryRules",
-                    RecordFile({"\"ЗГЛВ\",\"04.00\"", "2", "3", "1,\"СВОД\",3,4\n\"СВОД\",x", "5"}),
-                    {{4, "присоединено: «\"СВОД\",x»"}}},
+                    RecordFile(SummaryJoinedToItsPackLine()),
+                    {{4, "присоединено: «\"СВОД\",1,1,1,0.00,"}}},
         // Only line 3's LF reaches the middle of a new line: the others stay at their ends.
         WarningCase{"LfAtTheEndOfAHeadLineJoinsNothing",
-                    RecordFile({"\"ЗГЛВ\",\"02.00\"\n", "\"ОРГ\",1,2,3\n", "\"ОП\",\"15\"\n", "\"ПАЧК\",\"ИНДС\",0\n",
-                                kPackLine, "\"СТАЖ\""}),
-                    {{3, "стоит символ перевода строки (LF) без возврата каретки (CR): «\"15\"[LF]»"}}},
+                    RecordFile(HeadLinesEndingInLf()),
+                    {{3, "стоит символ перевода строки (LF) без возврата каретки (CR): «\"15.01.2001\"[LF]»"}}},
         WarningCase{"LfEndingLine3LandsInsideTheNewLine3",
-                    RecordFile(HeadEndingInLf(3)) + RecordFile({"\"СТАЖ\""}),
-                    {{3, "(CR): «\"31.03.2000\"[LF]». В новом файле он оказался посреди строки 3, перед итогами."}}},
+                    RecordFile(HeadEndingInLf(3)),
+                    {{3, "(CR): «\"15.01.2001\"[LF]». В новом файле он оказался посреди строки 3, перед итогами."}}},
         WarningCase{"LfEndingLine5LandsInsideTheNewLine3",
-                    RecordFile(HeadEndingInLf(5)) + RecordFile({"\"СТАЖ\""}),
+                    RecordFile(HeadEndingInLf(5)),
                     {{5,
                       "в поле, которое переносится в строку 3 (опись) нового файла, стоит символ перевода строки "
-                      "(LF) без возврата каретки (CR): «8[LF]». В новом файле он оказался посреди строки 3"}}},
-        WarningCase{
-            "LfEndingLine3UnderTheSummaryRules",
-            RecordFile({"\"ЗГЛВ\",\"02.00\"", "2", "\"ОП\",\"17\",\"ВИД\",\"01.01.2002\"\n", "1,\"СВОД\",3,4", "5"}),
-            {{3, "«\"01.01.2002\"[LF]»"}}},
+                      "(LF) без возврата каретки (CR): «2000[LF]». В новом файле он оказался посреди строки 3"}}},
+        WarningCase{"LfEndingLine3UnderTheSummaryRules",
+                    RecordFile(SummaryWithLfAfterTheInventoryDate()),
+                    {{3, "«\"15.01.2002\"[LF]»"}}},
         WarningCase{"Byte26ThenDosPadding",
                     RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A"
                         + std::string(100, '\0') + std::string(27, '\x1A'),
                     {}},
         WarningCase{"Byte26ThenOneByte",
                     RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1Ax",
-                    {{8, "код 26) стоит не в конце файла: 1 байт после него не прочитан и не переведён."}}},
+                    {{7, "код 26) стоит не в конце файла: 1 байт после него не прочитан и не переведён."}}},
         WarningCase{"Byte26ThenTwentyOneBytes",
                     RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A"
                         + std::string(21, 'x'),
-                    {{8, "21 байт после него не прочитан и не переведён."}}},
+                    {{7, "21 байт после него не прочитан и не переведён."}}},
         WarningCase{"KindAfterANoBreakSpaceOrANul",
                     RecordFile(Head2000("0")) + "\xFF" + RecordFile({"\"ИНДС\",f2"}) + std::string(1, '\0')
                         + RecordFile({"\"ИНДС\",f2", "\"СТАЖ\""}),
-                    {{6, "(неразрывный пробел, байт FF)"}, {7, "(нулевой байт)"}}},
+                    {{5, "(неразрывный пробел, байт FF)"}, {6, "(нулевой байт)"}}},
         WarningCase{"KindInCodePage1251OrUtf8",
                     RecordFile(Head2000("0")) + Utf8ToCp1251("\"ИНДС\",f2\r\n") + "\"ИНДС\",f2\r\n"
                         + RecordFile({"\"СТАЖ\""}),
-                    {{6, "(вид записан в кодировке Windows-1251, а не 866)"},
-                     {7, "(вид записан в кодировке UTF-8, а не 866)"}}},
-        WarningCase{
-            "InsuranceNumberFieldUnderThe2001Rules",
-            RecordFile(File2001({test::IndividualRecord(23, 19, "1", "2", test::Numbered("g")), "\"СТАЖ\""})),
-            {{4, "число документов 4"}, {6, "вместо страхового номера вида 123-456-789 01 (поле 5) стоит «g5»"}}},
+                    {{5, "(вид записан в кодировке Windows-1251, а не 866)"},
+                     {6, "(вид записан в кодировке UTF-8, а не 866)"}}},
+        WarningCase{"InsuranceNumberFieldUnderThe2001Rules",
+                    RecordFile(File2001({test::IndividualRecord(23, 19, "1", "2", test::Numbered("g")), "\"СТАЖ\""})),
+                    {{5, "вместо страхового номера вида 123-456-789 01 (поле 5) стоит «g5»"}}},
         WarningCase{"KindWithABlankBefore",
                     RecordFile(Head2000("0")) + RecordFile({" " + Record2000("1", "2"), "\"СТАЖ\""}),
-                    {{6,
+                    {{5,
                       "похожа на индивидуальную запись, но не распознана: « \"ИНДС\"»; записана без изменений, её "
                       "суммы не вошли в итоги."}}},
         WarningCase{"KindInSmallLetters",
-                    RecordFile(Head2000("0")) + RecordFile({"\"СТАЖ\"", "\"индс\",f2,f3"}),
-                    {{7, "не распознана: «\"индс\"»;"}}},
+                    RecordFile(Head2000("0")) + RecordFile({"\"индс\",f2,f3", "\"СТАЖ\""}),
+                    {{5, "не распознана: «\"индс\"»;"}}},
         WarningCase{"KindWithLatinLetters",
                     RecordFile(Head2000("0")) + RecordFile({"\"ИHДC\",f2,f3", "\"СТАЖ\""}),
-                    {{6, "не распознана: «\"ИHДC\"» (латинские буквы H, C вместо русских);"}}},
+                    {{5, "не распознана: «\"ИHДC\"» (латинские буквы H, C вместо русских);"}}},
         WarningCase{"KindWithoutItsOpeningQuote",
                     RecordFile(Head2000("0")) + RecordFile({"ИНДС\",f2", "ИНДС,not,a,record", "\"СТАЖ\""}),
-                    {{6, "не распознана: «ИНДС\"»;"}, {7, "не распознана: «ИНДС»;"}}},
+                    {{5, "не распознана: «ИНДС\"»;"}, {6, "не распознана: «ИНДС»;"}}},
         WarningCase{"OtherKindsAreNotLikeARecord",
                     RecordFile(Head2000("0"))
                         + RecordFile({"X\"ИНДС\",1", "\"ИНДИВИД\",1", "\"ИНД\",1", "\"СТАЖ\"", "\"ИН20\",1",
@@ -595,24 +634,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {{4,
                       "в строке пачки вместо числа документов (поле 3) стоит «\"x\"», а индивидуальных записей в "
                       "файле 1."}}},
-        WarningCase{"PackCountMissingWithoutRecords", RecordFile(Head2000("")) + RecordFile({"\"СТАЖ\""}), {}},
+        WarningCase{
+            "PackCountMissingWithoutRecords", RecordFile(Head2000("")) + RecordFile({"\"СТАЖ\",1", "\"СТАЖ\",2"}), {}},
         WarningCase{"Byte26ThenALineEnd",
                     RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\n",
                     {}},
         WarningCase{"Byte26ThenALineEndAndMore",
                     RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\nx",
-                    {{8, "3 байта после него не прочитаны"}}},
+                    {{7, "3 байта после него не прочитаны"}}},
         WarningCase{"RecordAfterALoneLfPastTheLongestLineHeld",
-                    RecordFile(Head2000("0"))
-                        + RecordFile({LongLineThenLf(LineReader::kMaxLine + 100, Record2000("5", "5")), "\"СТАЖ\""}),
+                    RecordFile(Head2000("1"))
+                        + RecordFile({Record2000("1", "1"),
+                                      LongLineThenLf(LineReader::kMaxLine + 100, Record2000("5", "5")), "\"СТАЖ\""}),
                     {{6, "(LF)"}}},
         WarningCase{"RecordAfterALoneLfAcrossTheEdgeOfTheLineHeld",
-                    RecordFile(Head2000("0"))
-                        + RecordFile({LongLineThenLf(LineReader::kMaxLine - 3, Record2000("5", "5")), "\"СТАЖ\""}),
+                    RecordFile(Head2000("1"))
+                        + RecordFile({Record2000("1", "1"),
+                                      LongLineThenLf(LineReader::kMaxLine - 3, Record2000("5", "5")), "\"СТАЖ\""}),
                     {{6, "(LF)"}}},
         WarningCase{"NoRecordAfterALoneLfInALongLine",
-                    RecordFile(Head2000("0"))
-                        + RecordFile({LongLineThenLf(LineReader::kMaxLine + 100, "\"СТАЖ\",1\n,ИНДС"), "\"СТАЖ\""}),
+                    RecordFile(Head2000("1"))
+                        + RecordFile({Record2000("1", "1"),
+                                      LongLineThenLf(LineReader::kMaxLine + 100, "\"СТАЖ\",1\n,ИНДС"), "\"СТАЖ\""}),
                     {}}),
     [](const auto& testCase) { return testCase.param.name; });
 
@@ -648,11 +691,11 @@ TEST_F(ConvertFileTest, WhenWarningsFailTheTargetIsNotWritten)
 TEST_F(ConvertFileTest, WarningsForbiddenFailOnLostDataOnly)
 {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {RecordFile(Head2000("1\n" + Record2000("5", "5"))) + RecordFile({"\"СТАЖ\""}), false},
+        {RecordFile(Head2000("1\n" + Record2000("5", "5"))) + RecordFile({"\"СТАЖ\",1", "\"СТАЖ\",2"}), false},
         {RecordFile(Head2000("0")) + RecordFile({"\"ИHДC\",f2", "\"СТАЖ\""}), false},
         {RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\n", true},
-        {RecordFile(HeadEndingInLf(3)) + RecordFile({"\"СТАЖ\""}), false},
-        {RecordFile(HeadEndingInLf(5)) + RecordFile({"\"СТАЖ\""}), false},
+        {RecordFile(HeadEndingInLf(3)), false},
+        {RecordFile(HeadEndingInLf(5)), false},
         {RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A" + std::string(200, '\0'),
          true},
     };
@@ -683,7 +726,7 @@ TEST_F(ConvertFileTest, AnLfBeforeLine1IsNamedRatherThanAGarbledVersion)
                                      + " начинается с символа перевода строки (LF) перед строкой заголовка"),
               std::string::npos)
         << job.FailureReason;
-    EXPECT_NE(job.FailureReason.find("читается в нём как «\"02.0»"), std::string::npos) << job.FailureReason;
+    EXPECT_NE(job.FailureReason.find("читается в нём как «\"02.5»"), std::string::npos) << job.FailureReason;
     EXPECT_TRUE(FolderEntries(data.Path() + "out").empty());
 }
 
@@ -695,29 +738,23 @@ TEST_F(ConvertFileTest, ARecordTooLongBecauseOfLoneLfsSaysSo)
     std::string joined = record;
     for (std::size_t n = LineReader::kMaxLine / Cp866(record).size() + 1; n > 0; --n)
         joined += "\n" + record;
-    EXPECT_FALSE(Convert(RecordFile(File2000({"\"СТАЖ\"", joined + "\r\n\"СТАЖ\""}))));
-    EXPECT_NE(job.FailureReason.find("строка 7: строка длиннее"), std::string::npos) << job.FailureReason;
-    EXPECT_NE(job.FailureReason.find("Строки файла, начиная со строки 7, записаны в формате Linux"), std::string::npos)
+    EXPECT_FALSE(Convert(RecordFile(File2000({Record2000("1", "2"), joined + "\r\n\"СТАЖ\""}))));
+    EXPECT_NE(job.FailureReason.find("строка 6: строка длиннее"), std::string::npos) << job.FailureReason;
+    EXPECT_NE(job.FailureReason.find("Строки файла, начиная со строки 6, записаны в формате Linux"), std::string::npos)
         << job.FailureReason;
 
     // The same in the pack line.
-    EXPECT_FALSE(Convert(RecordFile(Head2000("1\n" + joined)) + RecordFile({"\"СТАЖ\""})));
+    EXPECT_FALSE(Convert(RecordFile(Head2000("1\n" + joined)) + RecordFile({"\"СТАЖ\",1", "\"СТАЖ\",2"})));
     EXPECT_NE(job.FailureReason.find("строка 4: строка длиннее"), std::string::npos) << job.FailureReason;
     EXPECT_NE(job.FailureReason.find("начиная со строки 4, записаны в формате Linux"), std::string::npos)
         << job.FailureReason;
 }
 
-// A 2000 record with field k set to `value`.
+// A 2000 record with field k set to `value`, amounts 1 and 1.
 std::string Record2000With(int k, const std::string& value)
 {
-    std::string line = "\"ИНДС\"";
-    for (int field = 2; field <= 21; ++field)
-        line += ","
-            + (field == k                       ? value
-                   : field == 17 || field == 18 ? std::string("1")
-                   : field == 4                 ? test::kInsuranceNumber
-                                                : "f" + std::to_string(field));
-    return line;
+    const test::Filler real = test::Real2000();
+    return test::IndividualRecord(21, 17, "1", "1", [&](int field) { return field == k ? value : real(field); });
 }
 
 // However many warnings of one kind come first, each kind that occurred is kept, with its count.
@@ -864,7 +901,7 @@ TEST_P(InsuranceNumberTest, AWrongControlNumberIsWarnedAboutAndKept)
     }
     ASSERT_EQ(job.Warnings.size(), 1u);
     EXPECT_EQ(job.Warnings[0].Kind, WarningKind::InsuranceNumber);
-    EXPECT_EQ(job.Warnings[0].Line, 7);
+    EXPECT_EQ(job.Warnings[0].Line, 6);
     EXPECT_NE(job.Warnings[0].Text.find(c.warning), std::string::npos) << job.Warnings[0].Text;
 }
 

@@ -17,10 +17,10 @@ using test::TempFolder;
 
 std::string Record2001(const std::string& extra) { return test::Record2001("1.00", "1.00") + extra; }
 
-// The records after the 2001 head and one work line.
+// A 2001 pack of `body`, its first record followed by a work line.
 std::string File2001(std::vector<std::string> body)
 {
-    body.insert(body.begin(), "\"СТАЖ\",1");
+    body.insert(body.begin() + 1, "\"СТАЖ\",1");
     return test::RecordFile(test::File2001(body));
 }
 
@@ -57,14 +57,15 @@ TEST(LongLines, CopiedInPiecesOrRefusedWithTheirLineNumber)
     EXPECT_NE(copied.target.find("\r\n" + Cp866(joined) + "\r\n"), std::string::npos);
     // Both records around it are rewritten.
     std::size_t rewritten = 0;
-    for (auto at = copied.target.find(Cp866("\"ИН30\",g3")); at != std::string::npos;
-         at = copied.target.find(Cp866("\"ИН30\",g3"), at + 1))
+    const std::string rewrittenStart = Cp866("\"ИН30\",1,\"ИСХД\"");
+    for (auto at = copied.target.find(rewrittenStart); at != std::string::npos;
+         at = copied.target.find(rewrittenStart, at + 1))
         ++rewritten;
     EXPECT_EQ(rewritten, 2u);
 
     const Converted refused = Convert(File2001({Record2001(""), Record2001(std::string(LineReader::kMaxLine, 'x'))}));
     EXPECT_FALSE(refused.ok);
-    EXPECT_NE(refused.reason.find("строка 8"), std::string::npos) << refused.reason;
+    EXPECT_NE(refused.reason.find("строка 7"), std::string::npos) << refused.reason;
     EXPECT_EQ(refused.targetFolder, std::vector<std::string>{"keep"});
 }
 

@@ -21,9 +21,8 @@ using test::ReadAll;
 using test::RecordFile;
 using test::TempFolder;
 
-const std::string k2000 = RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1",
-                                      "\"ПАЧК\",1,2,3,4,5,6,7,8,9", test::Record2000("1", "1"), "\"СТАЖ\""});
-const std::string k0400 = RecordFile({"\"ЗГЛВ\",\"04.00\"", "2", "3", "1,\"ИНДС\"", "5"});
+const std::string k2000 = RecordFile(test::File2000({test::Record2000("1", "1"), "\"СТАЖ\""}));
+const std::string k0400 = RecordFile(test::RealPack({"04.00", "ИН30", 0, 2002, 1}));
 
 // Files in odd places: the program folder, the target folder and the source.
 class OddFilesTest : public testing::Test {

@@ -3,6 +3,7 @@
 #include "files/io_error.h"
 #include "files/line_reader.h"
 #include "record_text/text_encoding.h"
+#include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -118,12 +119,7 @@ TEST(RecognizeSource, RefusalSaysWhy)
     const std::string tooShort = ", а в файле ИС их не меньше четырёх";
     const std::string noWorkRecord = "нет ни одной строки стажа (\"СТАЖ\"), начиная со строки 6";
     const std::string byExporters = "ни у одного человека в пачке нет записи о стаже";
-    const std::vector<std::string> headUtf8 = {"\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"",
-                                               "\"ОРГ\",\"Ромашка\"",
-                                               "\"ОП\",\"15\"",
-                                               "1,\"ИНДС\",2",
-                                               "five",
-                                               "\"СТАЖ\""};
+    const std::vector<std::string> headUtf8 = test::File2000({test::Record2000("1", "1"), "\"СТАЖ\""});
     std::string utf8Text, cp1251Text;
     for (const auto& line : headUtf8) {
         utf8Text += line + "\r\n";
@@ -166,7 +162,7 @@ TEST(RecognizeSource, RefusalSaysWhy)
         {"Utf8MarkOnShortText", "\xEF\xBB\xBF" + File({kHead2000}), {"метки UTF-8"}},
         {"Utf8Text", utf8Text, {"Текст файла похож на кодировку UTF-8", "кодировке 866"}},
         {"Cp1251Text", cp1251Text, {"Текст файла похож на кодировку Windows-1251", "кодировке 866"}},
-        {"Cp1251ShortText", Utf8ToCp1251(kHead2000 + "\r\n\"ОРГ\"\r\n"), {"Windows-1251"}},
+        {"Cp1251ShortText", Utf8ToCp1251(kHead2000 + "\r\n" + test::kInsurerLine2000 + "\r\n"), {"Windows-1251"}},
         {"CrLfThroughLine5LfBody",
          File({kHead2000, "2", "3", "1,\"ИНДС\"", "five"}) + File({"\"ИНДС\",1", "\"СТАЖ\",1", "\"СТАЖ\",2"}, "\n"),
          {"Строки файла, начиная со строки 6, записаны в формате Linux", "одну строку 6"}},

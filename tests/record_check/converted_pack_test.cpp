@@ -11,29 +11,41 @@
 namespace tovrin {
 namespace {
 
-// A clean 2000 or 2001 pack, converted, is a 04.00 pack the check passes clean: the
-// conversion and the check agree on what every field is.
+struct CleanSource {
+    test::RealPackOptions options;
+    std::vector<std::string> messages;  // what the conversion shows on the way
+};
+
+// A clean source of every rule, converted, is a 04.00 pack the check passes clean, and the
+// conversion warns of nothing: the conversion and the check agree on what every field is.
 TEST(ConvertedPack, CleanSourcesConvertIntoFilesTheCheckPasses)
 {
-    const std::vector<test::RealPackOptions> packs = {
-        {"02.50", "ИНДС", 0, 2000, 3}, {"03.00", "ИНДС", 0, 2001, 3}, {"03.00", "ИНДС", 3, 2001, 2}};
-    for (const auto& options : packs) {
+    const std::vector<CleanSource> sources = {
+        {{"02.50", "ИНДС", 0, 2000, 3}, {}},                           // 2000 rules
+        {{"03.00", "ИНДС", 0, 2001, 3}, {}},                           // 2001 rules
+        {{"03.00", "ИНДС", 3, 2001, 2}, {}},                           // 2001 rules, a quarter
+        {{"03.00", "СВОД", 0, 2001, 2}, {}},                           // summary rules
+        {{"04.00", "ИН30", 0, 2002, 2}, {"Данные в формате 04.00!"}},  // the 04.00 copy
+    };
+    for (const auto& [options, messages] : sources) {
+        const std::string name = options.version + " " + options.kind;
         const test::TempFolder program;
         const test::TempFolder data;
         ConversionJob job;
         job.ProgramDir = program.Path();
         const bool recognised = test::RecogniseForTest(job, data, test::RecordFile(test::RealPack(options)));
-        ASSERT_TRUE(record_check::CheckRecordFile(job.SourcePath).Shown().empty()) << options.version;
-        ASSERT_TRUE(recognised) << options.version;
+        ASSERT_TRUE(record_check::CheckRecordFile(job.SourcePath).Shown().empty()) << name;
+        ASSERT_TRUE(recognised) << name;
         test::FakeUser user;
-        ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
-        EXPECT_EQ(job.WarningCount, 0) << options.version;
+        ASSERT_TRUE(ConvertFile(job, user)) << name << ": " << job.FailureReason;
+        EXPECT_EQ(job.WarningCount, 0) << name;
+        EXPECT_EQ(user.messages, messages) << name;
         const auto report = record_check::CheckRecordFile(job.TargetPath());
         std::string found;
         for (const auto& finding : report.Shown())
             found += std::to_string(finding.Line) + ":" + std::to_string(finding.Column) + ": " + finding.Text + "\n";
-        EXPECT_EQ(found, "") << options.version;
-        EXPECT_EQ(report.Errors() + report.Warnings(), 0) << options.version;
+        EXPECT_EQ(found, "") << name;
+        EXPECT_EQ(report.Errors() + report.Warnings(), 0) << name;
     }
 }
 

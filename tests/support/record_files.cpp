@@ -2,6 +2,8 @@
 
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
+
 namespace tovrin::test {
 
 std::string RecordFile(const std::vector<std::string>& lines)
@@ -36,6 +38,37 @@ std::string IndividualRecord(int fieldCount, int amountAt, const std::string& fi
     return line;
 }
 
+namespace {
+
+// Field k (from 2) of a record of `fields`, "<extra>k" past them.
+Filler FromTable(std::vector<std::string> fields, const std::string& extra)
+{
+    return [fields = std::move(fields), extra](int k) {
+        const auto at = static_cast<std::size_t>(k - 2);
+        return at < fields.size() ? fields[at] : extra + std::to_string(k);
+    };
+}
+
+}  // namespace
+
+Filler Real2000()
+{
+    return FromTable({"1",       "\"ИСХД\"", kInsuranceNumber, "\"ИВАНОВ\"", "\"ИВАН\"", "\"ИВАНОВИЧ\"",
+                      "0",       "2000",     "\"\"",           "\"\"",       "\"\"",     "\"НР\"",
+                      "\"РУБ\"", "0.00",     "0.00",           "0.00",       "0.00",     "\"15.01.2001\"",
+                      "0",       "0"},
+                     "f");
+}
+
+Filler Real2001()
+{
+    return FromTable({"\"ИС30\"", "1",    "\"ИСХД\"", kInsuranceNumber, "\"ИВАНОВ\"", "\"ИВАН\"",       "\"ИВАНОВИЧ\"",
+                      "0",        "2001", "\"\"",     "\"\"",           "\"\"",       "\"НР\"",         "\"\"",
+                      "\"РУБ\"",  "0.00", "0.00",     "0.00",           "0.00",       "\"15.01.2002\"", "0",
+                      "0"},
+                     "g");
+}
+
 std::string Record2000(const std::string& first, const std::string& second, int fieldCount, const Filler& filler)
 {
     return IndividualRecord(fieldCount, 17, first, second, WithInsuranceNumber(4, filler));
@@ -48,27 +81,49 @@ std::string Record2001(const std::string& first, const std::string& second, int 
 
 namespace {
 
+// The head of a pack older than 04.00, as record-format.md gives it.
+std::vector<std::string> OldHead(const std::string& version, const std::string& kind, const std::string& count,
+                                 const std::string& filled)
+{
+    if (version == "03.00")
+        return {"\"ЗГЛВ\",\"03.00\"", kInsurerLine2001, "\"ПАЧК\",1,\"ОПИСЬ\"," + filled + ",1,0,0",
+                "\"ТИПД\",\"" + kind + "\",\"" + (kind == "СВОД" ? "СВОД" : "ИС30") + "\"," + count};
+    return {"\"ЗГЛВ\",\"" + version + "\"", kInsurerLine2000, "\"ПАЧК\",1," + filled + ",1",
+            "\"ТИПД\",\"" + kind + "\"," + count};
+}
+
 std::vector<std::string> HeadThen(std::vector<std::string> head, const std::vector<std::string>& records)
 {
     head.insert(head.end(), records.begin(), records.end());
     return head;
 }
 
+std::string IndividualRecords(const std::vector<std::string>& lines)
+{
+    return std::to_string(std::count_if(lines.begin(), lines.end(),
+                                        [](const std::string& line) { return line.rfind("\"ИНДС\",", 0) == 0; }));
+}
+
 }  // namespace
+
+std::vector<std::string> Head2000(const std::string& count)
+{
+    return OldHead("02.50", "ИНДС", count, "\"15.01.2001\"");
+}
+
+std::vector<std::string> Head2001(const std::string& count)
+{
+    return OldHead("03.00", "ИНДС", count, "\"15.01.2002\"");
+}
 
 std::vector<std::string> File2000(const std::vector<std::string>& records)
 {
-    return HeadThen({"\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"",
-                     "\"ОРГ\",\"087-001-000001\",\"ООО Ромашка\",\"Москва\",extra",
-                     "\"ОП\",\"15\",\"31.03.2000\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"dropped\"", kPackLine},
-                    records);
+    return HeadThen(Head2000(IndividualRecords(records)), records);
 }
 
 std::vector<std::string> File2001(const std::vector<std::string>& records)
 {
-    return HeadThen({"\"ЗГЛВ\",\"03.00\",\"ВЕЛТА\",\"2.50\"", "\"ОРГ\",\"087-001-000001\",\"7701\",\"7702\"",
-                     "\"ОП\",\"16\",\"ОПИСЬ\",\"30.06.2001\",\"dropped\"", "\"ТИП\",\"ИНДС\",\"3\",\"4\"", kPackLine},
-                    records);
+    return HeadThen(Head2001(IndividualRecords(records)), records);
 }
 
 }  // namespace tovrin::test
@@ -222,25 +277,17 @@ std::vector<std::string> RealPack(const RealPackOptions& options)
         body.insert(body.end(), work.begin(), work.end());
     }
 
-    const std::string inn = "7707083893";
-    const std::string kpp = "770101001";
     const std::string count = std::to_string(documents);
     std::vector<std::string> lines;
     if (v0400) {
-        lines = {"\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"",
-                 "\"РБТД\",\"РБТД\",\"060-055-023456\"," + inn + "," + kpp + ",\"ООО РОМАШКА\"",
+        lines = {"\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"", kInsurerLine2001,
                  "\"ПАЧК\",1,\"ОПИСЬ\",\"ОП61\"," + filled + ",1," + (yearly ? year : "0")
                      + ",\"\",\"\",\"\",\"\",\"\"," + (yearly ? "0,0" : code + "," + year) + "," + Kopecks(totals[0])
                      + "," + Kopecks(totals[1]) + "," + Kopecks(totals[2]) + "," + Kopecks(totals[3]) + ","
                      + Kopecks(totals[4]) + ",0,0",
                  "\"ТИПД\"," + Q(options.kind) + "," + count};
-    } else if (v0300) {
-        lines = {"\"ЗГЛВ\",\"03.00\"", "\"РБТД\",\"РБТД\",\"060-055-023456\"," + inn + "," + kpp + ",\"ООО РОМАШКА\"",
-                 "\"ПАЧК\",1,\"ОПИСЬ\"," + filled + ",1,0,0",
-                 summary ? "\"ТИПД\",\"СВОД\",\"СВОД\"," + count : "\"ТИПД\",\"ИНДС\",\"ИС30\"," + count};
     } else {
-        lines = {"\"ЗГЛВ\"," + Q(v), "\"РБТД\",\"РБТД\",\"060-055-023456\",\"ООО РОМАШКА\"",
-                 "\"ПАЧК\",1," + filled + ",1", "\"ТИПД\"," + Q(summary ? "СВОД" : "ИНДС") + "," + count};
+        lines = OldHead(v, summary ? "СВОД" : "ИНДС", count, filled);
     }
     lines.insert(lines.end(), body.begin(), body.end());
     return lines;
