@@ -1,4 +1,3 @@
-#include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
 #include "record_check/check_record_file.h"
 #include "tests/support/convert_for_test.h"
@@ -20,13 +19,13 @@ TEST(ConvertedPack, CleanSourcesConvertIntoFilesTheCheckPasses)
     for (const auto& options : packs) {
         const test::TempFolder program;
         const test::TempFolder data;
-        ConversionJob job;
+        test::ConversionRun job;
         job.ProgramDir = program.Path();
         const bool recognised = test::RecogniseForTest(job, data, test::RecordFile(test::RealPack(options)));
         ASSERT_TRUE(record_check::CheckRecordFile(job.SourcePath).Shown().empty()) << options.version;
         ASSERT_TRUE(recognised) << options.version;
         test::FakeUser user;
-        ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
+        ASSERT_TRUE(test::Convert(job, user)) << job.FailureReason;
         EXPECT_EQ(job.WarningCount, 0) << options.version;
         const auto report = record_check::CheckRecordFile(job.TargetPath());
         std::string found;
