@@ -10,7 +10,7 @@ void ThrowLineTooLong(const std::string& path, std::string_view start, long long
 {
     const LineTooLongError error(path, number, LineReader::kMaxLine);
     if (start.find('\n') == std::string_view::npos)
-        throw error;
+        throw ConversionFailure(error.what());
     throw ConversionFailure(std::string(error.what()) + " " + LfLineEndsText(number));
 }
 

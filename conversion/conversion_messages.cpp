@@ -68,6 +68,16 @@ std::string RequisiteBreaksLineText(const std::string& name, const std::string& 
         + ": строка 2 нового файла получила бы другое число полей или строк. Исправьте реквизит.";
 }
 
+std::string TypedNowText() { return "введён вручную"; }
+
+std::string TypedBeforeText() { return "введён ранее; окно «Заполните реквизиты» в этот раз закрыто без OK"; }
+
+std::string NotTypedText() { return "не введён: окно «Заполните реквизиты» закрыто без OK"; }
+
+std::string FromDialogText() { return "из окна «Заполните реквизиты»"; }
+
+std::string FromTableText(const std::string& path) { return "из таблицы " + path; }
+
 std::string TooShortText(long long lines)
 {
     return (lines == 0 ? std::string("Файл пуст, а в файле ИС не меньше четырёх строк")

@@ -37,6 +37,15 @@ std::string DataIn0400Text();
 std::string RequisiteBreaksLineText(const std::string& name, const std::string& shown, const std::string& origin,
                                     const std::string& flaw);
 
+// Where a requisite written into line 2 came from: typed and confirmed now, typed earlier in
+// this run with the dialog closed without OK this time, or nothing typed at all.
+std::string TypedNowText();
+std::string TypedBeforeText();
+std::string NotTypedText();
+// Where a requisite was taken from, to follow its value: the dialog, or the table at `path`.
+std::string FromDialogText();
+std::string FromTableText(const std::string& path);
+
 // Recognition's refusals.
 
 // The file has `lines` lines, fewer than the four of a record file's head.

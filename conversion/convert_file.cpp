@@ -150,11 +150,11 @@ private:
     std::array<std::int64_t, 2> totals_{};  // ten-thousandths
 };
 
-void CopyAs0400(const ConversionRequest& request, UserInterface& ui)
+void CopyAs0400(const ConversionRequest& request, TargetIs target, UserInterface& ui)
 {
     ui.ShowMessage(DataIn0400Text());
     // The file system, not the spelling, decides whether both paths are one file.
-    if (!SameExistingFile(request.SourcePath, request.TargetPath()))
+    if (target == TargetIs::Elsewhere)
         CopyFileKeepingTime(request.SourcePath, request.TargetPath(), request.Calls, TargetExisting(request));
 }
 
@@ -190,7 +190,7 @@ ConversionResult ConvertFile(const ConversionRequest& request, UserInterface& ui
     TwoPassRewrite rewrite(request, rules, ui);
     try {
         if (rules == Rules::Copy0400) {
-            CopyAs0400(request, ui);
+            CopyAs0400(request, target, ui);
             return ConversionOutcome{true, target, {}, {}, request.Requisites};
         }
         const ConversionSummary summary = rewrite.Run();

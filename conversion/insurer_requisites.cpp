@@ -7,7 +7,6 @@
 #include "record_text/code_pages.h"
 #include "record_text/one_line.h"
 #include "record_text/text_encoding.h"
-#include <stdexcept>
 #include <utility>
 
 namespace tovrin {
@@ -28,10 +27,10 @@ void CheckRequisite(const std::string& name, std::string_view value, std::string
 std::string TypedOrigin(bool typedNow, const std::string& value)
 {
     if (typedNow)
-        return "введён вручную";
+        return TypedNowText();
     if (value.empty())
-        return "не введён: окно «Заполните реквизиты» закрыто без OK";
-    return "введён ранее; окно «Заполните реквизиты» в этот раз закрыто без OK";
+        return NotTypedText();
+    return TypedBeforeText();
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ InsurerRequisites ReadInsurerRequisites(const std::string& programDir, UserInter
         tableProblem = error.what();
     }
     if (fromTable) {
-        const std::string table = "из таблицы " + path;
+        const std::string table = FromTableText(path);
         CheckRequisite("ИНН", fromTable->first, Cp866ToUtf8, table + " (поле INN)");
         CheckRequisite("КПП", fromTable->second, Cp866ToUtf8, table + " (поле KOD_PRICH)");
         return {fromTable->first, fromTable->second, table + ", поле INN", table + ", поле KOD_PRICH"};
@@ -91,7 +90,7 @@ InsurerRequisites ReadInsurerRequisites(const std::string& programDir, UserInter
     if (now)
         typed = std::move(now);
     const ManualRequisites given = typed.value_or(ManualRequisites{});
-    const std::string dialog = "из окна «Заполните реквизиты»";
+    const std::string dialog = FromDialogText();
     CheckRequisite("ИНН", given.Inn, Cp1251ToUtf8, dialog);
     CheckRequisite("КПП", given.Kpp, Cp1251ToUtf8, dialog);
     // Typed text goes into the file in the file's own code page, like every other text in it.

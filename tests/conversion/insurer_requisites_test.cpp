@@ -1,3 +1,4 @@
+#include "conversion/conversion_failure.h"
 #include "conversion/insurer_requisites.h"
 #include "conversion/requisites_check.h"
 #include "tests/support/dbf_fixture.h"
@@ -188,7 +189,7 @@ TEST(GetInsurerRequisites, BytesThatWouldReshapeTheRecordAreRefused)
         try {
             GetInsurerRequisites(program.Path(), typedInn, earlier);
             ADD_FAILURE() << "typed value accepted";
-        } catch (const std::runtime_error& error) {
+        } catch (const ConversionFailure& error) {
             const std::string reason = error.what();
             EXPECT_NE(reason.find("ИНН «77"), std::string::npos) << reason;
             EXPECT_NE(reason.find("Заполните реквизиты"), std::string::npos) << reason;
@@ -205,7 +206,7 @@ TEST(GetInsurerRequisites, BytesThatWouldReshapeTheRecordAreRefused)
         try {
             GetInsurerRequisites(program.Path(), unused, earlier);
             ADD_FAILURE() << "table value accepted";
-        } catch (const std::runtime_error& error) {
+        } catch (const ConversionFailure& error) {
             const std::string reason = error.what();
             EXPECT_NE(reason.find("КПП «77"), std::string::npos) << reason;
             EXPECT_NE(reason.find("FIRMA.DBF (поле KOD_PRICH)"), std::string::npos) << reason;
