@@ -292,13 +292,20 @@ TEST_P(OverwriteTest, AsksBeforeAnExistingFileIsOverwritten)
 INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, testing::Bool(),
                          [](const auto& testCase) { return testCase.param ? "Yes" : "No"; });
 
+enum class TakenBy { DanglingLink, Folder };
+
+class TakenTargetTest : public WizardTest, public testing::WithParamInterface<TakenBy> { };
+
 // A symbolic link to nowhere at the target is an existing file too: the conversion would
-// replace it.
-TEST_F(WizardTest, ADanglingLinkAtTheTargetIsAskedAboutLikeAFile)
+// replace it. So is a folder, as for tovrin-convert, which skips it: the same rule decides.
+TEST_P(TakenTargetTest, IsAskedAboutLikeAFile)
 {
     const std::string source = data.Write("pfr00.01", File2001());
     const std::string folder = OutFolder() + "/";
-    std::filesystem::create_symlink(data.Path() + "nowhere", folder + "pfr00.01");
+    if (GetParam() == TakenBy::DanglingLink)
+        std::filesystem::create_symlink(data.Path() + "nowhere", folder + "pfr00.01");
+    else
+        std::filesystem::create_directory(folder + "pfr00.01");
     Open();
     Click("BForward");
     ChooseFile(source);
@@ -310,8 +317,16 @@ TEST_F(WizardTest, ADanglingLinkAtTheTargetIsAskedAboutLikeAFile)
     EXPECT_EQ(Step(), 3);
     ASSERT_EQ(answers.Seen().size(), 1u);
     EXPECT_EQ(answers.Seen()[0].text, QString::fromStdString("Файл " + folder + "pfr00.01 существует. Перезаписать?"));
-    EXPECT_TRUE(std::filesystem::is_symlink(folder + "pfr00.01"));
+    if (GetParam() == TakenBy::DanglingLink)
+        EXPECT_TRUE(std::filesystem::is_symlink(folder + "pfr00.01"));
+    else
+        EXPECT_TRUE(std::filesystem::is_directory(folder + "pfr00.01"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, TakenTargetTest, testing::Values(TakenBy::DanglingLink, TakenBy::Folder),
+                         [](const auto& testCase) {
+                             return testCase.param == TakenBy::DanglingLink ? "DanglingLink" : "Folder";
+                         });
 
 struct LateTargetCase {
     std::string name;
