@@ -20,7 +20,7 @@ struct HeadContext {
     UserInterface& Ui;
     RewriteWarnings& Warnings;
     // The requisites typed so far: the request's, then what the dialog gave.
-    std::optional<ManualRequisites> Requisites;
+    std::optional<ManualRequisites>& Requisites;
     std::string PackCount;  // the pack line's count of documents, as written
     RecordFields Fields;    // the fields of the line last split
 };

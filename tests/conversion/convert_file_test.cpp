@@ -312,6 +312,18 @@ TEST_F(ConvertFileTest, RequisitesDialogClosedWithoutOkGivesTheOldValues)
     EXPECT_NE(Target().find(Cp866("\"ООО Ромашка\",,,\"Москва\"")), std::string::npos);
 }
 
+// The requisites typed in one conversion serve the next one of the run when its dialog is
+// closed without OK.
+TEST_F(ConvertFileTest, ALaterDialogClosedWithoutOkKeepsTheRequisitesTypedBefore)
+{
+    const std::string file = RecordFile(File2000({"\"СТАЖ\""}));
+    ASSERT_TRUE(Convert(file)) << job.FailureReason;
+    user.pressOk = false;
+    ASSERT_TRUE(Convert(file)) << job.FailureReason;
+    EXPECT_EQ(user.Asks(), 2);
+    EXPECT_NE(Target().find(user.inn + "," + user.kpp + ","), std::string::npos);
+}
+
 TEST_F(ConvertFileTest, Copy0400ShowsTheMessageAndCopiesKeepingTheTime)
 {
     const std::string bytes = RecordFile({kHeader0400, "2", "3", "1,\"ИНДС\"", "5", "\"СТАЖ\"", "ИНДС,unchanged"});
