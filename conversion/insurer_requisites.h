@@ -11,10 +11,11 @@ namespace tovrin {
 class UserInterface;
 
 // The insurer's INN and KPP as "INN,KPP," in code page 866: from the first record of the
-// company table ("0" for an empty value) as the table stores them; when the table cannot be
-// read, whatever the reason, the user is asked through `ui` (which is given that reason) and
-// the typed values (job.ManualInn, job.ManualKpp, code page 1251) are returned in code page
-// 866. job.Fields is left unchanged. Throws std::runtime_error, naming the value and where it came from,
+// company table (`programDir`/TABL/FIRMA.DBF, "0" for an empty value) as the table stores them;
+// when the table cannot be read, whatever the reason, the user is asked through `ui` (which is
+// given that reason) and the typed values are returned in code page 866. `typed` holds the
+// values typed before in this run (code page 1251), kept when the dialog is closed without OK,
+// and gets those typed now. Throws ConversionFailure, naming the value and where it came from,
 // when a value holds a byte that would change the shape of the record (RequisiteFlaw).
 std::string GetInsurerRequisites(const std::string& programDir, UserInterface& ui,
                                  std::optional<ManualRequisites>& typed);
