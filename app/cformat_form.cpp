@@ -3,11 +3,12 @@
 #include "app/about_box.h"
 #include "app/byte_names.h"
 #include "company_table/company_table.h"
-#include "conversion/conversion_job.h"
+#include "conversion/conversion_messages.h"
+#include "conversion/conversion_plan.h"
+#include "conversion/conversion_request.h"
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
 #include "conversion/recognize_source.h"
-#include "conversion/shared_messages.h"
 #include "files/io_error.h"
 #include "files/output_file.h"
 #include "files/program_folder_files.h"
@@ -33,6 +34,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <variant>
 
 namespace tovrin {
 
@@ -91,18 +93,18 @@ void SetLabelText(QLabel* label, const QString& text)
 constexpr int kMainTextWidth = 546 - 208 - 8;
 
 // The top of the warning box: what was written, how many warnings, and whether data was lost.
-QString WarningsText(const ConversionJob& job)
+QString WarningsText(const WizardState& state, const WarningTally& warnings)
 {
-    QString text = QStringLiteral("Файл ") + PathText(job.TargetPath())
-        + QStringLiteral(" записан, но при переводе файла ") + PathText(job.SourcePath) + QStringLiteral(" замечено ")
-        + Text(WarningCountText(job.WarningCount)) + QStringLiteral(".");
-    if (const std::string lost = DataLossText(job); !lost.empty())
+    QString text = QStringLiteral("Файл ") + PathText(state.TargetPath())
+        + QStringLiteral(" записан, но при переводе файла ") + PathText(state.SourcePath) + QStringLiteral(" замечено ")
+        + Text(WarningCountText(warnings.Count)) + QStringLiteral(".");
+    if (const std::string lost = DataLossText(warnings); !lost.empty())
         text += QStringLiteral("\r\r") + Text(lost);
     // The list can be hidden and shown again ("Скрыть подробности"): the text holds either way.
     return text
         + QStringLiteral("\r\rВсе предупреждения по видам — в подробностях этого окна; «Сохранить список» "
                          "запишет их в файл ")
-        + PathText(WarningReportPath(job)) + QStringLiteral(".");
+        + PathText(WarningReportPath(state.TargetPath())) + QStringLiteral(".");
 }
 
 QFont Arial(int pixelSize, bool bold)
@@ -115,12 +117,12 @@ QFont Arial(int pixelSize, bool bold)
 
 }  // namespace
 
-TCFormatForm::TCFormatForm(ConversionJob& job, WizardServices services, QWidget* parent)
-    : DesignedDialog(parent, Qt::Window), job_(job), services_(std::move(services)), ui_(this)
+TCFormatForm::TCFormatForm(std::string programDir, WizardServices services, QWidget* parent)
+    : DesignedDialog(parent, Qt::Window), programDir_(std::move(programDir)), services_(std::move(services)), ui_(this)
 {
     if (!services_.showInventoryReport)
-        services_.showInventoryReport = [](ConversionJob& conversion, QWidget* owner) {
-            preview::ShowInventoryReport(conversion.ProgramDir, conversion.TargetPath(), owner);
+        services_.showInventoryReport = [](const std::string& folder, const std::string& targetPath, QWidget* owner) {
+            preview::ShowInventoryReport(folder, targetPath, owner);
         };
 
     setObjectName(QStringLiteral("CFormatForm"));
@@ -194,16 +196,16 @@ TCFormatForm::TCFormatForm(ConversionJob& job, WizardServices services, QWidget*
 
 void TCFormatForm::Start()
 {
-    const std::string initialFolder = SourceFolderSetting(job_.ProgramDir);
+    const std::string initialFolder = SourceFolderSetting(programDir_);
     FilenameEdit1->SetInitialFolder(initialFolder);
     DirectoryEdit1->SetInitialFolder(initialFolder);
     SetStep(WizardStep::Introduction);
     SetFirstPageTexts();
 }
 
-WizardStep TCFormatForm::Step() const { return static_cast<WizardStep>(job_.Step); }
+WizardStep TCFormatForm::Step() const { return state_.Step; }
 
-void TCFormatForm::SetStep(WizardStep step) { job_.Step = static_cast<int>(step); }
+void TCFormatForm::SetStep(WizardStep step) { state_.Step = step; }
 
 void TCFormatForm::setVisible(bool visible)
 {
@@ -239,25 +241,30 @@ void TCFormatForm::Forward(bool& closeWhenDone)
         BBack->setEnabled(true);
         SetStep2Texts();
         break;
-    case WizardStep::SourceFile:
-        if (RecognizeSource(job_)) {
+    case WizardStep::SourceFile: {
+        state_.FailureReason.clear();
+        const RecognitionResult recognition = RecognizeSource(state_.SourcePath);
+        if (const auto* found = std::get_if<SourceRecognition>(&recognition)) {
+            state_.Source = *found;
             SetStep(WizardStep::TargetFolder);
             SetStep3Texts();
             FilenameEdit1->hide();
             DirectoryEdit1->show();
         } else {
+            state_.FailureReason = std::get<SourceRefusal>(recognition).Reason;
             ui::ShowPlainMessage(
                 this,
-                Text(NotARecordFileText(PathText(job_.SourcePath).toStdString()))
-                    + (job_.FailureReason.empty() ? QString() : QStringLiteral("\r") + Text(job_.FailureReason)));
+                Text(NotARecordFileText(PathText(state_.SourcePath).toStdString()))
+                    + (state_.FailureReason.empty() ? QString() : QStringLiteral("\r") + Text(state_.FailureReason)));
         }
         break;
+    }
     case WizardStep::TargetFolder: {
         std::string folder = DirectoryEdit1->Folder();
         if (!folder.empty() && folder.back() != '/')
             folder += '/';
-        job_.TargetDir = folder;
-        job_.TargetName = job_.SourceName;
+        state_.TargetDir = folder;
+        state_.TargetName = state_.SourceName;
         if (CheckTarget()) {
             SetStep(WizardStep::Summary);
             ShowMain(true);
@@ -276,49 +283,57 @@ void TCFormatForm::Finish(bool& closeWhenDone)
 {
     // A file that appeared at the target after step 3 is replaced only after the same
     // question; the conversion itself never replaces one that was not agreed to.
-    if (!job_.OverwriteTarget && TargetExists() && !AskOverwrite())
+    if (TargetTakenWithoutOverwrite() && !AskOverwrite())
         return;
     const auto convert = [this] {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        return ConvertFile(job_, ui_);
+        const ConversionRequest request{
+            state_.SourcePath, state_.Source, state_.TargetDir,      state_.TargetName, programDir_,
+            state_.Requisites, false,         state_.OverwriteTarget};
+        ConversionResult result = ConvertFile(request, ui_);
+        state_.Requisites = std::visit([](const auto& r) { return r.Requisites; }, result);
+        return result;
     };
-    bool converted = convert();
+    ConversionResult result = convert();
     // It appeared while the conversion ran.
-    if (!converted && job_.TargetExisted) {
+    if (const auto* failed = std::get_if<FailedConversion>(&result); failed != nullptr && failed->TargetExisted) {
         if (!AskOverwrite())
             return;
-        converted = convert();
+        result = convert();
     }
-    if (!converted) {
-        ui::ShowPlainMessage(this, QString::fromUtf8(kConversionFailedText), Text(job_.FailureReason));
+    if (const auto* failed = std::get_if<FailedConversion>(&result)) {
+        state_.FailureReason = failed->Reason;
+        ui::ShowPlainMessage(this, QString::fromUtf8(kConversionFailedText), Text(failed->Reason));
         return;
     }
-    if (job_.WarningCount > 0)
-        ui::ShowWarningList(this, WarningsText(job_), Text(WarningListText(job_)), QStringLiteral("Сохранить список"),
-                            [this](QWidget* box) { return SaveWarningList(box); });
+    const WarningTally& warnings = std::get<ConversionOutcome>(result).Warnings;
+    if (warnings.Count > 0)
+        ui::ShowWarningList(this, WarningsText(state_, warnings), Text(WarningListText(warnings)),
+                            QStringLiteral("Сохранить список"),
+                            [this, &warnings](QWidget* box) { return SaveWarningList(box, warnings); });
     {
-        TMessageForm result(job_, this);
-        result.SetMessage(QStringLiteral("\rФайл ") + PathText(job_.TargetPath()) + QStringLiteral(" записан."));
-        result.exec();
+        TMessageForm message(state_.TargetPath(), programDir_, this);
+        message.SetMessage(QStringLiteral("\rФайл ") + PathText(state_.TargetPath()) + QStringLiteral(" записан."));
+        message.exec();
     }
     // Nothing after a successful conversion keeps the window open.
     closeWhenDone = true;
     OfferReport();
 }
 
-bool TCFormatForm::SaveWarningList(QWidget* box)
+bool TCFormatForm::SaveWarningList(QWidget* box, const WarningTally& warnings)
 {
     bool saved = false;
     ui::RunGuarded(box, [&] {
-        const std::string path = WarningReportPath(job_);
+        const std::string path = WarningReportPath(state_.TargetPath());
         // Asked as for the target; a file that appears after the question is kept.
         const bool replace = Taken(path);
         if (replace
             && !ui::AskWarningYesNo(
                 box, QStringLiteral("Файл ") + PathText(path) + QStringLiteral(" существует. Перезаписать?")))
             return;
-        const std::string text = WarningReportText(job_);
+        const std::string text = WarningReportText(state_.SourcePath, state_.TargetPath(), warnings);
         try {
             OutputFile file(path, true, RealSystemCalls(), replace ? Existing::Replace : Existing::Keep);
             file.Write(text.data(), text.size());
@@ -341,36 +356,32 @@ bool TCFormatForm::SaveWarningList(QWidget* box)
 
 bool TCFormatForm::CheckTarget()
 {
-    if (job_.TargetDir.empty()) {
+    if (state_.TargetDir.empty()) {
         ui::ShowPlainMessage(this, QStringLiteral("Не выбрана папка."));
         return false;
     }
-    job_.OverwriteTarget = false;
-    return !TargetExists() || AskOverwrite();
+    state_.OverwriteTarget = false;
+    return !TargetTakenWithoutOverwrite() || AskOverwrite();
 }
 
-bool TCFormatForm::TargetExists() const
+bool TCFormatForm::TargetTakenWithoutOverwrite() const
 {
-    // A dangling symbolic link counts: the conversion would replace it.
-    std::error_code error;
-    const std::string target = job_.TargetPath();
-    return std::filesystem::is_regular_file(std::filesystem::status(target, error))
-        || std::filesystem::is_symlink(std::filesystem::symlink_status(target, error));
+    return PlanConversion(state_.Source, state_.TargetPath(), state_.OverwriteTarget) == PlanStep::Skip;
 }
 
 bool TCFormatForm::AskOverwrite()
 {
-    job_.OverwriteTarget = ui::AskWarningYesNo(
-        this, QStringLiteral("Файл ") + PathText(job_.TargetPath()) + QStringLiteral(" существует. Перезаписать?"));
-    return job_.OverwriteTarget;
+    state_.OverwriteTarget = ui::AskWarningYesNo(
+        this, QStringLiteral("Файл ") + PathText(state_.TargetPath()) + QStringLiteral(" существует. Перезаписать?"));
+    return state_.OverwriteTarget;
 }
 
 void TCFormatForm::OfferReport()
 {
-    if (!InventoryOffered(job_))
+    if (!InventoryOffered(state_.Source, programDir_))
         return;
     if (ui::AskConfirmation(this, QStringLiteral("Создать опись документов (АДВ-6-1)?")))
-        ui::RunGuarded(this, [this] { services_.showInventoryReport(job_, this); });
+        ui::RunGuarded(this, [this] { services_.showInventoryReport(programDir_, state_.TargetPath(), this); });
 }
 
 void TCFormatForm::BBackClick()
@@ -416,8 +427,8 @@ void TCFormatForm::BObzorClick()
 void TCFormatForm::FilenameEdit1AfterDialog(const std::string& fileName)
 {
     ui::RunGuarded(this, [&] {
-        job_.SourcePath = fileName;
-        job_.SourceName = std::filesystem::path(fileName).filename().string();
+        state_.SourcePath = fileName;
+        state_.SourceName = std::filesystem::path(fileName).filename().string();
     });
 }
 
@@ -477,8 +488,8 @@ void TCFormatForm::SetStep4Texts()
                                 "завершена. После нажатия кнопки \"Готово\"\r"
                                 "произойдет следующее."));
     // Paths too long for the window are shortened in the middle; the tooltip has them whole.
-    const QString source = PathText(job_.SourcePath);
-    const QString target = PathText(job_.TargetDir);
+    const QString source = PathText(state_.SourcePath);
+    const QString target = PathText(state_.TargetDir);
     const QString text = QStringLiteral("Перевод файла\n") + source + QStringLiteral("\n")
         + QStringLiteral("в формат 4.0 и запись в папку") + QStringLiteral("\n") + target;
     const QString shown = ElideLinesInMiddle(text, MainText2->fontMetrics(), kMainTextWidth);

@@ -2,21 +2,20 @@
 
 #include "app/gui_user_interface.h"
 #include "app/wizard_services.h"
+#include "app/wizard_state.h"
+#include "conversion/warning_tally.h"
 
 #include "widgets/designed_dialog.h"
 
 #include <QDialog>
+
+#include <string>
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
 namespace tovrin {
-
-struct ConversionJob;
-
-// The wizard's steps, kept in ConversionJob::Step by their numbers.
-enum class WizardStep { Introduction = 1, SourceFile = 2, TargetFolder = 3, Summary = 4 };
 
 // The conversion wizard, the program's main and only window. Four steps: introduction,
 // source file, target folder, summary; "Готово" converts, shows the result dialog, offers
@@ -28,10 +27,13 @@ public:
     static constexpr int kModalResultOk = 1;
     static constexpr int kModalResultCancel = 2;
 
-    TCFormatForm(ConversionJob& job, WizardServices services, QWidget* parent = nullptr);
+    // `programDir`: the program folder, ending in '/'.
+    TCFormatForm(std::string programDir, WizardServices services, QWidget* parent = nullptr);
 
     // Start-up: both choosers take sPathGNI of VELTA.INI in the program folder, step 1.
     void Start();
+
+    const WizardState& State() const { return state_; }
 
 public slots:
     void reject() override;
@@ -53,10 +55,10 @@ private:
     void Forward(bool& closeWhenDone);
     void Finish(bool& closeWhenDone);
     bool CheckTarget();
-    bool TargetExists() const;
-    bool AskOverwrite();  // true (and the job may overwrite) after "Да"
+    bool TargetTakenWithoutOverwrite() const;
+    bool AskOverwrite();  // true (and the conversion may overwrite) after "Да"
     // «Сохранить список» in the warning box: true when the list was saved.
-    bool SaveWarningList(QWidget* box);
+    bool SaveWarningList(QWidget* box, const WarningTally& warnings);
     void OfferReport();
 
     WizardStep Step() const;
@@ -67,7 +69,8 @@ private:
     void SetStep3Texts();
     void SetStep4Texts();
 
-    ConversionJob& job_;
+    std::string programDir_;
+    WizardState state_;
     WizardServices services_;
     GuiUserInterface ui_;
 

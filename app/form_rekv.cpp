@@ -1,6 +1,5 @@
 #include "app/form_rekv.h"
 
-#include "conversion/conversion_job.h"
 #include "conversion/requisites_check.h"
 #include "conversion/typed_requisite.h"
 #include "widgets/message_boxes.h"
@@ -45,7 +44,7 @@ QLineEdit* AddEdit(QWidget* parent, const char* name, int top)
 
 }  // namespace
 
-TFormRekv::TFormRekv(ConversionJob& job, QWidget* parent) : DesignedDialog(parent), job_(job)
+TFormRekv::TFormRekv(QWidget* parent) : DesignedDialog(parent)
 {
     setObjectName(QStringLiteral("FormRekv"));
     setWindowTitle(QStringLiteral("Заполните реквизиты"));
@@ -106,8 +105,7 @@ void TFormRekv::BitBtnOKClick()
     ui::RunGuarded(this, [this] {
         if (Refused(EditINN, "ИНН") || Refused(EditKPP, "КПП"))
             return;
-        job_.ManualInn = TypedRequisite(EditINN->text().toStdString());
-        job_.ManualKpp = TypedRequisite(EditKPP->text().toStdString());
+        typed_ = {TypedRequisite(EditINN->text().toStdString()), TypedRequisite(EditKPP->text().toStdString())};
         accept();
     });
 }

@@ -25,11 +25,13 @@ void GuiUserInterface::ShowMessage(const std::string& text)
     ui::ShowPlainMessage(parent_, QString::fromStdString(text));
 }
 
-bool GuiUserInterface::AskRequisites(ConversionJob& job, const std::string&)
+std::optional<ManualRequisites> GuiUserInterface::AskRequisites(const std::string&)
 {
     const auto cursor = NormalCursorWhileOpen();
-    TFormRekv dialog(job, parent_);
-    return dialog.exec() == QDialog::Accepted;
+    TFormRekv dialog(parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Typed();
 }
 
 }  // namespace tovrin

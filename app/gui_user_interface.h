@@ -12,7 +12,7 @@ public:
     explicit GuiUserInterface(QWidget* parent) : parent_(parent) { }
 
     void ShowMessage(const std::string& text) override;
-    bool AskRequisites(ConversionJob& job, const std::string& tableProblem) override;
+    std::optional<ManualRequisites> AskRequisites(const std::string& tableProblem) override;
 
 private:
     QWidget* parent_;

@@ -3,7 +3,6 @@
 #include "app/graphical_session.h"
 #include "app/russian_language.h"
 #include "app/wizard_command_line.h"
-#include "conversion/conversion_job.h"
 #include "settings/program_folder.h"
 #include "widgets/message_boxes.h"
 
@@ -48,11 +47,10 @@ int main(int argc, char* argv[])
     tovrin::SpeakRussian();
     tovrin::SetApplicationIdentity();
 
-    tovrin::ConversionJob job;
-    job.ProgramDir = tovrin::ProgramFolder();
-    if (!ProgramFolderServes(job.ProgramDir))
+    const std::string programDir = tovrin::ProgramFolder();
+    if (!ProgramFolderServes(programDir))
         return 1;
-    tovrin::TCFormatForm wizard(job, {});
+    tovrin::TCFormatForm wizard(programDir, {});
     wizard.Start();
     wizard.exec();
     return 0;

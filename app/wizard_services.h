@@ -4,19 +4,20 @@
 #include "app/folder_chooser.h"
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
 namespace tovrin {
-
-struct ConversionJob;
 
 // What the wizard hands to the outside world. An empty member means the real thing: the
 // platform's dialogs, the desktop's viewer, the АДВ-6-1 report. Tests put their own here.
 struct WizardServices {
     FileChooser::Dialog chooseFile;
     FolderChooser::Dialog chooseFolder;
-    std::function<void(ConversionJob& job, QWidget* parent)> showInventoryReport;
+    // The inventory of the file at `targetPath`, converted with the program folder `programDir`.
+    std::function<void(const std::string& programDir, const std::string& targetPath, QWidget* parent)>
+        showInventoryReport;
 };
 
 }  // namespace tovrin

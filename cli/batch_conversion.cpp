@@ -1,13 +1,13 @@
 #include "cli/batch_conversion.h"
 
 #include "cli/batch_user_interface.h"
-#include "cli/target_and_source.h"
 #include "company_table/company_table.h"
-#include "conversion/conversion_job.h"
+#include "conversion/conversion_messages.h"
+#include "conversion/conversion_plan.h"
+#include "conversion/conversion_request.h"
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
 #include "conversion/recognize_source.h"
-#include "conversion/shared_messages.h"
 #include "conversion/warning_report.h"
 #include "files/output_file.h"
 #include "files/program_folder_files.h"
@@ -48,9 +48,10 @@ std::string SummaryText(const ConversionSummary& summary)
 
 // The file's line on standard output: what was written, and what became of the source when
 // the target was the source or another name of it.
-std::string ResultLine(bool copied, TargetIs targetIs, const std::string& source, const std::string& target,
-                       const ConversionSummary& summary)
+std::string ResultLine(const ConversionOutcome& outcome, const std::string& source, const std::string& target)
 {
+    const bool copied = outcome.Copied;
+    const TargetIs targetIs = outcome.Target;
     // The 04.00 copy writes nothing where the file itself already stands.
     const std::string kept = "Оставлен как есть (данные в формате 04.00): " + source + ": ";
     if (copied) {
@@ -66,7 +67,7 @@ std::string ResultLine(bool copied, TargetIs targetIs, const std::string& source
         }
         return "Скопирован (данные в формате 04.00): " + source + " -> " + target;
     }
-    std::string line = "Переведён: " + source + " -> " + target + SummaryText(summary);
+    std::string line = "Переведён: " + source + " -> " + target + SummaryText(outcome.Summary);
     switch (targetIs) {
     case TargetIs::Elsewhere:
         break;
@@ -87,16 +88,16 @@ bool IsFolder(const std::string& path)
 }
 
 // The warnings grouped by kind, as the wizard's box lists them, each line naming the file.
-void PrintWarnings(const ConversionJob& job, std::ostream& out)
+void PrintWarnings(const std::string& sourcePath, const WarningTally& warnings, std::ostream& out)
 {
-    if (job.WarningCount == 0)
+    if (warnings.Count == 0)
         return;
-    const std::string file = "Предупреждение: файл " + OneLine(job.SourcePath);
-    out << file << ": " << WarningCountText(job.WarningCount) << ".";
-    if (const std::string lost = DataLossText(job); !lost.empty())
+    const std::string file = "Предупреждение: файл " + OneLine(sourcePath);
+    out << file << ": " << WarningCountText(warnings.Count) << ".";
+    if (const std::string lost = DataLossText(warnings); !lost.empty())
         out << " " << lost;
     out << "\n";
-    for (const WarningReportLine& line : WarningReportLines(job)) {
+    for (const WarningReportLine& line : WarningReportLines(warnings)) {
         if (line.What == WarningReportLine::Role::Warning)
             out << file << ", строка " << line.Line << ": " << OneLine(line.Text) << "\n";
         else
@@ -113,14 +114,14 @@ Outcome SkipExisting(const std::string& what, const std::string& path, std::ostr
 }
 
 // Why a file converted with --inventory-pdf gets no inventory.
-std::string NoInventoryReason(const ConversionJob& job)
+std::string NoInventoryReason(const ConversionRequest& request)
 {
     const std::string only = "опись составляется для индивидуальных сведений, переведённых из форматов 2000 и 2001 гг.";
-    if (job.IsSummary)
+    if (request.Source.IsSummary)
         return "это сводный файл (вид «СВОД»), а " + only;
-    if (job.SourceVersion == record_format::kTargetVersion)
+    if (request.Source.Version == record_format::kTargetVersion)
         return "файл уже был в формате 04.00 и только скопирован, а " + only;
-    const std::string table = CompanyTablePath(job.ProgramDir);
+    const std::string table = CompanyTablePath(request.ProgramDir);
     try {
         ReadFirstRecord(table);
     } catch (const std::exception& error) {
@@ -130,24 +131,25 @@ std::string NoInventoryReason(const ConversionJob& job)
 }
 
 // The inventory PDF beside the file just written; an existing one is kept without --overwrite.
-Outcome WriteInventory(const ConversionJob& job, const Options& options, const Streams& streams,
+Outcome WriteInventory(const ConversionRequest& request, const Options& options, const Streams& streams,
                        const InventoryWriter& writeInventory)
 {
     std::ostream& out = streams.out;
     std::ostream& err = streams.err;
-    const std::string pdf = job.TargetPath() + ".adv61.pdf";
+    const std::string pdf = request.TargetPath() + ".adv61.pdf";
     if (EntryExists(pdf) && !options.overwrite)
         return SkipExisting("опись АДВ-6-1: ", pdf, err);
     try {
         const std::vector<std::string> warnings =
-            writeInventory(job.ProgramDir, job.TargetPath(), pdf, options.overwrite);
+            writeInventory(request.ProgramDir, request.TargetPath(), pdf, options.overwrite);
         out << "Опись АДВ-6-1: " << OneLine(pdf) << "\n";
         for (const std::string& warning : warnings)
             err << OneLine(warning) << "\n";
     } catch (const TargetExistsError&) {
         return SkipExisting("опись АДВ-6-1: ", pdf, err);
     } catch (const std::exception& error) {
-        err << "Сбой описи АДВ-6-1: " << OneLine(job.TargetPath()) << ": " << OneLine(Sentence(error.what())) << "\n";
+        err << "Сбой описи АДВ-6-1: " << OneLine(request.TargetPath()) << ": " << OneLine(Sentence(error.what()))
+            << "\n";
         return Outcome::Failed;
     }
     return Outcome::Converted;
@@ -157,58 +159,60 @@ Outcome WriteInventory(const ConversionJob& job, const Options& options, const S
 using WrittenTargets = std::map<std::string, std::string>;
 
 // Result lines of files written go to `out`; failures, refusals and warnings to `err`.
-Outcome ConvertOne(ConversionJob& job, BatchUserInterface& ui, const Options& options, const Streams& streams,
+Outcome ConvertOne(ConversionRequest& request, BatchUserInterface& ui, const Options& options, const Streams& streams,
                    const InventoryWriter& writeInventory, WrittenTargets& written)
 {
     std::ostream& out = streams.out;
     std::ostream& err = streams.err;
-    const std::string source = OneLine(job.SourcePath);
+    const std::string source = OneLine(request.SourcePath);
+    const std::string targetPath = request.TargetPath();
+    const std::string target = OneLine(targetPath);
+    RecognitionResult recognition;
     try {
-        if (!RecognizeSource(job)) {
-            err << "Отклонён: " << NotARecordFileText(source);
-            if (!job.FailureReason.empty())
-                err << " " << OneLine(job.FailureReason);
-            err << "\n";
-            return Outcome::Refused;
-        }
+        recognition = RecognizeSource(request.SourcePath, request.Calls);
     } catch (const std::exception& error) {
         err << "Сбой: " << source << ": " << OneLine(Sentence(error.what())) << "\n";
         return Outcome::Failed;
     }
-    const std::string targetPath = job.TargetPath();
-    const std::string target = OneLine(targetPath);
+    const PlanStep step = PlanConversion(recognition, targetPath, options.overwrite);
+    if (step == PlanStep::Refuse) {
+        const std::string& reason = std::get<SourceRefusal>(recognition).Reason;
+        err << "Отклонён: " << NotARecordFileText(source);
+        if (!reason.empty())
+            err << " " << OneLine(reason);
+        err << "\n";
+        return Outcome::Refused;
+    }
     // A second source of the same name would silently replace what this run has just written.
     if (const auto earlier = written.find(targetPath); earlier != written.end()) {
         err << "Пропущен: " << source << ": файл " << target << " уже записан в этом запуске из " << earlier->second
             << ".\n";
         return Outcome::Skipped;
     }
-    // A dangling symbolic link is there too: replacing it is overwriting.
-    if (EntryExists(targetPath) && !options.overwrite)
+    if (step == PlanStep::Skip)
         return SkipExisting(source + ": ", targetPath, err);
-    const bool copies = ChooseConversionRules(job) == ConversionRules::Copy0400;
-    const TargetIs targetIs = WhatTheTargetIs(job.SourcePath, targetPath);
-    job.FailOnWarnings = options.strict;
-    job.OverwriteTarget = options.overwrite;
-    if (!ConvertFile(job, ui)) {
-        if (job.TargetExisted)
+    request.Source = std::get<SourceRecognition>(recognition);
+    const ConversionResult result = ConvertFile(request, ui);
+    if (const auto* failed = std::get_if<FailedConversion>(&result)) {
+        if (failed->TargetExisted)
             return SkipExisting(source + ": ", targetPath, err);
         // The line's own word says it failed; the reason follows without a second «Сбой».
-        err << "Сбой: " << source << ": " << OneLine(Sentence(job.FailureReason)) << "\n";
-        PrintWarnings(job, err);
+        err << "Сбой: " << source << ": " << OneLine(Sentence(failed->Reason)) << "\n";
+        PrintWarnings(request.SourcePath, failed->Warnings, err);
         return Outcome::Failed;
     }
+    const auto& outcome = std::get<ConversionOutcome>(result);
     written.emplace(targetPath, source);
-    out << ResultLine(copies, targetIs, source, target, job.Summary) << "\n";
-    PrintWarnings(job, err);
+    out << ResultLine(outcome, source, target) << "\n";
+    PrintWarnings(request.SourcePath, outcome.Warnings, err);
     if (!options.inventoryPdf || !writeInventory)
         return Outcome::Converted;
     // Asked for and not made is said, as for a PDF that already exists.
-    if (!InventoryOffered(job)) {
-        err << "Пропущен: опись АДВ-6-1: " << target << ": " << OneLine(NoInventoryReason(job)) << "\n";
+    if (!InventoryOffered(request.Source, request.ProgramDir)) {
+        err << "Пропущен: опись АДВ-6-1: " << target << ": " << OneLine(NoInventoryReason(request)) << "\n";
         return Outcome::Skipped;
     }
-    return WriteInventory(job, options, streams, writeInventory);
+    return WriteInventory(request, options, streams, writeInventory);
 }
 
 }  // namespace
@@ -221,18 +225,20 @@ int ConvertBatch(const Options& options, const std::string& programDir, const St
         streams.err << "tovrin-convert: нет папки назначения " << OneLine(options.targetDir) << ".\n";
         return kUsageError;
     }
-    ConversionJob job;
-    job.ProgramDir = WithTrailingSlash(programDir);
     BatchUserInterface ui(options.inn, options.kpp, streams.err);
     WrittenTargets written;
     bool failed = false;
     bool refusedOrSkipped = false;
     for (const std::string& source : options.sources) {
-        job.SourcePath = source;
-        job.SourceName = std::filesystem::path(source).filename().string();
-        job.TargetDir = WithTrailingSlash(options.targetDir);
-        job.TargetName = job.SourceName;
-        switch (ConvertOne(job, ui, options, streams, writeInventory, written)) {
+        ConversionRequest request{source,
+                                  {},
+                                  WithTrailingSlash(options.targetDir),
+                                  std::filesystem::path(source).filename().string(),
+                                  WithTrailingSlash(programDir),
+                                  std::nullopt,
+                                  options.strict,
+                                  options.overwrite};
+        switch (ConvertOne(request, ui, options, streams, writeInventory, written)) {
         case Outcome::Converted:
             break;
         case Outcome::Refused:

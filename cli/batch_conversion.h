@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace tovrin {
-struct ConversionJob;
-}
-
 namespace tovrin::cli {
 
 // Exit statuses of a batch run.

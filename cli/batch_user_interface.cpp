@@ -2,7 +2,6 @@
 
 #include "record_text/one_line.h"
 
-#include "conversion/conversion_job.h"
 #include "record_text/text_encoding.h"
 
 #include "conversion/typed_requisite.h"
@@ -54,16 +53,14 @@ bool BatchUserInterface::WaitForProgramFolder(const std::string& programDir)
     return true;
 }
 
-bool BatchUserInterface::AskRequisites(ConversionJob& job, const std::string& tableProblem)
+std::optional<ManualRequisites> BatchUserInterface::AskRequisites(const std::string& tableProblem)
 {
     // What is wrong with the table is said, so that it can be mended instead of worked around.
     if (!inn_ || !kpp_)
         throw std::runtime_error(tableProblem + ", а реквизиты страхователя не заданы: укажите --inn и --kpp.");
     CheckRequisite("--inn", innTyped_);
     CheckRequisite("--kpp", kppTyped_);
-    job.ManualInn = *inn_;
-    job.ManualKpp = *kpp_;
-    return true;
+    return ManualRequisites{*inn_, *kpp_};
 }
 
 }  // namespace tovrin::cli

@@ -15,7 +15,7 @@ public:
     BatchUserInterface(const std::optional<std::string>& inn, const std::optional<std::string>& kpp, std::ostream& out);
 
     void ShowMessage(const std::string& text) override;
-    bool AskRequisites(ConversionJob& job, const std::string& tableProblem) override;
+    std::optional<ManualRequisites> AskRequisites(const std::string& tableProblem) override;
     bool WaitForProgramFolder(const std::string& programDir) override;
 
 private:

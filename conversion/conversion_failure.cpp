@@ -1,6 +1,6 @@
 #include "conversion/conversion_failure.h"
 
-#include "conversion/recognize_source.h"
+#include "conversion/conversion_messages.h"
 #include "files/line_reader.h"
 #include "files/line_too_long_error.h"
 
@@ -10,8 +10,8 @@ void ThrowLineTooLong(const std::string& path, std::string_view start, long long
 {
     const LineTooLongError error(path, number, LineReader::kMaxLine);
     if (start.find('\n') == std::string_view::npos)
-        throw error;
-    throw ConversionFailure(std::string(error.what()) + " " + LfLineEndsReason(number));
+        throw ConversionFailure(error.what());
+    throw ConversionFailure(std::string(error.what()) + " " + LfLineEndsText(number));
 }
 
 }  // namespace tovrin

@@ -6,7 +6,9 @@
 
 namespace tovrin {
 
-// A conversion that cannot go on; the text says where and why (UTF-8).
+// A conversion that cannot go on; the text says where and why (UTF-8). The one error the
+// conversion's own checks throw; ConvertFile turns it, and the errors of the layers below, into
+// a FailedConversion.
 class ConversionFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

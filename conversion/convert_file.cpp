@@ -1,12 +1,12 @@
 #include "conversion/convert_file.h"
 
 #include "conversion/conversion_failure.h"
-#include "conversion/conversion_job.h"
+#include "conversion/conversion_messages.h"
+#include "conversion/conversion_request.h"
 #include "conversion/head_rules.h"
 #include "conversion/recognize_source.h"
 #include "conversion/record_loop.h"
 #include "conversion/rewrite_warnings.h"
-#include "conversion/shared_messages.h"
 #include "conversion/user_interface.h"
 #include "files/file_copy.h"
 #include "files/io_error.h"
@@ -18,11 +18,12 @@
 #include "files/temporary_file_lock.h"
 #include "record_text/amount.h"
 #include "record_text/record_format.h"
-#include "record_text/shown_field.h"
-#include "record_text/text_encoding.h"
 #include "record_text/whole_number.h"
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <optional>
 #include <sys/stat.h>
 
 namespace tovrin {
@@ -32,17 +33,20 @@ namespace {
 using Rules = ConversionRules;
 namespace format = record_format;
 
-Existing TargetExisting(const ConversionJob& job) { return job.OverwriteTarget ? Existing::Replace : Existing::Keep; }
+Existing TargetExisting(const ConversionRequest& request)
+{
+    return request.OverwriteTarget ? Existing::Replace : Existing::Keep;
+}
 
 // TMP inside the program folder, found without regard to letter case, created (one level)
 // when missing.
-std::string CreateTemporaryFolder(const ConversionJob& job)
+std::string CreateTemporaryFolder(const ConversionRequest& request)
 {
-    const std::string folder = TemporaryFolderPath(job.ProgramDir);
+    const std::string folder = TemporaryFolderPath(request.ProgramDir);
     struct stat st { };
-    if (::stat(folder.c_str(), &st) != 0 && ::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
+    if (request.Calls.Stat(folder.c_str(), &st) != 0 && ::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
         ThrowIoError(folder, "создание папки для временного файла");
-    return TemporaryFilePath(job.ProgramDir);
+    return TemporaryFilePath(request.ProgramDir);
 }
 
 // Rewrites the source into format 04.00 under the 2000, 2001 or summary rules: pass 1 writes
@@ -50,47 +54,54 @@ std::string CreateTemporaryFolder(const ConversionJob& job)
 // totals that pass 1 found.
 class TwoPassRewrite {
 public:
-    TwoPassRewrite(ConversionJob& job, Rules rules, UserInterface& ui)
-        : job_(job), rules_(rules), ui_(ui), warnings_(job, rules)
+    TwoPassRewrite(const ConversionRequest& request, Rules rules, UserInterface& ui)
+        : request_(request), rules_(rules), ui_(ui), warnings_(request.SourcePath, rules),
+          requisites_(request.Requisites)
     {
     }
 
-    void Run()
+    // What was noticed so far, also when Run failed.
+    const WarningTally& Warnings() const { return warnings_.Tally(); }
+    // The requisites typed so far, also when Run failed.
+    const std::optional<ManualRequisites>& Requisites() const { return requisites_; }
+
+    // Returns the records and totals written.
+    ConversionSummary Run()
     {
-        const std::string temporary = CreateTemporaryFolder(job_);
-        if (SameExistingFile(temporary, job_.SourcePath))
-            throw ConversionFailure("Исходный файл " + job_.SourcePath
-                                    + " совпадает с временным файлом программы; выберите другой файл.");
+        const std::string temporary = CreateTemporaryFolder(request_);
+        if (SameExistingFile(temporary, request_.SourcePath))
+            throw ConversionFailure(SourceIsTemporaryText(request_.SourcePath));
         // Held from before the temporary file is rewritten until pass 2 has read it to the end.
-        TemporaryFileLock lock(temporary);
+        TemporaryFileLock lock(temporary, request_.Calls);
         if (!lock.TryLock()) {
-            if (!ui_.WaitForProgramFolder(job_.ProgramDir))
-                throw ConversionFailure("Папка программы " + job_.ProgramDir
-                                        + " занята другим переводом; повторите перевод, когда он закончится.");
+            if (!ui_.WaitForProgramFolder(request_.ProgramDir))
+                throw ConversionFailure(ProgramFolderBusyText(request_.ProgramDir));
             lock.Lock();
         }
         const long long records = WritePass1(temporary);
         warnings_.SortByLine();
         // Decided before the target is touched: a refused file leaves the old target as it was.
-        if (job_.FailOnWarnings && job_.WarningCount > 0)
-            throw ConversionFailure(WarningsForbiddenText(job_.SourcePath, job_.WarningCount));
+        if (request_.FailOnWarnings && Warnings().Count > 0)
+            throw ConversionFailure(WarningsForbiddenText(request_.SourcePath, Warnings().Count));
         WritePass2(temporary, lock);
-        if (RewritesRecords(rules_))
-            job_.Summary = {true, records, FormatTotal(job_.Totals[0]), FormatTotal(job_.Totals[1])};
+        if (!RewritesRecords(rules_))
+            return {};
+        return {true, records, FormatTotal(totals_[0]), FormatTotal(totals_[1])};
     }
 
 private:
     // Returns the count of individual records rewritten.
     long long WritePass1(const std::string& temporary)
     {
-        LineWriter out(temporary, LineWriter::Mode::Replace);
-        LineReader in(job_.SourcePath);
+        LineWriter out(temporary, LineWriter::Mode::Replace, request_.Calls);
+        LineReader in(request_.SourcePath, request_.Calls);
         ReadPosition at;
-        HeadContext head{job_, ui_, warnings_, {}};
+        HeadContext head{request_, ui_, warnings_, requisites_, {}, {}};
         for (const HeadRule rule : HeadRules(rules_))
             out.WriteLine(rule(ReadHeadLine(in, at), head));
-        RecordLoop body(job_, rules_, warnings_);
+        RecordLoop body(request_.SourcePath, rules_, warnings_);
         body.Run(in, out, at);
+        totals_ = body.Totals();
         warnings_.DataAfterByte26(in.Offset(), at.Start + at.Size == in.Offset() ? at.Number : at.Number + 1);
         warnings_.PackCount(head.PackCount, body.Records());
         in.Close();
@@ -105,7 +116,7 @@ private:
         std::string line(in.ReadLineView());
         ++at.Number;
         if (in.LineContinues())
-            ThrowLineTooLong(job_.SourcePath, line, at.Number);
+            ThrowLineTooLong(request_.SourcePath, line, at.Number);
         at.Size = line.size();
         warnings_.HeadJoinedByLoneLf(line, at.Number);
         return line;
@@ -113,13 +124,13 @@ private:
 
     void WritePass2(const std::string& temporary, TemporaryFileLock& lock)
     {
-        LineWriter out(job_.TargetPath(), LineWriter::Mode::Safe, TargetExisting(job_));
-        LineReader in(temporary);
+        LineWriter out(request_.TargetPath(), LineWriter::Mode::Safe, request_.Calls, TargetExisting(request_));
+        LineReader in(temporary, request_.Calls);
         std::string line;
         for (int n = format::kHeaderLine; n <= format::kInventoryLine; ++n) {
             in.ReadLine(line);
             if (n == format::kInventoryLine && RewritesRecords(rules_))
-                line += FormatTotal(job_.Totals[0]) + "," + FormatTotal(job_.Totals[1]) + ","
+                line += FormatTotal(totals_[0]) + "," + FormatTotal(totals_[1]) + ","
                     + std::string(format::inventory_line::kAfterTotals);
             out.WriteLine(line);
         }
@@ -131,27 +142,29 @@ private:
         out.Commit();
     }
 
-    ConversionJob& job_;
+    const ConversionRequest& request_;
     Rules rules_;
     UserInterface& ui_;
     RewriteWarnings warnings_;
+    std::optional<ManualRequisites> requisites_;
+    std::array<std::int64_t, 2> totals_{};  // ten-thousandths
 };
 
-void CopyAs0400(ConversionJob& job, UserInterface& ui)
+void CopyAs0400(const ConversionRequest& request, TargetIs target, UserInterface& ui)
 {
-    ui.ShowMessage("Данные в формате 04.00!");
+    ui.ShowMessage(DataIn0400Text());
     // The file system, not the spelling, decides whether both paths are one file.
-    if (!SameExistingFile(job.SourcePath, job.TargetPath()))
-        CopyFileKeepingTime(job.SourcePath, job.TargetPath(), TargetExisting(job));
+    if (target == TargetIs::Elsewhere)
+        CopyFileKeepingTime(request.SourcePath, request.TargetPath(), request.Calls, TargetExisting(request));
 }
 
 }  // namespace
 
-ConversionRules ChooseConversionRules(const ConversionJob& job)
+ConversionRules ChooseConversionRules(const SourceRecognition& source)
 {
-    if (job.IsSummary)
+    if (source.IsSummary)
         return Rules::Summary;
-    switch (ParseWholeNumber(std::string_view(job.SourceVersion).substr(0, 2)).value_or(0)) {
+    switch (ParseWholeNumber(std::string_view(source.Version).substr(0, 2)).value_or(0)) {
     case format::kVersion2000:
         return Rules::Year2000;
     case format::kVersion2001:
@@ -163,40 +176,36 @@ ConversionRules ChooseConversionRules(const ConversionJob& job)
     }
 }
 
-bool ConvertFile(ConversionJob& job, UserInterface& ui)
+ConversionResult ConvertFile(const ConversionRequest& request, UserInterface& ui)
 {
-    job.Totals = {0, 0};
-    job.FailureReason.clear();
-    job.Warnings.clear();
-    job.WarningCounts.clear();
-    job.WarningCount = 0;
-    job.Summary = {};
-    job.TargetExisted = false;
-    const Rules rules = ChooseConversionRules(job);
+    const Rules rules = ChooseConversionRules(request.Source);
+    FailedConversion failed{{}, false, {}, request.Requisites};
     if (rules == Rules::Unsupported) {
-        // A mark or an LF before the header moves the version: name that, not the version.
-        const std::string start = SourceStartReason(job.SourcePath);
-        job.FailureReason = !start.empty() ? "Файл " + job.SourcePath + " " + start
-                + " Версия формата читается в нём как " + ShownField(job.SourceVersion) + "."
-                                           : "Версия формата «" + Cp866ToUtf8(job.SourceVersion) + "» файла "
-                + job.SourcePath + " не поддерживается: ожидались версии 02, 03 или 04.";
-        return false;
+        failed.Reason =
+            UnsupportedVersionText(request.SourcePath, request.Source.Version, SourceStartReason(request.SourcePath));
+        return failed;
     }
+    // Seen before anything is written.
+    const TargetIs target = WhatTheTargetIs(request.SourcePath, request.TargetPath());
+    TwoPassRewrite rewrite(request, rules, ui);
     try {
-        if (rules == Rules::Copy0400)
-            CopyAs0400(job, ui);
-        else
-            TwoPassRewrite(job, rules, ui).Run();
-        return true;
+        if (rules == Rules::Copy0400) {
+            CopyAs0400(request, target, ui);
+            return ConversionOutcome{true, target, {}, {}, request.Requisites};
+        }
+        const ConversionSummary summary = rewrite.Run();
+        return ConversionOutcome{false, target, summary, rewrite.Warnings(), rewrite.Requisites()};
     } catch (const TargetExistsError& error) {
-        job.TargetExisted = true;
-        job.FailureReason = error.what();
+        failed.TargetExisted = true;
+        failed.Reason = error.what();
     } catch (const std::exception& error) {
-        job.FailureReason = error.what();
+        failed.Reason = error.what();
     } catch (...) {
-        job.FailureReason = "Неизвестная ошибка.";
+        failed.Reason = UnknownFailureText();
     }
-    return false;
+    failed.Warnings = rewrite.Warnings();
+    failed.Requisites = rewrite.Requisites();
+    return failed;
 }
 
 }  // namespace tovrin

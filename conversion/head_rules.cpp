@@ -1,6 +1,6 @@
 #include "conversion/head_rules.h"
 
-#include "conversion/conversion_job.h"
+#include "conversion/conversion_request.h"
 #include "conversion/insurer_requisites.h"
 #include "conversion/record_constants.h"
 #include "conversion/rewrite_warnings.h"
@@ -13,10 +13,10 @@ namespace {
 namespace format = record_format;
 
 // The fields of the line last split, numbered from 1.
-RecordFields& Split(const std::string& line, ConversionJob& job)
+RecordFields& Split(const std::string& line, HeadContext& context)
 {
-    SplitFields(line, job.Fields);
-    return job.Fields;
+    SplitFields(line, context.Fields);
+    return context.Fields;
 }
 
 std::string NewHeader(const std::string&, HeadContext&) { return Constants().header; }
@@ -27,8 +27,9 @@ std::string Unchanged(const std::string& line, HeadContext&) { return line; }
 // are dropped.
 std::string InsurerWithRequisites(const std::string& line, HeadContext& context)
 {
-    RecordFields& f = Split(line, context.Job);
-    const InsurerRequisites requisites = ReadInsurerRequisites(context.Job, context.Ui);
+    RecordFields& f = Split(line, context);
+    const InsurerRequisites requisites =
+        ReadInsurerRequisites(context.Request.ProgramDir, context.Ui, context.Requisites);
     context.Warnings.DoubtfulRequisites(requisites);
     std::string out;
     for (int k = 1; k <= format::insurer_line::kKeptFields; ++k) {
@@ -53,9 +54,9 @@ std::string InventoryStart(const std::string& first, const std::string& packNumb
 // The quarter and year, from the kept line 5, with the comma the totals follow.
 std::string KeptQuarterAndYear(const format::RuleFields& r, HeadContext& context)
 {
-    RecordFields& f = Split(context.Job.KeptLine5, context.Job);
+    RecordFields& f = Split(context.Request.Source.KeptLine5, context);
     std::string kept = f[r.keptQuarter] + "," + f[r.keptYear];
-    context.Warnings.LfInInventoryLine(kept, context.Job.KeptLine5, format::kHeadLines + 1);
+    context.Warnings.LfInInventoryLine(kept, context.Request.Source.KeptLine5, format::kHeadLines + 1);
     return kept + ",";
 }
 
@@ -69,7 +70,7 @@ std::string CheckedStart(std::string start, const std::string& line, HeadContext
 std::string Inventory2000(const std::string& line, HeadContext& context)
 {
     namespace source = format::source_inventory_line;
-    RecordFields& f = Split(line, context.Job);
+    RecordFields& f = Split(line, context);
     const std::string start = CheckedStart(
         InventoryStart(f[source::kFirst], f[source::kPackNumber], Constants().inventory, f[source::kDateCompiled2000]),
         line, context);
@@ -79,7 +80,7 @@ std::string Inventory2000(const std::string& line, HeadContext& context)
 std::string Inventory2001(const std::string& line, HeadContext& context)
 {
     namespace source = format::source_inventory_line;
-    RecordFields& f = Split(line, context.Job);
+    RecordFields& f = Split(line, context);
     const std::string start = CheckedStart(
         InventoryStart(f[source::kFirst], f[source::kPackNumber], f[source::kKind], f[source::kDateCompiled]), line,
         context);
@@ -91,7 +92,7 @@ std::string InventorySummary(const std::string& line, HeadContext& context)
 {
     namespace source = format::source_inventory_line;
     namespace inventory = format::inventory_line;
-    RecordFields& f = Split(line, context.Job);
+    RecordFields& f = Split(line, context);
     return CheckedStart(
                InventoryStart(f[source::kFirst], f[source::kPackNumber], f[source::kKind], f[source::kDateCompiled]),
                line, context)
@@ -107,14 +108,14 @@ std::string PackLine(const std::string& first, const std::string& kind, const st
 
 std::string Pack2000(const std::string& line, HeadContext& context)
 {
-    RecordFields& f = Split(line, context.Job);
+    RecordFields& f = Split(line, context);
     context.PackCount = f[format::kRules2000.packDocumentCount];
     return PackLine(f[format::source_pack_line::kFirst], Constants().kind2000, context.PackCount);
 }
 
 std::string Pack2001(const std::string& line, HeadContext& context)
 {
-    RecordFields& f = Split(line, context.Job);
+    RecordFields& f = Split(line, context);
     context.PackCount = f[format::kRules2001.packDocumentCount];
     return PackLine(f[format::source_pack_line::kFirst], Constants().kind2001, context.PackCount);
 }
@@ -122,7 +123,7 @@ std::string Pack2001(const std::string& line, HeadContext& context)
 std::string PackSummary(const std::string& line, HeadContext& context)
 {
     namespace source = format::source_pack_line;
-    RecordFields& f = Split(line, context.Job);
+    RecordFields& f = Split(line, context);
     return PackLine(f[source::kFirst], Constants().kindSummary, f[source::kSummaryDocumentCount]);
 }
 

@@ -1,12 +1,12 @@
 #include "conversion/insurer_requisites.h"
 #include "company_table/company_table.h"
-#include "conversion/conversion_job.h"
+#include "conversion/conversion_failure.h"
+#include "conversion/conversion_messages.h"
 #include "conversion/user_interface.h"
 #include "files/program_folder_files.h"
 #include "record_text/code_pages.h"
 #include "record_text/one_line.h"
 #include "record_text/text_encoding.h"
-#include <stdexcept>
 #include <utility>
 
 namespace tovrin {
@@ -19,9 +19,7 @@ void CheckRequisite(const std::string& name, std::string_view value, std::string
                     const std::string& origin)
 {
     if (const auto flaw = RequisiteFlaw(value))
-        throw std::runtime_error(name + " «" + toUtf8(ShownRequisite(value)) + "» " + origin + " содержит " + *flaw
-                                 + ": строка 2 нового файла получила бы другое число полей или строк. Исправьте "
-                                   "реквизит.");
+        throw ConversionFailure(RequisiteBreaksLineText(name, toUtf8(ShownRequisite(value)), origin, *flaw));
 }
 
 // Where a requisite the dialog gave came from: typed and confirmed now, kept from an earlier
@@ -29,10 +27,10 @@ void CheckRequisite(const std::string& name, std::string_view value, std::string
 std::string TypedOrigin(bool typedNow, const std::string& value)
 {
     if (typedNow)
-        return "введён вручную";
+        return TypedNowText();
     if (value.empty())
-        return "не введён: окно «Заполните реквизиты» закрыто без OK";
-    return "введён ранее; окно «Заполните реквизиты» в этот раз закрыто без OK";
+        return NotTypedText();
+    return TypedBeforeText();
 }
 
 }  // namespace
@@ -60,14 +58,16 @@ std::optional<std::string> RequisiteFlaw(std::string_view value)
 
 std::string ShownRequisite(std::string_view value) { return OneLine(value, ControlByteNames::RecordEnds); }
 
-std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui)
+std::string GetInsurerRequisites(const std::string& programDir, UserInterface& ui,
+                                 std::optional<ManualRequisites>& typed)
 {
-    return ReadInsurerRequisites(job, ui).Text();
+    return ReadInsurerRequisites(programDir, ui, typed).Text();
 }
 
-InsurerRequisites ReadInsurerRequisites(ConversionJob& job, UserInterface& ui)
+InsurerRequisites ReadInsurerRequisites(const std::string& programDir, UserInterface& ui,
+                                        std::optional<ManualRequisites>& typed)
 {
-    const std::string path = CompanyTablePath(job.ProgramDir);
+    const std::string path = CompanyTablePath(programDir);
     std::optional<std::pair<std::string, std::string>> fromTable;
     std::string tableProblem;
     try {
@@ -78,22 +78,24 @@ InsurerRequisites ReadInsurerRequisites(ConversionJob& job, UserInterface& ui)
     } catch (const std::exception& error) {
         // Nothing read from the table is used: the user types the requisites instead, told why.
         tableProblem = error.what();
-    } catch (...) {
-        tableProblem = "Таблица " + path + " не читается";
     }
     if (fromTable) {
-        const std::string table = "из таблицы " + path;
+        const std::string table = FromTableText(path);
         CheckRequisite("ИНН", fromTable->first, Cp866ToUtf8, table + " (поле INN)");
         CheckRequisite("КПП", fromTable->second, Cp866ToUtf8, table + " (поле KOD_PRICH)");
         return {fromTable->first, fromTable->second, table + ", поле INN", table + ", поле KOD_PRICH"};
     }
-    const bool typedNow = ui.AskRequisites(job, tableProblem);
-    const std::string typed = "из окна «Заполните реквизиты»";
-    CheckRequisite("ИНН", job.ManualInn, Cp1251ToUtf8, typed);
-    CheckRequisite("КПП", job.ManualKpp, Cp1251ToUtf8, typed);
+    std::optional<ManualRequisites> now = ui.AskRequisites(tableProblem);
+    const bool typedNow = now.has_value();
+    if (now)
+        typed = std::move(now);
+    const ManualRequisites given = typed.value_or(ManualRequisites{});
+    const std::string dialog = FromDialogText();
+    CheckRequisite("ИНН", given.Inn, Cp1251ToUtf8, dialog);
+    CheckRequisite("КПП", given.Kpp, Cp1251ToUtf8, dialog);
     // Typed text goes into the file in the file's own code page, like every other text in it.
-    return {WinToDos(job.ManualInn), WinToDos(job.ManualKpp), TypedOrigin(typedNow, job.ManualInn),
-            TypedOrigin(typedNow, job.ManualKpp)};
+    return {WinToDos(given.Inn), WinToDos(given.Kpp), TypedOrigin(typedNow, given.Inn),
+            TypedOrigin(typedNow, given.Kpp)};
 }
 
 }  // namespace tovrin

@@ -1,21 +1,24 @@
 #pragma once
 
+#include "conversion/manual_requisites.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tovrin {
 
-struct ConversionJob;
 class UserInterface;
 
 // The insurer's INN and KPP as "INN,KPP," in code page 866: from the first record of the
-// company table ("0" for an empty value) as the table stores them; when the table cannot be
-// read, whatever the reason, the user is asked through `ui` (which is given that reason) and
-// the typed values (job.ManualInn, job.ManualKpp, code page 1251) are returned in code page
-// 866. job.Fields is left unchanged. Throws std::runtime_error, naming the value and where it came from,
+// company table (`programDir`/TABL/FIRMA.DBF, "0" for an empty value) as the table stores them;
+// when the table cannot be read, whatever the reason, the user is asked through `ui` (which is
+// given that reason) and the typed values are returned in code page 866. `typed` holds the
+// values typed before in this run (code page 1251), kept when the dialog is closed without OK,
+// and gets those typed now. Throws ConversionFailure, naming the value and where it came from,
 // when a value holds a byte that would change the shape of the record (RequisiteFlaw).
-std::string GetInsurerRequisites(ConversionJob& job, UserInterface& ui);
+std::string GetInsurerRequisites(const std::string& programDir, UserInterface& ui,
+                                 std::optional<ManualRequisites>& typed);
 
 // The same requisites one by one, with where each came from, for the conversion's check.
 struct InsurerRequisites {
@@ -27,7 +30,8 @@ struct InsurerRequisites {
     std::string KppOrigin;
     std::string Text() const { return Inn + "," + Kpp + ","; }
 };
-InsurerRequisites ReadInsurerRequisites(ConversionJob& job, UserInterface& ui);
+InsurerRequisites ReadInsurerRequisites(const std::string& programDir, UserInterface& ui,
+                                        std::optional<ManualRequisites>& typed);
 
 // What in a requisite would change the shape of the line it goes into (a comma adds a
 // field; CR, LF and byte 26 end the line or the file; NUL is no text), said as the object

@@ -1,6 +1,6 @@
 #include "conversion/inventory_offer.h"
 
-#include "conversion/conversion_job.h"
+#include "conversion/source_recognition.h"
 #include "files/program_folder_files.h"
 #include "record_text/record_format.h"
 
@@ -8,12 +8,12 @@
 
 namespace tovrin {
 
-bool InventoryOffered(const ConversionJob& job)
+bool InventoryOffered(const SourceRecognition& source, const std::string& programDir)
 {
-    if (job.SourceVersion == record_format::kTargetVersion || job.IsSummary)
+    if (source.Version == record_format::kTargetVersion || source.IsSummary)
         return false;
     struct stat st { };
-    return ::stat(CompanyTablePath(job.ProgramDir).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(CompanyTablePath(programDir).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace tovrin

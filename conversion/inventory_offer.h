@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
+
 namespace tovrin {
 
-struct ConversionJob;
+struct SourceRecognition;
 
 // Whether a converted file gets the АДВ-6-1 inventory: what the 2000 and 2001 rules wrote
-// (not a summary, not a file already in 04.00), when the program folder holds its company
+// (not a summary, not a file already in 04.00), when the program folder `programDir` holds its company
 // table as a file.
-bool InventoryOffered(const ConversionJob& job);
+bool InventoryOffered(const SourceRecognition& source, const std::string& programDir);
 
 }  // namespace tovrin

@@ -1,7 +1,6 @@
 #include "conversion/record_loop.h"
 
 #include "conversion/conversion_failure.h"
-#include "conversion/conversion_job.h"
 #include "conversion/record_constants.h"
 #include "conversion/rewrite_warnings.h"
 #include "files/line_reader.h"
@@ -26,8 +25,9 @@ std::string Where(const std::string& path, long long line, int field)
 
 }  // namespace
 
-RecordLoop::RecordLoop(ConversionJob& job, ConversionRules rules, RewriteWarnings& warnings)
-    : job_(job), rules_(rules), warnings_(warnings), constants_(Constants()), lfSearch_(constants_.individual)
+RecordLoop::RecordLoop(const std::string& sourcePath, ConversionRules rules, RewriteWarnings& warnings)
+    : sourcePath_(sourcePath), rules_(rules), warnings_(warnings), constants_(Constants()),
+      lfSearch_(constants_.individual)
 {
 }
 
@@ -42,7 +42,7 @@ void RecordLoop::Run(LineReader& in, LineWriter& out, ReadPosition& at)
             warnings_.SecondHead(number);
         if (RewritesRecords(rules_) && IsIndividualRecord(record)) {
             if (in.LineContinues())
-                ThrowLineTooLong(job_.SourcePath, record, number);
+                ThrowLineTooLong(sourcePath_, record, number);
             RewriteRecord(record, number, out);
             ++records_;
             lfSearch_.Start();
@@ -97,14 +97,14 @@ void RecordLoop::RewriteRecord(std::string_view line, long long number, LineWrit
 void RecordLoop::AddAmount(int total, int field, long long number)
 {
     const std::string_view text = spans_.Field(field);
-    switch (AddAmountText(job_.Totals[static_cast<std::size_t>(total)], text)) {
+    switch (AddAmountText(totals_[static_cast<std::size_t>(total)], text)) {
     case AddResult::Added:
         return;
     case AddResult::NotANumber:
-        throw ConversionFailure(Where(job_.SourcePath, number, field) + "сумма " + ShownField(text)
+        throw ConversionFailure(Where(sourcePath_, number, field) + "сумма " + ShownField(text)
                                 + " не является числом.");
     case AddResult::OutOfRange:
-        throw ConversionFailure(Where(job_.SourcePath, number, field) + "итог с суммой " + ShownField(text)
+        throw ConversionFailure(Where(sourcePath_, number, field) + "итог с суммой " + ShownField(text)
                                 + " выходит за допустимые пределы.");
     }
 }

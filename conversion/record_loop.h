@@ -4,12 +4,14 @@
 #include "conversion/lone_lf_record_search.h"
 #include "record_text/field_spans.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tovrin {
 
-struct ConversionJob;
 class LineReader;
 class LineWriter;
 class RewriteWarnings;
@@ -23,14 +25,16 @@ struct ReadPosition {
 };
 
 // Pass 1 over the body: every line after the head is copied, and under the 2000 and 2001
-// rules each individual record is rewritten and its amounts added to job.Totals.
+// rules each individual record is rewritten and its amounts added to the two totals.
 class RecordLoop {
 public:
-    RecordLoop(ConversionJob& job, ConversionRules rules, RewriteWarnings& warnings);
+    RecordLoop(const std::string& sourcePath, ConversionRules rules, RewriteWarnings& warnings);
 
     // Reads `in` to its end into `out`; `at` follows the lines read.
     void Run(LineReader& in, LineWriter& out, ReadPosition& at);
     long long Records() const { return records_; }  // individual records rewritten
+    // The two totals of the records' amounts, in ten-thousandths.
+    const std::array<std::int64_t, 2>& Totals() const { return totals_; }
 
 private:
     bool IsSecondHead(std::string_view line) const;
@@ -39,13 +43,14 @@ private:
     void AddAmount(int total, int field, long long number);
     void CopyLine(std::string_view first, long long number, LineReader& in, LineWriter& out);
 
-    ConversionJob& job_;
+    const std::string& sourcePath_;
     ConversionRules rules_;
     RewriteWarnings& warnings_;
     const RecordConstants& constants_;
     FieldSpans spans_;
     LoneLfRecordSearch lfSearch_;
     long long records_ = 0;
+    std::array<std::int64_t, 2> totals_{};
 };
 
 }  // namespace tovrin

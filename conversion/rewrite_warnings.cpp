@@ -1,6 +1,5 @@
 #include "conversion/rewrite_warnings.h"
 
-#include "conversion/conversion_job.h"
 #include "conversion/end_mark_tail.h"
 #include "conversion/insurance_number.h"
 #include "conversion/insurer_requisites.h"
@@ -58,17 +57,20 @@ std::string RequiredNumberText(const InsuranceNumberCheck& check, int field)
 
 }  // namespace
 
-RewriteWarnings::RewriteWarnings(ConversionJob& job, ConversionRules rules) : job_(job), rules_(rules) { }
+RewriteWarnings::RewriteWarnings(const std::string& sourcePath, ConversionRules rules)
+    : sourcePath_(sourcePath), rules_(rules)
+{
+}
 
 bool RewriteWarnings::Keeps(WarningKind kind)
 {
-    ++job_.WarningCount;
-    return job_.WarningCounts[kind]++ < static_cast<long long>(ConversionJob::kKeptWarnings);
+    ++tally_.Count;
+    return tally_.Counts[kind]++ < static_cast<long long>(WarningTally::kKept);
 }
 
 void RewriteWarnings::Keep(WarningKind kind, long long line, std::string text)
 {
-    job_.Warnings.push_back({line, std::move(text), kind});
+    tally_.Kept.push_back({line, std::move(text), kind});
 }
 
 void RewriteWarnings::Add(WarningKind kind, long long line, std::string text)
@@ -79,7 +81,7 @@ void RewriteWarnings::Add(WarningKind kind, long long line, std::string text)
 
 void RewriteWarnings::SortByLine()
 {
-    std::stable_sort(job_.Warnings.begin(), job_.Warnings.end(),
+    std::stable_sort(tally_.Kept.begin(), tally_.Kept.end(),
                      [](const ConversionWarning& a, const ConversionWarning& b) { return a.Line < b.Line; });
 }
 
@@ -213,7 +215,7 @@ void RewriteWarnings::DoubtfulRequisites(const InsurerRequisites& requisites)
 // (old DOS programs fill the last block so) hold no data.
 void RewriteWarnings::DataAfterByte26(unsigned long long offset, long long number)
 {
-    const EndMarkTail tail = ReadEndMarkTail(job_.SourcePath, offset);
+    const EndMarkTail tail = ReadEndMarkTail(sourcePath_, offset);
     if (tail.OnlyPadding)
         return;
     Add(WarningKind::DataAfterByte26, number,

@@ -1,23 +1,23 @@
 #pragma once
 
 #include "conversion/convert_file.h"
+#include "conversion/warning_tally.h"
 
 #include <string>
 #include <string_view>
 
 namespace tovrin {
 
-struct ConversionJob;
 class FieldSpans;
 struct InsurerRequisites;
 enum class KindLook;
 enum class WarningKind;
 
-// What the record format made a rewrite drop or guess, told into job.Warnings (and counted)
-// while the file is read. Each check says when it warns.
+// What the record format made a rewrite drop or guess, told into its tally (and counted)
+// while the file at `sourcePath` is read. Each check says when it warns.
 class RewriteWarnings {
 public:
-    RewriteWarnings(ConversionJob& job, ConversionRules rules);
+    RewriteWarnings(const std::string& sourcePath, ConversionRules rules);
 
     // A lone LF inside head line `number` joins the next line to it.
     void HeadJoinedByLoneLf(const std::string& line, long long number);
@@ -44,6 +44,8 @@ public:
     // Warnings found at the end of pass 1 concern earlier lines: back into line order.
     void SortByLine();
 
+    const WarningTally& Tally() const { return tally_; }
+
 private:
     // Counts a warning; true when it is one of the first of its kind, whose text is kept.
     // A file can hold one on every line: the text is made only for those kept.
@@ -51,8 +53,9 @@ private:
     void Keep(WarningKind kind, long long line, std::string text);
     void Add(WarningKind kind, long long line, std::string text);
 
-    ConversionJob& job_;
+    const std::string& sourcePath_;
     ConversionRules rules_;
+    WarningTally tally_;
 };
 
 }  // namespace tovrin

@@ -1,6 +1,5 @@
 #include "conversion/warning_report.h"
 
-#include "conversion/conversion_job.h"
 #include "files/output_file.h"
 #include "record_text/russian_plural.h"
 
@@ -44,9 +43,9 @@ std::string Warnings(long long count)
 }
 
 // The kinds that occurred, those that lose data first, otherwise in their declared order.
-std::vector<std::pair<WarningKind, long long>> Kinds(const ConversionJob& job)
+std::vector<std::pair<WarningKind, long long>> Kinds(const WarningTally& warnings)
 {
-    std::vector<std::pair<WarningKind, long long>> kinds(job.WarningCounts.begin(), job.WarningCounts.end());
+    std::vector<std::pair<WarningKind, long long>> kinds(warnings.Counts.begin(), warnings.Counts.end());
     std::stable_sort(kinds.begin(), kinds.end(),
                      [](const auto& a, const auto& b) { return LosesData(a.first) && !LosesData(b.first); });
     return kinds;
@@ -56,10 +55,10 @@ std::vector<std::pair<WarningKind, long long>> Kinds(const ConversionJob& job)
 
 std::string WarningCountText(long long count) { return Warnings(count); }
 
-std::string DataLossText(const ConversionJob& job)
+std::string DataLossText(const WarningTally& warnings)
 {
     std::string lost;
-    for (const auto& [kind, count] : Kinds(job)) {
+    for (const auto& [kind, count] : Kinds(warnings)) {
         if (LosesData(kind))
             lost += (lost.empty() ? "«" : ", «") + KindTitle(kind) + "»";
     }
@@ -69,15 +68,15 @@ std::string DataLossText(const ConversionJob& job)
         + "). Исправьте исходный файл и переведите его ещё раз.";
 }
 
-std::vector<WarningReportLine> WarningReportLines(const ConversionJob& job)
+std::vector<WarningReportLine> WarningReportLines(const WarningTally& warnings)
 {
     using Role = WarningReportLine::Role;
     std::vector<WarningReportLine> lines;
-    for (const auto& [kind, count] : Kinds(job)) {
+    for (const auto& [kind, count] : Kinds(warnings)) {
         lines.push_back({Role::Heading, 0,
                          KindTitle(kind) + (LosesData(kind) ? " (данные потеряны)" : "") + ": " + Warnings(count)});
         long long kept = 0;
-        for (const ConversionWarning& warning : job.Warnings) {
+        for (const ConversionWarning& warning : warnings.Kept) {
             if (warning.Kind == kind) {
                 lines.push_back({Role::Warning, warning.Line, warning.Text});
                 ++kept;
@@ -89,10 +88,10 @@ std::vector<WarningReportLine> WarningReportLines(const ConversionJob& job)
     return lines;
 }
 
-std::string WarningListText(const ConversionJob& job)
+std::string WarningListText(const WarningTally& warnings)
 {
     std::string text;
-    for (const WarningReportLine& line : WarningReportLines(job)) {
+    for (const WarningReportLine& line : WarningReportLines(warnings)) {
         switch (line.What) {
         case WarningReportLine::Role::Heading:
             text += (text.empty() ? "" : "\n") + line.Text + "\n";
@@ -108,21 +107,22 @@ std::string WarningListText(const ConversionJob& job)
     return text;
 }
 
-std::string WarningReportText(const ConversionJob& job)
+std::string WarningReportText(const std::string& sourcePath, const std::string& targetPath,
+                              const WarningTally& warnings)
 {
     std::string text =
-        "Перевод файла " + job.SourcePath + " в файл " + job.TargetPath() + ": " + Warnings(job.WarningCount) + ".\n";
-    if (const std::string lost = DataLossText(job); !lost.empty())
+        "Перевод файла " + sourcePath + " в файл " + targetPath + ": " + Warnings(warnings.Count) + ".\n";
+    if (const std::string lost = DataLossText(warnings); !lost.empty())
         text += lost + "\n";
-    return text + "\n" + WarningListText(job);
+    return text + "\n" + WarningListText(warnings);
 }
 
-std::string WarningReportPath(const ConversionJob& job) { return job.TargetPath() + ".warnings.txt"; }
+std::string WarningReportPath(const std::string& targetPath) { return targetPath + ".warnings.txt"; }
 
-void SaveWarningReport(const ConversionJob& job)
+void SaveWarningReport(const std::string& sourcePath, const std::string& targetPath, const WarningTally& warnings)
 {
-    const std::string text = WarningReportText(job);
-    OutputFile file(WarningReportPath(job), true);
+    const std::string text = WarningReportText(sourcePath, targetPath, warnings);
+    OutputFile file(WarningReportPath(targetPath), true);
     file.Write(text.data(), text.size());
     file.Commit();
 }

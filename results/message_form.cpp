@@ -1,6 +1,5 @@
 #include "results/message_form.h"
 
-#include "conversion/conversion_job.h"
 #include "conversion/view_copy.h"
 #include "files/name_lookup.h"
 #include "files/program_folder_files.h"
@@ -21,6 +20,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace tovrin {
 
@@ -45,7 +46,8 @@ QPushButton* AddButton(QWidget* panel, const char* name, const QString& text, in
 
 }  // namespace
 
-TMessageForm::TMessageForm(const ConversionJob& job, QWidget* parent) : DesignedDialog(parent), job_(job)
+TMessageForm::TMessageForm(std::string targetPath, std::string programDir, QWidget* parent)
+    : DesignedDialog(parent), targetPath_(std::move(targetPath)), programDir_(std::move(programDir))
 {
     setObjectName(QStringLiteral("MessageForm"));
     setWindowTitle(QStringLiteral("Перевод произведен успешно."));
@@ -96,7 +98,7 @@ void TMessageForm::ShowMessage()
 {
     const QString shown = ElideLinesInMiddle(message_, LMessage->fontMetrics(), width() - 2 * kTextMargin);
     LMessage->setText(shown);
-    LMessage->setToolTip(shown == message_ ? QString() : Text(job_.TargetPath()));
+    LMessage->setToolTip(shown == message_ ? QString() : Text(targetPath_));
 }
 
 void TMessageForm::resizeEvent(QResizeEvent* event)
@@ -108,8 +110,8 @@ void TMessageForm::resizeEvent(QResizeEvent* event)
 void TMessageForm::BSeeClick()
 {
     ui::RunGuarded(this, [this] {
-        const QString copyPath = Text(ViewingCopyPath(job_.ProgramDir));
-        WriteViewCopy(job_.TargetPath(), copyPath.toStdString());
+        const QString copyPath = Text(ViewingCopyPath(programDir_));
+        WriteViewCopy(targetPath_, copyPath.toStdString());
         auto* launch = new ui::DesktopViewerLaunch(this);
         connect(launch, &ui::DesktopViewerLaunch::Ended, this, [this, copyPath](bool opened) {
             if (!opened)
@@ -137,8 +139,8 @@ void TMessageForm::ShowInOwnViewer(const QString& copyPath)
 void TMessageForm::BCheckClick()
 {
     ui::RunGuarded(this, [this] {
-        const std::string checker = CheckerPathSetting(job_.ProgramDir);
-        const std::string dataPath = job_.TargetPath();
+        const std::string checker = CheckerPathSetting(programDir_);
+        const std::string dataPath = targetPath_;
         if (!IsFile(dataPath)) {
             // The path as it is on disk: raising its letters, as the old system did, would
             // name a file that does not exist here.

@@ -4,22 +4,23 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QLabel;
 class QPushButton;
 
 namespace tovrin {
 
-struct ConversionJob;
-
 // The dialog shown after a successful conversion: names the written file and offers viewing
 // it in UTF-8 ("Просмотр", by the desktop's viewer, watched without waiting) and running the
 // checking program on it ("Проверка").
-// Created for each showing; reads job.TargetDir, job.TargetName and job.ProgramDir only.
+// Created for each showing, for the file at `targetPath` converted with the program folder
+// `programDir`.
 class TMessageForm : public ui::DesignedDialog {
     Q_OBJECT
 
 public:
-    TMessageForm(const ConversionJob& job, QWidget* parent);
+    TMessageForm(std::string targetPath, std::string programDir, QWidget* parent);
 
     // The label's text; "\r" starts a new line.
     void SetMessage(const QString& text);
@@ -41,7 +42,8 @@ private:
     // path then in the tooltip.
     void ShowMessage();
 
-    const ConversionJob& job_;
+    std::string targetPath_;
+    std::string programDir_;
     QString message_;
     QLabel* LMessage;
     QPushButton* BSee;

@@ -2,7 +2,6 @@
 // and in a PDF, and the wizard's entry points end to end.
 #include "adv61/adv61_template.h"
 #include "adv61/write_inventory_pdf.h"
-#include "conversion/conversion_job.h"
 #include "preview/preview_window.h"
 #include "preview/show_inventory_report.h"
 #include "report/expression_resolver.h"
@@ -162,12 +161,16 @@ public:
         }
         job.ProgramDir = folder_.Path();
         job.TargetDir = folder_.Path() + "out/";
-        job.SourceName = "PFR01.001";
-        job.TargetName = "PFR01.001";
     }
     std::string Path(const std::string& name) const { return folder_.Path() + name; }
 
-    ConversionJob job;
+    // Where the converted file stands.
+    struct {
+        std::string ProgramDir;
+        std::string TargetDir;
+        std::string TargetName = "PFR01.001";
+        std::string TargetPath() const { return TargetDir + TargetName; }
+    } job;
 
 private:
     static std::string Cp866(const std::string& utf8) { return test::Cp866(utf8); }

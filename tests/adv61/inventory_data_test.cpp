@@ -1,7 +1,6 @@
 // The form's variables from the converted file: quarter marks, the date in words, errors.
 #include "adv61/date_in_words.h"
 #include "adv61/inventory_variables.h"
-#include "conversion/conversion_job.h"
 #include "files/io_error.h"
 #include "record_text/whole_number.h"
 #include "report/report_error.h"

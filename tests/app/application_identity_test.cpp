@@ -39,7 +39,7 @@ TEST_F(WizardTest, TheTaskBarSaysPerevodIsAndTheWindowsCarryTheProgramsPicture)
 struct TitleCase {
     std::string name;
     QString caption;
-    std::function<std::unique_ptr<QWidget>(ConversionJob& job, report::PreviewSettings& settings)> make;
+    std::function<std::unique_ptr<QWidget>(const std::string& programDir, report::PreviewSettings& settings)> make;
 };
 
 void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
@@ -53,25 +53,28 @@ TEST_P(WindowTitleTest, IsTheWindowsCaptionAndNothingMore)
 {
     SetApplicationIdentity();
     const TitleCase& c = GetParam();
-    const std::unique_ptr<QWidget> window = c.make(job, previewSettings);
+    const std::unique_ptr<QWidget> window = c.make(program.Path(), previewSettings);
     EXPECT_EQ(window->windowTitle(), c.caption);
     EXPECT_EQ(ShownTitle(window->windowTitle()), c.caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowTitleTest,
-    testing::Values(
-        TitleCase{"Wizard", QStringLiteral("TOVRIN версия 1.03"),
-                  [](ConversionJob& job, auto&) { return std::make_unique<TCFormatForm>(job, WizardServices{}); }},
-        TitleCase{"Requisites", QStringLiteral("Заполните реквизиты"),
-                  [](ConversionJob& job, auto&) { return std::make_unique<TFormRekv>(job, nullptr); }},
-        TitleCase{"Result", QStringLiteral("Перевод произведен успешно."),
-                  [](ConversionJob& job, auto&) { return std::make_unique<TMessageForm>(job, nullptr); }},
-        TitleCase{"Preview", QStringLiteral("Предварительный просмотр"),
-                  [](ConversionJob& job, report::PreviewSettings& settings) {
-                      return std::make_unique<preview::PreviewWindow>(report::PreparedReport{}, settings,
-                                                                      QString::fromStdString(job.ProgramDir), nullptr);
-                  }}),
+    testing::Values(TitleCase{"Wizard", QStringLiteral("TOVRIN версия 1.03"),
+                              [](const std::string& programDir, auto&) {
+                                  return std::make_unique<TCFormatForm>(programDir, WizardServices{});
+                              }},
+                    TitleCase{"Requisites", QStringLiteral("Заполните реквизиты"),
+                              [](const std::string&, auto&) { return std::make_unique<TFormRekv>(nullptr); }},
+                    TitleCase{"Result", QStringLiteral("Перевод произведен успешно."),
+                              [](const std::string& programDir, auto&) {
+                                  return std::make_unique<TMessageForm>(programDir, programDir, nullptr);
+                              }},
+                    TitleCase{"Preview", QStringLiteral("Предварительный просмотр"),
+                              [](const std::string& programDir, report::PreviewSettings& settings) {
+                                  return std::make_unique<preview::PreviewWindow>(
+                                      report::PreparedReport{}, settings, QString::fromStdString(programDir), nullptr);
+                              }}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(MessageBoxTitle, IsTheBoxsCaptionAndNothingMore)

@@ -1,5 +1,4 @@
 #include "app/form_rekv.h"
-#include "conversion/conversion_job.h"
 #include "record_text/text_encoding.h"
 #include "tests/support/modal_answerer.h"
 
@@ -19,9 +18,7 @@ protected:
     void SetUp() override
     {
         test::EnsureApplication();
-        job.ManualInn = "old inn";
-        job.ManualKpp = "old kpp";
-        form = std::make_unique<TFormRekv>(job, nullptr);
+        form = std::make_unique<TFormRekv>(nullptr);
         form->show();
     }
 
@@ -33,7 +30,6 @@ protected:
 
     QPushButton* Ok() const { return form->findChild<QPushButton*>(QStringLiteral("BitBtnOK")); }
 
-    ConversionJob job;
     std::unique_ptr<TFormRekv> form;
 };
 
@@ -64,8 +60,8 @@ TEST_P(TypedRequisitesTest, OkStoresThemAsTypedInCodePage1251CutTo255Bytes)
 {
     Type(GetParam().inn, GetParam().kpp);
     Ok()->click();
-    EXPECT_EQ(job.ManualInn, GetParam().storedInn);
-    EXPECT_EQ(job.ManualKpp, GetParam().storedKpp);
+    EXPECT_EQ(form->Typed().Inn, GetParam().storedInn);
+    EXPECT_EQ(form->Typed().Kpp, GetParam().storedKpp);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
 }
@@ -79,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedRequisitesTest,
                                                    Utf8ToCp1251(QString(255, QChar(0x0416)).toStdString())}),
                          [](const auto& testCase) { return testCase.param.name; });
 
-TEST_F(FormRekvTest, TheCloseBoxKeepsTheOldValuesAndEscDoesNothing)
+TEST_F(FormRekvTest, TheCloseBoxGivesNothingAndEscDoesNothing)
 {
     Type(QStringLiteral("1"), QStringLiteral("2"));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -88,8 +84,9 @@ TEST_F(FormRekvTest, TheCloseBoxKeepsTheOldValuesAndEscDoesNothing)
 
     form->close();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(job.ManualInn, "old inn");
-    EXPECT_EQ(job.ManualKpp, "old kpp");
+    EXPECT_NE(form->result(), QDialog::Accepted);
+    EXPECT_EQ(form->Typed().Inn, "");
+    EXPECT_EQ(form->Typed().Kpp, "");
 }
 
 struct HintCase {
@@ -143,7 +140,7 @@ TEST_F(FormRekvTest, WhatTheFileCannotHoldIsRefusedAndTheTypedTextStays)
             << answers.Seen()[0].text.toStdString();
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("EditINN"))->text(), inn);
-        EXPECT_EQ(job.ManualInn, "old inn");
+        EXPECT_EQ(form->Typed().Inn, "");
     }
 }
 

@@ -93,7 +93,7 @@ TEST_P(LongPathTest, Steps2And3ShowBothEndsOfTheChosenPath)
     EXPECT_TRUE(folderBox->text().endsWith(wholeTarget.right(6))) << folderBox->text().toStdString();
     EXPECT_TRUE(folderBox->text().startsWith(QStringLiteral("/"))) << folderBox->text().toStdString();
     Click("BForward");
-    EXPECT_EQ(job.TargetDir, target + "/");
+    EXPECT_EQ(State().TargetDir, target + "/");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,7 +25,7 @@ TEST_P(StartUpTest, BothChoosersShowTheInitialFolderAndStep1Opens)
     Open();
     EXPECT_EQ(Text("FilenameEdit1").toStdString(), GetParam().folder);
     EXPECT_EQ(Text("DirectoryEdit1").toStdString(), GetParam().folder);
-    EXPECT_EQ(job.Step, 1);
+    EXPECT_EQ(Step(), 1);
     EXPECT_TRUE(Shown("Main"));
     EXPECT_FALSE(Shown("Inform"));
     EXPECT_EQ(Text("MainHeader"), QStringLiteral("Перевод сведений ПФР\nв формат 4.00"));

@@ -37,11 +37,7 @@ std::string FileSummary() { return RecordFile(RealPack({"03.00", "СВОД", 0, 
 
 std::string File0400() { return RecordFile(RealPack({"04.00", "ИН30", 0, 2002, 1})); }
 
-void WizardTest::SetUp()
-{
-    EnsureApplication();
-    job.ProgramDir = program.Path();
-}
+void WizardTest::SetUp() { EnsureApplication(); }
 
 void WizardTest::TearDown()
 {
@@ -57,12 +53,12 @@ void WizardTest::Open()
         return nextFile;
     };
     services.chooseFolder = [this](QWidget*, const QString&, const std::string&) { return nextFolder; };
-    services.showInventoryReport = [this](ConversionJob&, QWidget*) {
+    services.showInventoryReport = [this](const std::string&, const std::string&, QWidget*) {
         ++reports;
         if (!reportError.empty())
             throw std::runtime_error(reportError);
     };
-    wizard = std::make_unique<TCFormatForm>(job, services);
+    wizard = std::make_unique<TCFormatForm>(program.Path(), services);
     wizard->Start();
     wizard->show();
 }
@@ -113,7 +109,7 @@ void WizardTest::GoToStep4(const std::string& source, const std::string& folder)
     Click("BForward");
     ChooseFolder(folder);
     Click("BForward");
-    ASSERT_EQ(job.Step, 4);
+    ASSERT_EQ(Step(), 4);
 }
 
 }  // namespace tovrin::test

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/cformat_form.h"
-#include "conversion/conversion_job.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
@@ -48,9 +47,12 @@ protected:
         QString title, start, filter;
     };
 
+    // What the wizard holds so far, and its step as a number.
+    const WizardState& State() const { return wizard->State(); }
+    int Step() const { return static_cast<int>(wizard->State().Step); }
+
     TempFolder program;
     TempFolder data;
-    ConversionJob job;
     std::unique_ptr<TCFormatForm> wizard;
 
     std::string nextFile;  // a path's bytes

@@ -31,7 +31,7 @@ protected:
     void ExpectStep(int step)
     {
         SCOPED_TRACE("step " + std::to_string(step));
-        EXPECT_EQ(job.Step, step);
+        EXPECT_EQ(Step(), step);
         const bool main = step == 1 || step == 4;
         EXPECT_EQ(Shown("Main"), main);
         EXPECT_EQ(Shown("Inform"), !main);
@@ -116,8 +116,8 @@ TEST_F(WizardSteps, GoesForwardAndBackThroughEveryStepKeepingTheChoices)
     ExpectStep(4);
     EXPECT_EQ(Text("MainText2"),
               QString::fromStdString("Перевод файла\n" + source + "\nв формат 4.0 и запись в папку\n" + folder + "/"));
-    EXPECT_EQ(job.TargetDir, folder + "/");
-    EXPECT_EQ(job.TargetName, "pfr00.01");
+    EXPECT_EQ(State().TargetDir, folder + "/");
+    EXPECT_EQ(State().TargetName, "pfr00.01");
 
     Click("BBack");
     ExpectStep(3);
@@ -125,7 +125,7 @@ TEST_F(WizardSteps, GoesForwardAndBackThroughEveryStepKeepingTheChoices)
     ExpectStep(2);
     Click("BBack");
     ExpectStep(1);
-    EXPECT_EQ(job.SourcePath, source);
+    EXPECT_EQ(State().SourcePath, source);
     EXPECT_EQ(Text("FilenameEdit1"), QString::fromStdString(source));
     EXPECT_EQ(Text("DirectoryEdit1"), QString::fromStdString(folder));
 
@@ -159,7 +159,7 @@ TEST_P(RefusedSourceTest, SaysSoAndStaysInStep2)
     ModalAnswerer answers;
     answers.Then(Press(kOk));
     Click("BForward");
-    EXPECT_EQ(job.Step, 2);
+    EXPECT_EQ(Step(), 2);
     ASSERT_EQ(answers.Seen().size(), 1u);
     const SeenModal& box = answers.Seen()[0];
     EXPECT_TRUE(test::HasBoxKind(box, test::BoxKind::TitledNote));
@@ -184,7 +184,7 @@ TEST_F(WizardTest, AnUnreadableSourceIsAnErrorReportAndStep2Stays)
     ModalAnswerer answers;
     answers.Then(Press(kOk));
     Click("BForward");
-    EXPECT_EQ(job.Step, 2);
+    EXPECT_EQ(Step(), 2);
     ASSERT_EQ(answers.Seen().size(), 1u);
     EXPECT_TRUE(test::HasBoxKind(answers.Seen()[0], test::BoxKind::TitledError));
 }
@@ -200,9 +200,9 @@ TEST_F(WizardTest, ConvertsAFileWhoseNamesAreNotUtf8)
     std::filesystem::create_directories(folder);
     Open();
     GoToStep4(source, folder);
-    EXPECT_EQ(job.SourcePath, source);
-    EXPECT_EQ(job.SourceName, name);
-    EXPECT_EQ(job.TargetDir, folder + "/");
+    EXPECT_EQ(State().SourcePath, source);
+    EXPECT_EQ(State().SourceName, name);
+    EXPECT_EQ(State().TargetDir, folder + "/");
     const QString mark = QStringLiteral(" (имя в кодировке Windows-1251)");
     EXPECT_EQ(Text("FilenameEdit1"), QString::fromStdString(data.Path()) + QStringLiteral("Архив/ПФР00.01") + mark);
     EXPECT_EQ(Text("DirectoryEdit1"), QString::fromStdString(data.Path()) + QStringLiteral("Выход") + mark);
@@ -240,7 +240,7 @@ TEST_P(TargetFolderTest, EndsTheFolderInASlash)
     const std::string source = data.Write("in/pfr00.01", File2001());
     Open();
     GoToStep4(source, expand(GetParam().chosen));
-    EXPECT_EQ(job.TargetDir, expand(GetParam().targetDir));
+    EXPECT_EQ(State().TargetDir, expand(GetParam().targetDir));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TargetFolderTest,
@@ -260,7 +260,7 @@ TEST_F(WizardTest, AnEmptyFolderIsNotChosen)
     ModalAnswerer answers;
     answers.Then(Press(kOk));
     Click("BForward");
-    EXPECT_EQ(job.Step, 3);
+    EXPECT_EQ(Step(), 3);
     ASSERT_EQ(answers.Seen().size(), 1u);
     EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Не выбрана папка."));
     EXPECT_EQ(answers.Seen()[0].caption, kTitle);
@@ -281,7 +281,7 @@ TEST_P(OverwriteTest, AsksBeforeAnExistingFileIsOverwritten)
     ModalAnswerer answers;
     answers.Then(Press(yes ? kYes : kNo));
     Click("BForward");
-    EXPECT_EQ(job.Step, yes ? 4 : 3);
+    EXPECT_EQ(Step(), yes ? 4 : 3);
     ASSERT_EQ(answers.Seen().size(), 1u);
     const SeenModal& box = answers.Seen()[0];
     EXPECT_TRUE(test::HasBoxKind(box, test::BoxKind::Warning));
@@ -292,13 +292,20 @@ TEST_P(OverwriteTest, AsksBeforeAnExistingFileIsOverwritten)
 INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, testing::Bool(),
                          [](const auto& testCase) { return testCase.param ? "Yes" : "No"; });
 
+enum class TakenBy { DanglingLink, Folder };
+
+class TakenTargetTest : public WizardTest, public testing::WithParamInterface<TakenBy> { };
+
 // A symbolic link to nowhere at the target is an existing file too: the conversion would
-// replace it.
-TEST_F(WizardTest, ADanglingLinkAtTheTargetIsAskedAboutLikeAFile)
+// replace it. So is a folder, as for tovrin-convert, which skips it: the same rule decides.
+TEST_P(TakenTargetTest, IsAskedAboutLikeAFile)
 {
     const std::string source = data.Write("pfr00.01", File2001());
     const std::string folder = OutFolder() + "/";
-    std::filesystem::create_symlink(data.Path() + "nowhere", folder + "pfr00.01");
+    if (GetParam() == TakenBy::DanglingLink)
+        std::filesystem::create_symlink(data.Path() + "nowhere", folder + "pfr00.01");
+    else
+        std::filesystem::create_directory(folder + "pfr00.01");
     Open();
     Click("BForward");
     ChooseFile(source);
@@ -307,11 +314,19 @@ TEST_F(WizardTest, ADanglingLinkAtTheTargetIsAskedAboutLikeAFile)
     ModalAnswerer answers;
     answers.Then(Press(kNo));
     Click("BForward");
-    EXPECT_EQ(job.Step, 3);
+    EXPECT_EQ(Step(), 3);
     ASSERT_EQ(answers.Seen().size(), 1u);
     EXPECT_EQ(answers.Seen()[0].text, QString::fromStdString("Файл " + folder + "pfr00.01 существует. Перезаписать?"));
-    EXPECT_TRUE(std::filesystem::is_symlink(folder + "pfr00.01"));
+    if (GetParam() == TakenBy::DanglingLink)
+        EXPECT_TRUE(std::filesystem::is_symlink(folder + "pfr00.01"));
+    else
+        EXPECT_TRUE(std::filesystem::is_directory(folder + "pfr00.01"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, TakenTargetTest, testing::Values(TakenBy::DanglingLink, TakenBy::Folder),
+                         [](const auto& testCase) {
+                             return testCase.param == TakenBy::DanglingLink ? "DanglingLink" : "Folder";
+                         });
 
 struct LateTargetCase {
     std::string name;
@@ -356,7 +371,7 @@ TEST_P(LateTargetTest, IsReplacedOnlyAfterTheQuestionIsAskedAgain)
     EXPECT_EQ(test::ReadAll(target), c.yes ? File0400() : "came first");
     EXPECT_EQ(wizard->isVisible(), !c.yes);
     if (!c.yes) {
-        EXPECT_EQ(job.Step, 4);
+        EXPECT_EQ(Step(), 4);
     }
 }
 
@@ -381,11 +396,11 @@ TEST_F(WizardTest, AFailedConversionOffersItsReasonAndCanBeRunAgain)
         EXPECT_EQ(answers.Seen()[0].caption, kTitle);
         EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Сбой при попытке перевода."));
         // The reason stands in the box itself, not behind a details button.
-        EXPECT_EQ(answers.Seen()[0].informative.toStdString(), job.FailureReason);
+        EXPECT_EQ(answers.Seen()[0].informative.toStdString(), State().FailureReason);
         EXPECT_TRUE(answers.Seen()[0].details.isEmpty());
-        EXPECT_FALSE(job.FailureReason.empty());
+        EXPECT_FALSE(State().FailureReason.empty());
     }
-    EXPECT_EQ(job.Step, 4);
+    EXPECT_EQ(Step(), 4);
     EXPECT_TRUE(wizard->isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
@@ -723,7 +738,7 @@ TEST_F(WizardTest, ABusyProgramFolderFailsTheConversionAtOnce)
     EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Сбой при попытке перевода."));
     EXPECT_TRUE(answers.Seen()[0].informative.contains(QStringLiteral("занята другим переводом")))
         << answers.Seen()[0].informative.toStdString();
-    EXPECT_EQ(job.Step, 4);
+    EXPECT_EQ(Step(), 4);
     EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/pfr00.01"));
 }
 
@@ -766,7 +781,7 @@ TEST_F(WizardTest, EscDoesNothing)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(wizard.get(), &escape);
     EXPECT_TRUE(wizard->isVisible());
-    EXPECT_EQ(job.Step, 2);
+    EXPECT_EQ(Step(), 2);
 }
 
 TEST_F(WizardTest, EnterPressesOnlyTheButtonWithTheFocus)
@@ -779,11 +794,11 @@ TEST_F(WizardTest, EnterPressesOnlyTheButtonWithTheFocus)
     };
     Widget("BForward")->setFocus();
     pressEnter(Widget("BForward"));
-    EXPECT_EQ(job.Step, 2);
+    EXPECT_EQ(Step(), 2);
     QWidget* box = Widget("FilenameEdit1")->focusProxy();
     box->setFocus();
     pressEnter(box);
-    EXPECT_EQ(job.Step, 2);
+    EXPECT_EQ(Step(), 2);
     EXPECT_TRUE(unexpectedBoxes.Seen().empty());
 }
 
@@ -812,14 +827,14 @@ TEST_F(WizardTest, EnterInAChooserBoxOfTheActiveWindowPressesNoButton)
     Widget("BForward")->setFocus();
     Click("BForward");
     pressEnterIn("FilenameEdit1");
-    EXPECT_EQ(job.Step, 2);
+    EXPECT_EQ(Step(), 2);
 
     ChooseFile(data.Write("in/pfr00.01", File2001()));
     Widget("BForward")->setFocus();
     Click("BForward");
-    ASSERT_EQ(job.Step, 3);
+    ASSERT_EQ(Step(), 3);
     pressEnterIn("DirectoryEdit1");
-    EXPECT_EQ(job.Step, 3);
+    EXPECT_EQ(Step(), 3);
     EXPECT_TRUE(unexpectedBoxes.Seen().empty());
 }
 
@@ -864,8 +879,8 @@ TEST_P(FileChoiceTest, ACancelledDialogKeepsTheEarlierChoice)
     Click("BForward");
     for (bool confirmed : GetParam().confirmed)
         ChooseFile(confirmed ? source : "");
-    EXPECT_EQ(job.SourcePath, GetParam().chosenAtEnd ? source : "");
-    EXPECT_EQ(job.SourceName, GetParam().chosenAtEnd ? "pfr00.01" : "");
+    EXPECT_EQ(State().SourcePath, GetParam().chosenAtEnd ? source : "");
+    EXPECT_EQ(State().SourceName, GetParam().chosenAtEnd ? "pfr00.01" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileChoiceTest,

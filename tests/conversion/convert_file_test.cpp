@@ -1,4 +1,3 @@
-#include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
 #include "conversion/recognize_source.h"
 #include "conversion/user_interface.h"
@@ -81,7 +80,7 @@ protected:
 
     TempFolder program;
     TempFolder data;
-    ConversionJob job;
+    test::ConversionRun job;
     test::FakeUser user;
 };
 
@@ -159,7 +158,7 @@ TEST_F(ConvertFileTest, FourLine2000FileGetsZeroTotals)
     job.KeptLine5 = Cp866(Head2000("0").back());
     job.TargetDir = data.Path() + "out/";
     job.TargetName = "pfr00.01";
-    ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
+    ASSERT_TRUE(test::Convert(job, user)) << job.FailureReason;
     EXPECT_EQ(Target(),
               RecordFile({kHeader0400, kConvertedInsurer2000,
                           "\"ПАЧК\",1,\"ОПИСЬ\",\"ОП61\",\"15.01.2001\",1,0,\"\",\"\",\"\",\"\",\"\",,,0.00,0.00,0.00,"
@@ -226,7 +225,7 @@ TEST_F(ConvertFileTest, UnsupportedVersionCreatesNothing)
     ASSERT_TRUE(test::RecogniseForTest(job, data, RecordFile(lines)));
     for (const std::string version : {"05.00", "ab.00", " 2.00", "-2.00", "+-", ""}) {
         job.SourceVersion = version;
-        EXPECT_FALSE(ConvertFile(job, user)) << version;
+        EXPECT_FALSE(test::Convert(job, user)) << version;
         EXPECT_FALSE(job.FailureReason.empty());
     }
     EXPECT_TRUE(FolderEntries(program.Path()).empty()) << "TMP must not be created";
@@ -244,7 +243,7 @@ TEST_F(ConvertFileTest, TargetFailuresLeaveOldFilesAlone)
 
     // Missing target folder: the rewrite does not create it.
     job.TargetDir = data.Path() + "missing/";
-    EXPECT_FALSE(ConvertFile(job, user));
+    EXPECT_FALSE(test::Convert(job, user));
     EXPECT_FALSE(std::filesystem::exists(data.Path() + "missing"));
     EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
 }
@@ -254,12 +253,12 @@ TEST_F(ConvertFileTest, TargetEqualToSourceIsReplacedOnlyWhenComplete)
     const std::string bad = RecordFile(File2000({Record2000("1", "x"), "\"СТАЖ\""}));
     ASSERT_TRUE(test::RecogniseForTest(job, data, bad));
     job.TargetDir = data.Path();
-    EXPECT_FALSE(ConvertFile(job, user));
+    EXPECT_FALSE(test::Convert(job, user));
     EXPECT_EQ(ReadAll(job.SourcePath), bad);
 
     data.Write("pfr00.01", RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""})));
-    ASSERT_TRUE(RecognizeSource(job));
-    ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
+    ASSERT_TRUE(test::Recognise(job));
+    ASSERT_TRUE(test::Convert(job, user)) << job.FailureReason;
     EXPECT_EQ(ReadAll(job.SourcePath).substr(0, Cp866(kHeader0400).size()), Cp866(kHeader0400));
     EXPECT_EQ(FolderEntries(data.Path()), (std::vector<std::string>{"out", "pfr00.01"}));
 }
@@ -315,6 +314,18 @@ TEST_F(ConvertFileTest, RequisitesDialogClosedWithoutOkGivesTheOldValues)
     EXPECT_NE(Target().find(Cp866("\"060-055-023456\",,,\"ООО РОМАШКА\"")), std::string::npos);
 }
 
+// The requisites typed in one conversion serve the next one of the run when its dialog is
+// closed without OK.
+TEST_F(ConvertFileTest, ALaterDialogClosedWithoutOkKeepsTheRequisitesTypedBefore)
+{
+    const std::string file = RecordFile(File2000({Record2000("1", "2"), "\"СТАЖ\""}));
+    ASSERT_TRUE(Convert(file)) << job.FailureReason;
+    user.pressOk = false;
+    ASSERT_TRUE(Convert(file)) << job.FailureReason;
+    EXPECT_EQ(user.Asks(), 2);
+    EXPECT_NE(Target().find(user.inn + "," + user.kpp + ","), std::string::npos);
+}
+
 TEST_F(ConvertFileTest, Copy0400ShowsTheMessageAndCopiesKeepingTheTime)
 {
     std::vector<std::string> lines = test::RealPack({"04.00", "ИН30", 0, 2002, 1});
@@ -325,26 +336,26 @@ TEST_F(ConvertFileTest, Copy0400ShowsTheMessageAndCopiesKeepingTheTime)
     const std::filesystem::file_time_type old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
     std::filesystem::last_write_time(source, old);
     job.TargetDir = data.Path() + "new/deeper/";
-    ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
+    ASSERT_TRUE(test::Convert(job, user)) << job.FailureReason;
     EXPECT_EQ(user.messages, std::vector<std::string>{"Данные в формате 04.00!"});
     EXPECT_EQ(Target(), bytes);
     EXPECT_EQ(std::filesystem::last_write_time(job.TargetPath()), old);
 
     // The same file: nothing to copy, still a success.
     job.TargetDir = data.Path();
-    EXPECT_TRUE(ConvertFile(job, user));
+    EXPECT_TRUE(test::Convert(job, user));
     EXPECT_EQ(ReadAll(source), bytes);
 
     // A path that differs in letter case is another file here, and gets its copy.
     job.TargetDir = data.Path();
     job.TargetName = "PFR00.01";
-    EXPECT_TRUE(ConvertFile(job, user));
+    EXPECT_TRUE(test::Convert(job, user));
     EXPECT_EQ(ReadAll(data.Path() + "PFR00.01"), bytes);
 
     // A read-only target makes the copy fail after the message.
     chmod((data.Path() + "PFR00.01").c_str(), 0444);
     user.messages.clear();
-    EXPECT_FALSE(ConvertFile(job, user));
+    EXPECT_FALSE(test::Convert(job, user));
     EXPECT_EQ(user.messages.size(), 1u);
 }
 
@@ -661,12 +672,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConvertFileTest, WarningsAreCountedAllButKeptOnlyUpToALimit)
 {
-    std::vector<std::string> records(ConversionJob::kKeptWarnings + 5, Record2000("1", "2") + ",extra");
+    std::vector<std::string> records(test::ConversionRun::kKeptWarnings + 5, Record2000("1", "2") + ",extra");
     const std::string head = RecordFile(Head2000(std::to_string(records.size())));
     const auto dropping = static_cast<long long>(records.size());
     records.push_back("\"СТАЖ\"");
     ASSERT_TRUE(Convert(head + RecordFile(records))) << job.FailureReason;
-    EXPECT_EQ(job.Warnings.size(), ConversionJob::kKeptWarnings);
+    EXPECT_EQ(job.Warnings.size(), test::ConversionRun::kKeptWarnings);
     EXPECT_EQ(job.WarningCount, dropping);
 }
 
@@ -760,7 +771,7 @@ std::string Record2000With(int k, const std::string& value)
 // However many warnings of one kind come first, each kind that occurred is kept, with its count.
 TEST_F(ConvertFileTest, EveryKindOfWarningIsKeptWithItsCount)
 {
-    std::vector<std::string> records(ConversionJob::kKeptWarnings + 5, Record2000("1", "2") + ",extra");
+    std::vector<std::string> records(test::ConversionRun::kKeptWarnings + 5, Record2000("1", "2") + ",extra");
     const auto dropping = static_cast<long long>(records.size());
     records.push_back("\"СТАЖ\"");
     ASSERT_TRUE(Convert(RecordFile(Head2000("999")) + RecordFile(records) + "\x1A" + RecordFile({"lost"})))
@@ -775,17 +786,17 @@ TEST_F(ConvertFileTest, EveryKindOfWarningIsKeptWithItsCount)
     };
     EXPECT_EQ(kept(WarningKind::DataAfterByte26), 1);
     EXPECT_EQ(kept(WarningKind::PackCount), 1);
-    EXPECT_EQ(kept(WarningKind::FieldsDropped), static_cast<long long>(ConversionJob::kKeptWarnings));
+    EXPECT_EQ(kept(WarningKind::FieldsDropped), static_cast<long long>(test::ConversionRun::kKeptWarnings));
 }
 
 // The grouped list: the kinds that lose data first, each with its count, then what was not kept.
 TEST_F(ConvertFileTest, TheWarningReportGroupsByKindDataLossFirst)
 {
-    std::vector<std::string> records(ConversionJob::kKeptWarnings + 3, Record2000("1", "2") + ",extra");
+    std::vector<std::string> records(test::ConversionRun::kKeptWarnings + 3, Record2000("1", "2") + ",extra");
     records.push_back("\"СТАЖ\"");
     ASSERT_TRUE(Convert(RecordFile(Head2000("999")) + RecordFile(records) + "\x1A" + RecordFile({"lost"})))
         << job.FailureReason;
-    const std::string list = WarningListText(job);
+    const std::string list = WarningListText(job.Tally());
     const auto at = [&](const std::string& part) { return list.find(part); };
     ASSERT_NE(at("Отброшенные поля индивидуальных записей (данные потеряны): 103 предупреждения"), std::string::npos)
         << list;
@@ -795,18 +806,18 @@ TEST_F(ConvertFileTest, TheWarningReportGroupsByKindDataLossFirst)
     EXPECT_LT(at("Отброшенные поля"), at("Число документов"));
     EXPECT_LT(at("Данные после символа"), at("Число документов"));
     EXPECT_NE(at("  и ещё 3 предупреждения этого вида"), std::string::npos) << list;
-    EXPECT_NE(DataLossText(job).find("Исправьте исходный файл и переведите его ещё раз"), std::string::npos);
+    EXPECT_NE(DataLossText(job.Tally()).find("Исправьте исходный файл и переведите его ещё раз"), std::string::npos);
 
-    SaveWarningReport(job);
-    const std::string saved = ReadAll(WarningReportPath(job));
-    EXPECT_EQ(WarningReportPath(job), data.Path() + "out/pfr00.01.warnings.txt");
+    SaveWarningReport(job.SourcePath, job.TargetPath(), job.Tally());
+    const std::string saved = ReadAll(WarningReportPath(job.TargetPath()));
+    EXPECT_EQ(WarningReportPath(job.TargetPath()), data.Path() + "out/pfr00.01.warnings.txt");
     EXPECT_NE(saved.find(list), std::string::npos);
     EXPECT_NE(saved.find("105 предупреждений"), std::string::npos) << saved;
 
     ASSERT_TRUE(Convert(RecordFile(Head2000("1")) + RecordFile({Record2000("1", "2") + ",extra", "\"СТАЖ\""})));
-    EXPECT_EQ(DataLossText(job).empty(), false);
+    EXPECT_EQ(DataLossText(job.Tally()).empty(), false);
     ASSERT_TRUE(Convert(RecordFile(Head2000("\"3\"")) + RecordFile({Record2000("1", "2"), "\"СТАЖ\""})));
-    EXPECT_EQ(DataLossText(job), "");
+    EXPECT_EQ(DataLossText(job.Tally()), "");
 }
 
 struct RequisitesWarningCase {
@@ -824,8 +835,7 @@ TEST_P(RequisitesWarningTest, RequisitesThatCannotBeRightAreWrittenAndWarnedAbou
 {
     const auto& c = GetParam();
     user.pressOk = c.typed.has_value();
-    job.ManualInn.clear();
-    job.ManualKpp.clear();
+    job.Requisites.reset();
     if (c.typed) {
         user.inn = c.typed->first;
         user.kpp = c.typed->second;

@@ -1,4 +1,4 @@
-#include "conversion/conversion_job.h"
+#include "conversion/conversion_failure.h"
 #include "conversion/insurer_requisites.h"
 #include "conversion/requisites_check.h"
 #include "tests/support/dbf_fixture.h"
@@ -76,18 +76,13 @@ TEST(GetInsurerRequisites, FromTheTableOrElseFromTheUser)
         TempFolder program;
         if (!c.tablePath.empty())
             program.Write(c.tablePath, c.tableBytes);
-        ConversionJob job;
-        job.ProgramDir = program.Path();
-        SplitFields(Cp866("\"ЗГЛВ\",\"02.00\",x,,y"), job.Fields);
-        const RecordFields before = job.Fields;
+        std::optional<ManualRequisites> earlier;  // typed before
         test::FakeUser ui = Dialog(c.typed);
 
-        EXPECT_EQ(GetInsurerRequisites(job, ui), c.expected);
+        EXPECT_EQ(GetInsurerRequisites(program.Path(), ui, earlier), c.expected);
         EXPECT_EQ(ui.Asks(), c.asked);
-        for (int k = 1; k <= RecordFields::kCount; ++k)
-            EXPECT_EQ(job.Fields[k], before[k]) << k;
         if (c.asked == 0) {
-            EXPECT_EQ(job.ManualInn + job.ManualKpp, "");
+            EXPECT_FALSE(earlier);
         }
     }
 }
@@ -95,12 +90,11 @@ TEST(GetInsurerRequisites, FromTheTableOrElseFromTheUser)
 TEST(GetInsurerRequisites, DialogClosedWithoutOkGivesTheRequisitesTypedBefore)
 {
     TempFolder program;
-    ConversionJob job;
-    job.ProgramDir = program.Path();
+    std::optional<ManualRequisites> earlier;  // typed before
     test::FakeUser ok = Dialog({{"111", "222"}});
-    EXPECT_EQ(GetInsurerRequisites(job, ok), "111,222,");
+    EXPECT_EQ(GetInsurerRequisites(program.Path(), ok, earlier), "111,222,");
     test::FakeUser closed = Dialog(std::nullopt);
-    EXPECT_EQ(GetInsurerRequisites(job, closed), "111,222,");
+    EXPECT_EQ(GetInsurerRequisites(program.Path(), closed, earlier), "111,222,");
     EXPECT_EQ(closed.Asks(), 1);
 }
 
@@ -123,10 +117,9 @@ TEST(GetInsurerRequisites, TheUserIsToldWhyTheTableCannotServe)
         } else if (!bytes.empty()) {
             program.Write("TABL/FIRMA.DBF", bytes);
         }
-        ConversionJob job;
-        job.ProgramDir = program.Path();
+        std::optional<ManualRequisites> earlier;  // typed before
         test::FakeUser ui = Dialog({{"7707083893", "773601001"}});
-        EXPECT_EQ(GetInsurerRequisites(job, ui), "7707083893,773601001,");
+        EXPECT_EQ(GetInsurerRequisites(program.Path(), ui, earlier), "7707083893,773601001,");
         EXPECT_NE(ui.LastTableProblem().find(program.Path() + "TABL/FIRMA.DBF"), std::string::npos)
             << ui.LastTableProblem();
         EXPECT_NE(ui.LastTableProblem().find(problem), std::string::npos) << ui.LastTableProblem();
@@ -138,15 +131,15 @@ TEST(GetInsurerRequisites, TheUserIsToldWhyTheTableCannotServe)
 TEST(ReadInsurerRequisites, TheOriginSaysWhatBecameOfTheDialog)
 {
     TempFolder program;
-    ConversionJob job;
-    job.ProgramDir = program.Path();
+    std::optional<ManualRequisites> earlier;  // typed before
     test::FakeUser closed = Dialog(std::nullopt);
-    EXPECT_EQ(ReadInsurerRequisites(job, closed).InnOrigin, "не введён: окно «Заполните реквизиты» закрыто без OK");
+    EXPECT_EQ(ReadInsurerRequisites(program.Path(), closed, earlier).InnOrigin,
+              "не введён: окно «Заполните реквизиты» закрыто без OK");
     test::FakeUser ok = Dialog({{"111", ""}});
-    const InsurerRequisites typed = ReadInsurerRequisites(job, ok);
+    const InsurerRequisites typed = ReadInsurerRequisites(program.Path(), ok, earlier);
     EXPECT_EQ(typed.InnOrigin, "введён вручную");
     EXPECT_EQ(typed.KppOrigin, "введён вручную");
-    const InsurerRequisites kept = ReadInsurerRequisites(job, closed);
+    const InsurerRequisites kept = ReadInsurerRequisites(program.Path(), closed, earlier);
     EXPECT_EQ(kept.InnOrigin, "введён ранее; окно «Заполните реквизиты» в этот раз закрыто без OK");
     EXPECT_EQ(kept.KppOrigin, "не введён: окно «Заполните реквизиты» закрыто без OK");
 }
@@ -154,10 +147,9 @@ TEST(ReadInsurerRequisites, TheOriginSaysWhatBecameOfTheDialog)
 TEST(GetInsurerRequisites, TypedTextGoesIntoTheFileInCodePage866)
 {
     TempFolder program;
-    ConversionJob job;
-    job.ProgramDir = program.Path();
+    std::optional<ManualRequisites> earlier;                            // typed before
     test::FakeUser ui = Dialog({{"\xC8\xCD\xCD 77", "\xCA\xCF\xCF"}});  // "ИНН 77", "КПП" as typed, code page 1251
-    EXPECT_EQ(GetInsurerRequisites(job, ui), Cp866("ИНН 77,КПП,"));
+    EXPECT_EQ(GetInsurerRequisites(program.Path(), ui, earlier), Cp866("ИНН 77,КПП,"));
 }
 
 // The dialog's hint names what its OK would refuse, before what merely cannot be right.
@@ -192,13 +184,12 @@ TEST(GetInsurerRequisites, BytesThatWouldReshapeTheRecordAreRefused)
     for (const auto& [value, flaw] : bad) {
         SCOPED_TRACE(testing::PrintToString(value));
         TempFolder program;
-        ConversionJob job;
-        job.ProgramDir = program.Path();
+        std::optional<ManualRequisites> earlier;  // typed before
         test::FakeUser typedInn = Dialog({{value, "1"}});
         try {
-            GetInsurerRequisites(job, typedInn);
+            GetInsurerRequisites(program.Path(), typedInn, earlier);
             ADD_FAILURE() << "typed value accepted";
-        } catch (const std::runtime_error& error) {
+        } catch (const ConversionFailure& error) {
             const std::string reason = error.what();
             EXPECT_NE(reason.find("ИНН «77"), std::string::npos) << reason;
             EXPECT_NE(reason.find("Заполните реквизиты"), std::string::npos) << reason;
@@ -213,9 +204,9 @@ TEST(GetInsurerRequisites, BytesThatWouldReshapeTheRecordAreRefused)
         program.Write("TABL/FIRMA.DBF", table);
         test::FakeUser unused = Dialog(std::nullopt);
         try {
-            GetInsurerRequisites(job, unused);
+            GetInsurerRequisites(program.Path(), unused, earlier);
             ADD_FAILURE() << "table value accepted";
-        } catch (const std::runtime_error& error) {
+        } catch (const ConversionFailure& error) {
             const std::string reason = error.what();
             EXPECT_NE(reason.find("КПП «77"), std::string::npos) << reason;
             EXPECT_NE(reason.find("FIRMA.DBF (поле KOD_PRICH)"), std::string::npos) << reason;

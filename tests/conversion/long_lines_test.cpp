@@ -1,4 +1,3 @@
-#include "conversion/conversion_job.h"
 #include "files/line_reader.h"
 #include "tests/support/convert_for_test.h"
 #include "tests/support/fake_user.h"
@@ -36,7 +35,7 @@ Converted Convert(const std::string& bytes)
     TempFolder program;
     TempFolder data;
     data.Write("out/keep", "");
-    ConversionJob job;
+    test::ConversionRun job;
     job.ProgramDir = program.Path();
     test::FakeUser user;
     user.pressOk = false;

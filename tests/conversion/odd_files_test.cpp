@@ -1,4 +1,3 @@
-#include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
 #include "conversion/view_copy.h"
 #include "tests/support/convert_for_test.h"
@@ -40,7 +39,7 @@ protected:
 
     TempFolder program;
     TempFolder data;
-    ConversionJob job;
+    test::ConversionRun job;
     test::FakeUser user;
 };
 
@@ -52,7 +51,7 @@ TEST_F(OddFilesTest, A0400CopyOntoAFolderOfTheTargetsNameIsRefused)
         Recognise(bytes);
         const std::string folder = job.TargetPath();
         const std::string inside = data.Write("out/pfr00.01/pfr00.01", "the user's own");
-        EXPECT_FALSE(ConvertFile(job, user));
+        EXPECT_FALSE(test::Convert(job, user));
         EXPECT_NE(job.FailureReason.find("\"" + folder + "\""), std::string::npos) << job.FailureReason;
         EXPECT_NE(job.FailureReason.find("папк"), std::string::npos) << job.FailureReason;
         EXPECT_EQ(ReadAll(inside), "the user's own");
@@ -89,14 +88,14 @@ TEST_F(OddFilesTest, AFifoOrADeviceIsRefusedAndTheProgramFolderStaysFree)
     for (const Case& c : cases) {
         Recognise(k2000);
         c.place();
-        EXPECT_FALSE(ConvertFile(job, user)) << c.what;
+        EXPECT_FALSE(test::Convert(job, user)) << c.what;
         EXPECT_NE(job.FailureReason.find(c.kind), std::string::npos) << c.what << ": " << job.FailureReason;
         EXPECT_EQ(user.waits, 0) << c.what;
         std::filesystem::remove(program.Path() + "TMP/tmp.txt");
         std::filesystem::remove(data.Path() + "pfr00.01");
         // The next conversion finds the program folder free.
         Recognise(k2000);
-        EXPECT_TRUE(ConvertFile(job, user)) << c.what << ": " << job.FailureReason;
+        EXPECT_TRUE(test::Convert(job, user)) << c.what << ": " << job.FailureReason;
         EXPECT_EQ(user.waits, 0) << c.what;
         std::filesystem::remove_all(data.Path() + "out");
     }
@@ -114,7 +113,7 @@ TEST_F(OddFilesTest, AReplacedTargetKeepsItsOwnerAndMode)
         const uid_t owner = Root() ? 65534 : ::geteuid();
         const gid_t group = Root() ? 65534 : ::getegid();
         ASSERT_EQ(::chown(target.c_str(), owner, group), 0);
-        ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
+        ASSERT_TRUE(test::Convert(job, user)) << job.FailureReason;
         struct stat st { };
         ASSERT_EQ(::stat(target.c_str(), &st), 0);
         EXPECT_NE(ReadAll(target), "old");
@@ -131,7 +130,7 @@ TEST_F(OddFilesTest, ATemporaryFileWithASecondHardLinkIsReplacedNotWrittenThroug
     std::filesystem::create_directories(program.Path() + "TMP");
     ASSERT_EQ(::link(other.c_str(), (program.Path() + "TMP/tmp.txt").c_str()), 0);
     Recognise(k2000);
-    ASSERT_TRUE(ConvertFile(job, user)) << job.FailureReason;
+    ASSERT_TRUE(test::Convert(job, user)) << job.FailureReason;
     EXPECT_EQ(ReadAll(other), "the user's own");
     EXPECT_NE(ReadAll(program.Path() + "TMP/tmp.txt"), "the user's own");
 }

@@ -1,8 +1,9 @@
-#include "conversion/conversion_job.h"
+#include "conversion/conversion_messages.h"
 #include "conversion/recognize_source.h"
 #include "files/io_error.h"
 #include "files/line_reader.h"
 #include "record_text/text_encoding.h"
+#include "tests/support/convert_for_test.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -54,11 +55,11 @@ class RecognizeSourceTest : public testing::TestWithParam<RecognitionCase> { };
 TEST_P(RecognizeSourceTest, AcceptsByKindWorkRecordVersionOrSummary)
 {
     TempFolder folder;
-    ConversionJob job;
+    test::ConversionRun job;
     job.SourceName = "pfr00.01";
     job.SourcePath = folder.Write(job.SourceName, GetParam().bytes);
     const auto& c = GetParam();
-    EXPECT_EQ(RecognizeSource(job), c.accepted);
+    EXPECT_EQ(test::Recognise(job), c.accepted);
     EXPECT_EQ(job.SourceVersion, c.version);
     if (c.accepted) {
         EXPECT_EQ(job.FailureReason, "");
@@ -190,11 +191,11 @@ TEST(RecognizeSource, RefusalSaysWhy)
     };
     for (const auto& c : cases) {
         TempFolder folder;
-        ConversionJob job;
+        test::ConversionRun job;
         job.SourceName = "pfr00.01";
         job.SourcePath = folder.Write(job.SourceName, c.bytes);
         job.FailureReason = "from before";
-        EXPECT_FALSE(RecognizeSource(job)) << c.name;
+        EXPECT_FALSE(test::Recognise(job)) << c.name;
         std::size_t at = 0;
         for (const auto& part : c.parts) {
             at = job.FailureReason.find(part, at);
@@ -207,7 +208,7 @@ TEST(RecognizeSource, RefusalSaysWhy)
 // the command as a hint.
 TEST(RecognizeSource, LfOnlyReasonPutsTheCommandLast)
 {
-    const std::string reason = LfLineEndsReason(1);
+    const std::string reason = LfLineEndsText(1);
     EXPECT_EQ(reason.rfind("Строки файла записаны в формате Linux", 0), 0u) << reason;
     EXPECT_GT(reason.find("Подсказка: в Linux это делает команда unix2dos."), reason.find("CR LF")) << reason;
     EXPECT_EQ(reason.find("unix2dos"), reason.rfind("unix2dos")) << reason;
@@ -217,34 +218,37 @@ TEST(RecognizeSource, LfOnlyReasonPutsTheCommandLast)
 TEST(RecognizeSource, LongLinesAfterTheHeadDoNotMatter)
 {
     TempFolder folder;
-    ConversionJob job;
+    test::ConversionRun job;
     job.SourceName = "pfr00.01";
     const std::string longLine(3 * LineReader::kMaxLine, 'x');
     job.SourcePath = folder.Write(
         job.SourceName, File({kHead2000, "2", "3", "1,\"ИНДС\"", "five", "6"}) + longLine + File({"", "\"СТАЖ\""}));
-    EXPECT_TRUE(RecognizeSource(job));
+    EXPECT_TRUE(test::Recognise(job));
     EXPECT_EQ(job.KeptLine5, Cp866("five"));
 }
 
 TEST(RecognizeSource, NoFileChosenRefusesWithoutOpening)
 {
-    ConversionJob job;
-    job.SourcePath = "/nonexistent/file";
-    job.SourceVersion = "keep";
-    EXPECT_FALSE(RecognizeSource(job));
-    EXPECT_EQ(job.SourceVersion, "keep");
+    for (const std::string path : {"", "/nonexistent/"}) {
+        test::ConversionRun job;
+        job.SourcePath = path;
+        job.SourceVersion = "keep";
+        EXPECT_FALSE(test::Recognise(job)) << path;
+        EXPECT_EQ(job.SourceVersion, "keep");
+        EXPECT_EQ(job.FailureReason, "");
+    }
 }
 
 TEST(RecognizeSource, UnreadableFileIsAnErrorForTheCaller)
 {
     TempFolder folder;
-    ConversionJob job;
+    test::ConversionRun job;
     job.SourceName = "missing00.01";
     job.SourcePath = folder.Path() + job.SourceName;
-    EXPECT_THROW(RecognizeSource(job), IoError);
+    EXPECT_THROW(test::Recognise(job), IoError);
     job.SourceName = "folder";
-    job.SourcePath = folder.Path();
-    EXPECT_THROW(RecognizeSource(job), IoError);
+    job.SourcePath = folder.Path().substr(0, folder.Path().size() - 1);
+    EXPECT_THROW(test::Recognise(job), IoError);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "conversion/conversion_job.h"
 #include "conversion/convert_file.h"
 #include "record_check/check_record_file.h"
 #include "tests/support/convert_for_test.h"
@@ -31,13 +30,13 @@ TEST(ConvertedPack, CleanSourcesConvertIntoFilesTheCheckPasses)
         const std::string name = options.version + " " + options.kind;
         const test::TempFolder program;
         const test::TempFolder data;
-        ConversionJob job;
+        test::ConversionRun job;
         job.ProgramDir = program.Path();
         const bool recognised = test::RecogniseForTest(job, data, test::RecordFile(test::RealPack(options)));
         ASSERT_TRUE(record_check::CheckRecordFile(job.SourcePath).Shown().empty()) << name;
         ASSERT_TRUE(recognised) << name;
         test::FakeUser user;
-        ASSERT_TRUE(ConvertFile(job, user)) << name << ": " << job.FailureReason;
+        ASSERT_TRUE(test::Convert(job, user)) << name << ": " << job.FailureReason;
         EXPECT_EQ(job.WarningCount, 0) << name;
         EXPECT_EQ(user.messages, messages) << name;
         const auto report = record_check::CheckRecordFile(job.TargetPath());

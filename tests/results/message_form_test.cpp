@@ -1,4 +1,3 @@
-#include "conversion/conversion_job.h"
 #include "record_text/text_encoding.h"
 #include "results/message_form.h"
 #include "tests/support/modal_answerer.h"
@@ -45,11 +44,15 @@ protected:
     void SetUp() override
     {
         test::EnsureApplication();
-        job.ProgramDir = program.Path();
-        job.TargetDir = program.Path() + "out/";
-        job.TargetName = "pfr00.01";
         qputenv("TOVRIN_CHECKER_RECORD", QByteArray::fromStdString(RecordPath()));
-        form = std::make_unique<TMessageForm>(job, nullptr);
+        Aim(program.Path() + "out/");
+    }
+
+    // A new dialog for the written file pfr00.01 in `folder` (ending in '/').
+    void Aim(const std::string& folder)
+    {
+        targetDir = folder;
+        form = std::make_unique<TMessageForm>(DataPath(), program.Path(), nullptr);
     }
 
     void TearDown() override { qputenv("PATH", path_); }
@@ -84,7 +87,7 @@ protected:
 
     void Click(const char* button) { form->findChild<QPushButton*>(QLatin1String(button))->click(); }
 
-    std::string DataPath() const { return job.TargetPath(); }
+    std::string DataPath() const { return targetDir + "pfr00.01"; }
     std::string RecordPath() const { return program.Path() + "checker-record.txt"; }
     void WriteData(std::string_view bytes) { program.Write("out/pfr00.01", bytes); }
     void WriteSettings(const std::string& lines) const { program.Write("VELTA.INI", "[Main]\r\n" + lines + "\r\n"); }
@@ -107,7 +110,7 @@ protected:
 
     TempFolder program;
     TempFolder desktop;
-    ConversionJob job;
+    std::string targetDir;
     std::unique_ptr<TMessageForm> form;
 
 private:
@@ -235,7 +238,7 @@ class CheckWarningTest : public MessageFormTest, public testing::WithParamInterf
 TEST_P(CheckWarningTest, WarnsAndStartsNothing)
 {
     const auto& c = GetParam();
-    job.TargetDir = InProgram(c.targetDir, program.Path());
+    Aim(InProgram(c.targetDir, program.Path()));
     WriteData("data");
     if (!c.settings.empty())
         WriteSettings(c.settings);
@@ -306,7 +309,7 @@ class DataPathArgumentTest : public MessageFormTest, public testing::WithParamIn
 
 TEST_P(DataPathArgumentTest, ReachesTheCheckerIntactAsOneArgument)
 {
-    job.TargetDir = program.Path() + GetParam() + "/";
+    Aim(program.Path() + GetParam() + "/");
     program.Write(GetParam() + "/pfr00.01", "data");
     PlaceChecker("CHECKPSN/checkpsn.exe");
     Click("BCheck");
@@ -330,8 +333,8 @@ class LongPathTest : public MessageFormTest, public testing::WithParamInterface<
 
 TEST_P(LongPathTest, KeepsTheDialogsSizeAndPlaceAndShowsTheWholePathAsTooltip)
 {
-    job.TargetDir = GetParam().targetDir;
-    const QString path = QString::fromStdString(job.TargetPath());
+    Aim(GetParam().targetDir);
+    const QString path = QString::fromStdString(DataPath());
     form->SetMessage(QStringLiteral("\rФайл ") + path + QStringLiteral(" записан."));
     const QPoint placed = form->pos();
     form->show();

@@ -1,7 +1,5 @@
 #include "tests/support/fake_user.h"
 
-#include "conversion/conversion_job.h"
-
 namespace tovrin::test {
 
 FakeUser::FakeUser(std::optional<std::pair<std::string, std::string>> typed)
@@ -17,14 +15,12 @@ void FakeUser::ShowMessage(const std::string& text)
         onMessage(text);
 }
 
-bool FakeUser::AskRequisites(ConversionJob& job, const std::string& tableProblem)
+std::optional<ManualRequisites> FakeUser::AskRequisites(const std::string& tableProblem)
 {
     tableProblems.push_back(tableProblem);
-    if (pressOk) {
-        job.ManualInn = inn;
-        job.ManualKpp = kpp;
-    }
-    return pressOk;
+    if (!pressOk)
+        return std::nullopt;
+    return ManualRequisites{inn, kpp};
 }
 
 bool FakeUser::WaitForProgramFolder(const std::string& programDir)

@@ -20,7 +20,7 @@ public:
     explicit FakeUser(std::optional<std::pair<std::string, std::string>> typed);
 
     void ShowMessage(const std::string& text) override;
-    bool AskRequisites(ConversionJob& job, const std::string& tableProblem) override;
+    std::optional<ManualRequisites> AskRequisites(const std::string& tableProblem) override;
     bool WaitForProgramFolder(const std::string& programDir) override;
 
     // How many times the requisites dialog was shown, and what it was last told about the table.

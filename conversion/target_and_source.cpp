@@ -1,11 +1,11 @@
-#include "cli/target_and_source.h"
+#include "conversion/target_and_source.h"
 
 #include "files/same_file.h"
 
 #include <filesystem>
 #include <sys/stat.h>
 
-namespace tovrin::cli {
+namespace tovrin {
 
 TargetIs WhatTheTargetIs(const std::string& sourcePath, const std::string& targetPath)
 {
@@ -28,4 +28,4 @@ TargetIs WhatTheTargetIs(const std::string& sourcePath, const std::string& targe
     return TargetIs::TheSource;
 }
 
-}  // namespace tovrin::cli
+}  // namespace tovrin

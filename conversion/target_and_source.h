@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace tovrin::cli {
+namespace tovrin {
 
 // What already stands at the target path, seen from the source, before anything is written.
 // The safe writer replaces the target's directory entry, never writes through it, so only a
@@ -16,4 +16,4 @@ enum class TargetIs {
 
 TargetIs WhatTheTargetIs(const std::string& sourcePath, const std::string& targetPath);
 
-}  // namespace tovrin::cli
+}  // namespace tovrin
