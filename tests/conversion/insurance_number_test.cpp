@@ -42,5 +42,22 @@ TEST(CheckRequiredInsuranceNumber, NamesWhatCannotBeRight)
     EXPECT_EQ(CheckRequiredInsuranceNumber("\"112-233-445 96\"").Number, "112-233-445 96");
 }
 
+// The shape that both the conversion's warnings and the check ask for, without quotes.
+TEST(IsInsuranceNumberShaped, TakesOnlyNnnNnnNnnSpaceNn)
+{
+    struct Case {
+        std::string number;
+        bool shaped;
+    };
+    const std::vector<Case> cases = {
+        {"112-233-445 95", true},  {"000-000-000 00", true},  {"112-233-445 96", true},   {"\"112-233-445 95\"", false},
+        {"112-233-44595", false},  {"112 233 445 95", false}, {"112-233-445-95", false},  {"112-233-445 9a", false},
+        {"1a2-233-445 95", false}, {"112,233-445 95", false}, {"112-233-445 955", false}, {"", false},
+        {"112-233-4/5 95", false}, {"112-233-4:5 95", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsInsuranceNumberShaped(c.number), c.shaped) << c.number;
+}
+
 }  // namespace
 }  // namespace tovrin
