@@ -5,6 +5,7 @@
 #include "record_text/field_spans.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace tovrin {
@@ -14,6 +15,7 @@ class LineReader;
 class LineWriter;
 class RewriteWarnings;
 struct RecordConstants;
+struct SourceRecordLayout;
 
 // The line last read: its number (from 1), where it began and how long it was.
 struct ReadPosition {
@@ -43,6 +45,10 @@ private:
     ConversionRules rules_;
     RewriteWarnings& warnings_;
     const RecordConstants& constants_;
+    const SourceRecordLayout* layout_;  // the rewritten record's fields; null when records are copied
+    std::string_view newKind_;          // the rewritten record's kind, quoted
+    std::uint32_t individualWord_;      // the individual record's kind, as characters 2 to 5 load
+    std::uint32_t headWord_;            // characters 2 to 5 of the head's quoted kind
     FieldSpans spans_;
     LoneLfRecordSearch lfSearch_;
     long long records_ = 0;
