@@ -1,6 +1,7 @@
 #include "record_text/amount.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 namespace tovrin {
@@ -155,33 +156,43 @@ std::optional<std::int64_t> AddToTotal(std::int64_t total, const DecimalAmount& 
 
 namespace {
 
+// The value of a decimal digit, or a value above 9 for any other byte.
+unsigned DigitOf(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'}; }
+
 // [sign] digits [. up to four digits], at most 14 whole digits: exact in ten-thousandths.
+// Two amounts of every record of a large file come here: one test per byte.
 std::optional<std::int64_t> ParsePlainAmount(std::string_view text)
 {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+'))
+        ++p;
+    constexpr std::ptrdiff_t kWholeDigits = 14;  // longer numbers take the general path
+    const char* const wholeStart = p;
+    const char* const wholeLimit = end - p > kWholeDigits ? p + kWholeDigits + 1 : end;
     std::int64_t value = 0;
-    std::size_t whole = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++whole) {
-        if (whole == 14)
-            return std::nullopt;  // longer numbers take the general path
-        value = value * 10 + (text[i] - '0');
+    unsigned digit = 0;
+    while (p != wholeLimit && (digit = DigitOf(*p)) <= 9) {
+        value = value * 10 + digit;
+        ++p;
     }
-    if (whole == 0)
+    if (p == wholeStart || p - wholeStart > kWholeDigits)
         return std::nullopt;
-    int decimals = 0;
-    if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && IsDigit(text[i]) && decimals < 4; ++i, ++decimals)
-            value = value * 10 + (text[i] - '0');
+    std::size_t decimals = 0;
+    if (p != end && *p == '.') {
+        ++p;
+        const char* const fractionLimit = end - p > 4 ? p + 4 : end;
+        while (p != fractionLimit && (digit = DigitOf(*p)) <= 9) {
+            value = value * 10 + digit;
+            ++p;
+            ++decimals;
+        }
     }
-    if (i != text.size())
+    if (p != end)
         return std::nullopt;
-    for (; decimals < 4; ++decimals)
-        value *= 10;
+    static constexpr std::int64_t kScale[] = {10000, 1000, 100, 10, 1};
+    value *= kScale[decimals];
     return negative ? -value : value;
 }
 
