@@ -1,7 +1,6 @@
 #include "record_text/amount.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <limits>
 
 namespace tovrin {
@@ -156,43 +155,33 @@ std::optional<std::int64_t> AddToTotal(std::int64_t total, const DecimalAmount& 
 
 namespace {
 
-// The value of a decimal digit, or a value above 9 for any other byte.
-unsigned DigitOf(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'}; }
-
 // [sign] digits [. up to four digits], at most 14 whole digits: exact in ten-thousandths.
-// Two amounts of every record of a large file come here: one test per byte.
 std::optional<std::int64_t> ParsePlainAmount(std::string_view text)
 {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const bool negative = p != end && *p == '-';
-    if (p != end && (*p == '-' || *p == '+'))
-        ++p;
-    constexpr std::ptrdiff_t kWholeDigits = 14;  // longer numbers take the general path
-    const char* const wholeStart = p;
-    const char* const wholeLimit = end - p > kWholeDigits ? p + kWholeDigits + 1 : end;
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
     std::int64_t value = 0;
-    unsigned digit = 0;
-    while (p != wholeLimit && (digit = DigitOf(*p)) <= 9) {
-        value = value * 10 + digit;
-        ++p;
+    std::size_t whole = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++whole) {
+        if (whole == 14)
+            return std::nullopt;  // longer numbers take the general path
+        value = value * 10 + (text[i] - '0');
     }
-    if (p == wholeStart || p - wholeStart > kWholeDigits)
+    if (whole == 0)
         return std::nullopt;
-    std::size_t decimals = 0;
-    if (p != end && *p == '.') {
-        ++p;
-        const char* const fractionLimit = end - p > 4 ? p + 4 : end;
-        while (p != fractionLimit && (digit = DigitOf(*p)) <= 9) {
-            value = value * 10 + digit;
-            ++p;
-            ++decimals;
-        }
+    int decimals = 0;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && IsDigit(text[i]) && decimals < 4; ++i, ++decimals)
+            value = value * 10 + (text[i] - '0');
     }
-    if (p != end)
+    if (i != text.size())
         return std::nullopt;
-    static constexpr std::int64_t kScale[] = {10000, 1000, 100, 10, 1};
-    value *= kScale[decimals];
+    for (; decimals < 4; ++decimals)
+        value *= 10;
     return negative ? -value : value;
 }
 
