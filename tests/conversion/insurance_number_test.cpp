@@ -59,5 +59,22 @@ TEST(IsInsuranceNumberShaped, TakesOnlyNnnNnnNnnSpaceNn)
         EXPECT_EQ(IsInsuranceNumberShaped(c.number), c.shaped) << c.number;
 }
 
+// Every byte of a sound number changed to every value: still shaped exactly when the byte
+// fits its place (a digit, a dash or the blank).
+TEST(IsInsuranceNumberShaped, TestsEveryByteInItsPlace)
+{
+    const std::string sound = "112-233-445 95";
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        for (int value = 0; value < 256; ++value) {
+            std::string number = sound;
+            number[at] = static_cast<char>(value);
+            const bool fits = at == 3 || at == 7 ? value == '-'
+                : at == 11                       ? value == ' '
+                                                 : value >= '0' && value <= '9';
+            EXPECT_EQ(IsInsuranceNumberShaped(number), fits) << at << " " << value;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovrin
