@@ -32,6 +32,8 @@ SourceRecordLayout Build(layouts::Version version)
     layout.secondAmount = FieldOf(*record, layouts::Role::SickLeave);
     layout.insuranceNumber = FieldOf(*record, layouts::Role::Insured);
     layout.packDocumentCount = FieldOf(packType, layouts::Role::TypeCount);
+    layout.keptQuarter = FieldOf(*record, layouts::Role::PeriodCode);
+    layout.keptYear = FieldOf(*record, layouts::Role::PeriodYear);
     return layout;
 }
 

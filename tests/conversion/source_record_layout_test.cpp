@@ -10,8 +10,8 @@ namespace {
 
 namespace format = record_format;
 
-// Pass 1 takes its fields from the line layouts that the check reads: they are the fields the
-// 2000 and 2001 rules rewrite, total and warn about.
+// The conversion takes its fields from the line layouts that the check reads: they are the
+// fields the 2000 and 2001 rules rewrite, total, warn about and end the inventory line with.
 TEST(SourceRecordLayout, NamesTheFieldsOfEachRuleSet)
 {
     struct Case {
@@ -27,6 +27,8 @@ TEST(SourceRecordLayout, NamesTheFieldsOfEachRuleSet)
         EXPECT_EQ(layout.secondAmount, c.fields.secondAmount) << c.fields.newKind;
         EXPECT_EQ(layout.insuranceNumber, c.fields.insuranceNumber) << c.fields.newKind;
         EXPECT_EQ(layout.packDocumentCount, c.fields.packDocumentCount) << c.fields.newKind;
+        EXPECT_EQ(layout.keptQuarter, c.fields.keptQuarter) << c.fields.newKind;
+        EXPECT_EQ(layout.keptYear, c.fields.keptYear) << c.fields.newKind;
     }
     for (const ConversionRules rules : {ConversionRules::Summary, ConversionRules::Copy0400})
         EXPECT_THROW(SourceRecordLayoutOf(rules), std::logic_error);
