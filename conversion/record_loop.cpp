@@ -124,16 +124,19 @@ void RecordLoop::RewriteRecord(std::string_view line, long long number, LineWrit
 void RecordLoop::AddAmount(int total, int field, long long number)
 {
     const std::string_view text = spans_.Field(field);
-    switch (AddAmountText(job_.Totals[static_cast<std::size_t>(total)], text)) {
-    case AddResult::Added:
-        return;
-    case AddResult::NotANumber:
-        throw ConversionFailure(Where(job_.SourcePath, number, field) + "сумма " + ShownField(text)
-                                + " не является числом.");
-    case AddResult::OutOfRange:
+    const AddResult result = AddAmountText(job_.Totals[static_cast<std::size_t>(total)], text);
+    if (result != AddResult::Added)
+        ThrowBadAmount(result, text, field, number);
+}
+
+// Out of AddAmount's way, which runs twice a record.
+void RecordLoop::ThrowBadAmount(AddResult result, std::string_view text, int field, long long number) const
+{
+    if (result == AddResult::OutOfRange)
         throw ConversionFailure(Where(job_.SourcePath, number, field) + "итог с суммой " + ShownField(text)
                                 + " выходит за допустимые пределы.");
-    }
+    throw ConversionFailure(Where(job_.SourcePath, number, field) + "сумма " + ShownField(text)
+                            + " не является числом.");
 }
 
 // A line that is not rewritten is copied unchanged, in pieces when it is long; under the

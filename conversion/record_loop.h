@@ -2,6 +2,7 @@
 
 #include "conversion/convert_file.h"
 #include "conversion/lone_lf_record_search.h"
+#include "record_text/amount.h"
 #include "record_text/field_spans.h"
 
 #include <cstddef>
@@ -39,6 +40,8 @@ private:
     bool IsIndividualRecord(std::string_view line) const;
     void RewriteRecord(std::string_view line, long long number, LineWriter& out);
     void AddAmount(int total, int field, long long number);
+    [[noreturn, gnu::noinline]] void ThrowBadAmount(AddResult result, std::string_view text, int field,
+                                                    long long number) const;
     void CopyLine(std::string_view first, long long number, LineReader& in, LineWriter& out);
 
     ConversionJob& job_;
