@@ -232,7 +232,7 @@ std::optional<std::int64_t> ParseCommonAmount(std::string_view text)
     const std::optional<std::uint32_t> value = EightDigits(word);
     if (!value)
         return std::nullopt;
-    return (static_cast<std::int64_t>(*value) * 100 + tenths * 10 + hundredths) * 100;
+    return (static_cast<std::int64_t>(*value) * 100 + std::int64_t{tenths} * 10 + hundredths) * 100;
 }
 
 }  // namespace
