@@ -4,6 +4,7 @@
 #include "conversion/insurer_requisites.h"
 #include "conversion/record_constants.h"
 #include "conversion/rewrite_warnings.h"
+#include "conversion/source_record_layout.h"
 #include "record_text/record_format.h"
 
 namespace tovrin {
@@ -52,7 +53,7 @@ std::string InventoryStart(const std::string& first, const std::string& packNumb
 }
 
 // The quarter and year, from the kept line 5, with the comma the totals follow.
-std::string KeptQuarterAndYear(const format::RuleFields& r, HeadContext& context)
+std::string KeptQuarterAndYear(const SourceRecordLayout& r, HeadContext& context)
 {
     RecordFields& f = Split(context.Request.Source.KeptLine5, context);
     std::string kept = f[r.keptQuarter] + "," + f[r.keptYear];
@@ -74,7 +75,7 @@ std::string Inventory2000(const std::string& line, HeadContext& context)
     const std::string start = CheckedStart(
         InventoryStart(f[source::kFirst], f[source::kPackNumber], Constants().inventory, f[source::kDateCompiled2000]),
         line, context);
-    return start + KeptQuarterAndYear(format::kRules2000, context);
+    return start + KeptQuarterAndYear(SourceRecordLayoutOf(ConversionRules::Year2000), context);
 }
 
 std::string Inventory2001(const std::string& line, HeadContext& context)
@@ -84,7 +85,7 @@ std::string Inventory2001(const std::string& line, HeadContext& context)
     const std::string start = CheckedStart(
         InventoryStart(f[source::kFirst], f[source::kPackNumber], f[source::kKind], f[source::kDateCompiled]), line,
         context);
-    return start + KeptQuarterAndYear(format::kRules2001, context);
+    return start + KeptQuarterAndYear(SourceRecordLayoutOf(ConversionRules::Year2001), context);
 }
 
 // A summary file is not totalled and keeps no line 5: its inventory line is written whole.
@@ -109,14 +110,14 @@ std::string PackLine(const std::string& first, const std::string& kind, const st
 std::string Pack2000(const std::string& line, HeadContext& context)
 {
     RecordFields& f = Split(line, context);
-    context.PackCount = f[format::kRules2000.packDocumentCount];
+    context.PackCount = f[SourceRecordLayoutOf(ConversionRules::Year2000).packDocumentCount];
     return PackLine(f[format::source_pack_line::kFirst], Constants().kind2000, context.PackCount);
 }
 
 std::string Pack2001(const std::string& line, HeadContext& context)
 {
     RecordFields& f = Split(line, context);
-    context.PackCount = f[format::kRules2001.packDocumentCount];
+    context.PackCount = f[SourceRecordLayoutOf(ConversionRules::Year2001).packDocumentCount];
     return PackLine(f[format::source_pack_line::kFirst], Constants().kind2001, context.PackCount);
 }
 

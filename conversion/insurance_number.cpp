@@ -31,7 +31,8 @@ struct Digits {
 // The value of a decimal digit, or a value above 9 for any other byte.
 unsigned DigitValue(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'}; }
 
-// False when `number` is not of the shape NNN-NNN-NNN NN.
+// False when `number` is not of the shape NNN-NNN-NNN NN. Read on every record of a large
+// file: the bytes are tested together and the early return is taken once.
 bool ReadShaped(std::string_view number, Digits& digits)
 {
     if (number.size() != kNumberLength || number[3] != '-' || number[7] != '-' || number[11] != ' ')
@@ -39,16 +40,16 @@ bool ReadShaped(std::string_view number, Digits& digits)
     unsigned value = 0;
     unsigned sum = 0;
     unsigned weight = 9;
+    unsigned worst = 0;  // the largest digit value seen: above 9 when a byte is no digit
     for (const std::size_t at : kDigitAt) {
         const unsigned digit = DigitValue(number[at]);
-        if (digit > 9)
-            return false;
+        worst = digit > worst ? digit : worst;
         value = value * 10 + digit;
         sum += digit * weight--;
     }
     const unsigned tens = DigitValue(number[kControlAt]);
     const unsigned ones = DigitValue(number[kControlAt + 1]);
-    if (tens > 9 || ones > 9)
+    if (worst > 9 || tens > 9 || ones > 9)
         return false;
     digits = {static_cast<int>(value), static_cast<int>(sum), static_cast<int>(tens * 10 + ones)};
     return true;
@@ -71,6 +72,12 @@ int ExpectedControlNumber(const Digits& digits)
 }
 
 }  // namespace
+
+bool IsInsuranceNumberShaped(std::string_view number)
+{
+    Digits digits;
+    return ReadShaped(number, digits);
+}
 
 int InsuranceControlNumber(std::string_view nineDigits)
 {

@@ -28,6 +28,10 @@ struct InsuranceNumberCheck {
     int Expected = 0;         // WrongControl: the control number it should have, 0 to 99
 };
 
+// True when `number` (without quotes) is of the shape NNN-NNN-NNN NN: the shape both the
+// conversion's warnings and the check of a record file ask for.
+bool IsInsuranceNumberShaped(std::string_view number);
+
 // The field that must hold an insurance number. Numbers up to 001-001-998 carry no control
 // number that can be checked; of them only 000-000-000 00 is told.
 InsuranceNumberCheck CheckRequiredInsuranceNumber(std::string_view field);

@@ -3,20 +3,36 @@
 #include "conversion/conversion_failure.h"
 #include "conversion/record_constants.h"
 #include "conversion/rewrite_warnings.h"
+#include "conversion/source_record_layout.h"
 #include "files/line_reader.h"
 #include "files/line_writer.h"
 #include "record_text/amount.h"
 #include "record_text/look_alike_kind.h"
-#include "record_text/record_format.h"
 #include "record_text/shown_field.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 namespace tovrin {
 
 namespace {
 
-namespace format = record_format;
+// Four bytes from `at` as one number: a kind is compared in one step.
+std::uint32_t Word(const char* at)
+{
+    std::uint32_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// A four-byte kind's word; the loop's tests rely on the kinds' lengths.
+std::uint32_t KindWord(std::string_view kind)
+{
+    if (kind.size() < sizeof(std::uint32_t))
+        throw std::logic_error("a record kind shorter than four bytes");
+    return Word(kind.data());
+}
 
 std::string Where(const std::string& path, long long line, int field)
 {
@@ -27,8 +43,16 @@ std::string Where(const std::string& path, long long line, int field)
 
 RecordLoop::RecordLoop(const std::string& sourcePath, ConversionRules rules, RewriteWarnings& warnings)
     : sourcePath_(sourcePath), rules_(rules), warnings_(warnings), constants_(Constants()),
-      lfSearch_(constants_.individual)
+      layout_(RewritesRecords(rules) ? &SourceRecordLayoutOf(rules) : nullptr),
+      newKind_(rules == ConversionRules::Year2000 ? constants_.kind2000 : constants_.kind2001),
+      individualWord_(KindWord(constants_.individual)),
+      headWord_(KindWord(std::string_view(constants_.head).substr(1))), lfSearch_(constants_.individual)
 {
+    if (constants_.individual.size() != sizeof individualWord_)
+        throw std::logic_error("the individual record's kind is not four bytes");
+    // Fields past the last kept one are found only to tell that they were dropped.
+    if (layout_ != nullptr && layout_->lastKept >= FieldSpans::kMax)
+        throw std::logic_error("a record layout longer than the fields pass 1 finds");
 }
 
 void RecordLoop::Run(LineReader& in, LineWriter& out, ReadPosition& at)
@@ -40,73 +64,78 @@ void RecordLoop::Run(LineReader& in, LineWriter& out, ReadPosition& at)
         const long long number = ++at.Number;
         if (IsSecondHead(record))
             warnings_.SecondHead(number);
-        if (RewritesRecords(rules_) && IsIndividualRecord(record)) {
+        if (layout_ != nullptr && IsIndividualRecord(record)) {
             if (in.LineContinues())
                 ThrowLineTooLong(sourcePath_, record, number);
             RewriteRecord(record, number, out);
             ++records_;
-            lfSearch_.Start();
-            lfSearch_.Feed(record);
-            if (lfSearch_.Found())
-                warnings_.RecordAfterLoneLf(true, number);
+            // Nearly every line holds no LF at all: one search settles it.
+            if (record.find('\n') != std::string_view::npos) {
+                lfSearch_.Start();
+                lfSearch_.Feed(record);
+                warnings_.RecordAfterLoneLf(lfSearch_.Found(), number);
+            }
         } else {
             CopyLine(record, number, in, out);
         }
     }
 }
 
-// Field 1 is the head's kind.
+// Field 1 is the head's kind. Characters 2 to 5 are compared first, in one step.
 bool RecordLoop::IsSecondHead(std::string_view line) const
 {
     const std::string& head = constants_.head;
-    return line.substr(0, head.size()) == head && (line.size() == head.size() || line[head.size()] == ',');
+    return line.size() >= head.size() && Word(line.data() + 1) == headWord_ && line.substr(0, head.size()) == head
+        && (line.size() == head.size() || line[head.size()] == ',');
 }
 
-// Characters 2 to 5 of field 1 are ИНДС.
+// Characters 2 to 5 of field 1 are ИНДС (record_format::IsRecordOfKind, in one step).
 bool RecordLoop::IsIndividualRecord(std::string_view line) const
 {
-    return format::IsRecordOfKind(line, constants_.individual);
+    return line.size() >= 5 && Word(line.data() + 1) == individualWord_ && line.front() != ',';
 }
 
 // An individual record becomes the new kind followed by the kept fields; fields the record
 // lacks come out empty, later ones are dropped. Written straight into `out`.
 void RecordLoop::RewriteRecord(std::string_view line, long long number, LineWriter& out)
 {
-    const bool year2000 = rules_ == ConversionRules::Year2000;
-    const format::RuleFields& r = year2000 ? format::kRules2000 : format::kRules2001;
+    const SourceRecordLayout& r = *layout_;
     const int first = r.firstKept;
     const int last = r.lastKept;
     spans_.Find(line, last + 1);
+    const int present = std::min(spans_.Found(), last);
     if (spans_.Found() > last)
         warnings_.FieldsDropped(line.substr(spans_.Range(1, last).size() + 1), last, number);
     AddAmount(0, r.firstAmount, number);
     AddAmount(1, r.secondAmount, number);
-    warnings_.InsuranceNumbers(spans_, std::min(spans_.Found(), last), r.insuranceNumber, number);
-    out.Write(year2000 ? constants_.kind2000 : constants_.kind2001);
-    const int present = std::min(spans_.Found(), last);
+    warnings_.InsuranceNumbers(spans_, present, r.insuranceNumber, number);
+    out.Write(newKind_);
     if (present >= first) {
-        out.Write(",");
-        out.Write(spans_.Range(first, present));
+        // The kept fields with the comma before them, which ends the field `first` follows.
+        const std::string_view kept = spans_.Range(first, present);
+        out.Write(std::string_view(kept.data() - 1, kept.size() + 1));
     }
     static constexpr std::string_view kCommas = ",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,";
-    static_assert(kCommas.size() == FieldSpans::kMax && format::kRules2000.lastKept < FieldSpans::kMax
-                  && format::kRules2001.lastKept < FieldSpans::kMax);
+    static_assert(kCommas.size() == FieldSpans::kMax);
     out.WriteLine(kCommas.substr(0, static_cast<std::size_t>(last - std::max(present, first - 1))));
 }
 
 void RecordLoop::AddAmount(int total, int field, long long number)
 {
     const std::string_view text = spans_.Field(field);
-    switch (AddAmountText(totals_[static_cast<std::size_t>(total)], text)) {
-    case AddResult::Added:
-        return;
-    case AddResult::NotANumber:
-        throw ConversionFailure(Where(sourcePath_, number, field) + "сумма " + ShownField(text)
-                                + " не является числом.");
-    case AddResult::OutOfRange:
+    const AddResult result = AddAmountText(totals_[static_cast<std::size_t>(total)], text);
+    if (result != AddResult::Added)
+        ThrowBadAmount(result, text, field, number);
+}
+
+// Out of AddAmount's way, which runs twice a record.
+void RecordLoop::ThrowBadAmount(AddResult result, std::string_view text, int field, long long number) const
+{
+    if (result == AddResult::OutOfRange)
         throw ConversionFailure(Where(sourcePath_, number, field) + "итог с суммой " + ShownField(text)
                                 + " выходит за допустимые пределы.");
-    }
+    throw ConversionFailure(Where(sourcePath_, number, field) + "сумма " + ShownField(text)
+                            + " не является числом.");
 }
 
 // A line that is not rewritten is copied unchanged, in pieces when it is long; under the
@@ -119,6 +148,16 @@ void RecordLoop::CopyLine(std::string_view first, long long number, LineReader& 
     }
     if (const KindLook look = LookAlikeKind(first, constants_.individual); look != KindLook::No)
         warnings_.LooksLikeRecord(first, look, number);
+    if (!in.LineContinues()) {
+        // The common case: the whole line at once, nearly always without an LF in it.
+        out.WriteLine(first);
+        if (first.find('\n') != std::string_view::npos) {
+            lfSearch_.Start();
+            lfSearch_.Feed(first);
+            warnings_.RecordAfterLoneLf(lfSearch_.Found(), number);
+        }
+        return;
+    }
     lfSearch_.Start();
     lfSearch_.Feed(first);
     out.Write(first);  // before the view moves on

@@ -2,6 +2,7 @@
 
 #include "conversion/convert_file.h"
 #include "conversion/lone_lf_record_search.h"
+#include "record_text/amount.h"
 #include "record_text/field_spans.h"
 
 #include <array>
@@ -16,6 +17,7 @@ class LineReader;
 class LineWriter;
 class RewriteWarnings;
 struct RecordConstants;
+struct SourceRecordLayout;
 
 // The line last read: its number (from 1), where it began and how long it was.
 struct ReadPosition {
@@ -41,12 +43,18 @@ private:
     bool IsIndividualRecord(std::string_view line) const;
     void RewriteRecord(std::string_view line, long long number, LineWriter& out);
     void AddAmount(int total, int field, long long number);
+    [[noreturn, gnu::noinline]] void ThrowBadAmount(AddResult result, std::string_view text, int field,
+                                                    long long number) const;
     void CopyLine(std::string_view first, long long number, LineReader& in, LineWriter& out);
 
     const std::string& sourcePath_;
     ConversionRules rules_;
     RewriteWarnings& warnings_;
     const RecordConstants& constants_;
+    const SourceRecordLayout* layout_;  // the rewritten record's fields; null when records are copied
+    std::string_view newKind_;          // the rewritten record's kind, quoted
+    std::uint32_t individualWord_;      // the individual record's kind, as characters 2 to 5 load
+    std::uint32_t headWord_;            // characters 2 to 5 of the head's quoted kind
     FieldSpans spans_;
     LoneLfRecordSearch lfSearch_;
     long long records_ = 0;

@@ -4,6 +4,7 @@
 #include "conversion/insurance_number.h"
 #include "conversion/insurer_requisites.h"
 #include "conversion/requisites_check.h"
+#include "conversion/source_record_layout.h"
 #include "record_text/field_spans.h"
 #include "record_text/look_alike_kind.h"
 #include "record_text/record_format.h"
@@ -245,9 +246,8 @@ void RewriteWarnings::PackCount(const std::string& packCount, long long records)
         if (records > 0 || JoinsMore(packCount))
             Add(WarningKind::PackCount, format::kPackLine,
                 "в строке пачки вместо числа документов (поле "
-                    + std::to_string(rules_ == ConversionRules::Year2000 ? format::kRules2000.packDocumentCount
-                                                                         : format::kRules2001.packDocumentCount)
-                    + ") стоит " + ShownField(packCount) + ", а индивидуальных записей в файле " + written + ".");
+                    + std::to_string(SourceRecordLayoutOf(rules_).packDocumentCount) + ") стоит "
+                    + ShownField(packCount) + ", а индивидуальных записей в файле " + written + ".");
         return;
     }
     if (*count != records)

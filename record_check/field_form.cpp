@@ -1,5 +1,6 @@
 #include "record_check/field_form.h"
 
+#include "conversion/insurance_number.h"
 #include "record_check/field_values.h"
 #include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"
@@ -11,19 +12,6 @@ namespace tovrin::record_check {
 namespace {
 
 using line_layouts::FieldType;
-
-bool InsuranceShaped(std::string_view number)
-{
-    if (number.size() != 14)
-        return false;
-    for (std::size_t i = 0; i < number.size(); ++i) {
-        const char c = number[i];
-        const bool ok = i == 3 || i == 7 ? c == '-' : i == 11 ? c == ' ' : c >= '0' && c <= '9';
-        if (!ok)
-            return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -152,7 +140,7 @@ std::optional<FieldProblem> CheckFieldForm(std::string_view value, const line_la
         if (inner && inner->empty())
             return Problem(FindingKind::RequiredValue, withText,
                            [&] { return std::string("пусто, а страховой номер обязателен"); });
-        if (!inner || !InsuranceShaped(*inner))
+        if (!inner || !IsInsuranceNumberShaped(*inner))
             return Problem(FindingKind::ControlNumber, withText, [&] {
                 return ShownValue(value) + " — нужен страховой номер вида «123-456-789 01» в кавычках";
             });

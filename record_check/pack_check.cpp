@@ -133,11 +133,18 @@ void PackCheck::CheckControlNumbers(const SplitLine& fields, const Layout& layou
         const std::string_view value = fields.Field(field.Number);
         const int column = fields.Column(field.Number);
         if (field.FieldRole == Role::Insured) {
-            if (const auto wrong = CheckInsuranceNumber(value))
+            // The rule the conversion's warnings use; a missing or misshapen number is told
+            // by the field's form.
+            const InsuranceNumberCheck check = CheckRequiredInsuranceNumber(value);
+            if (check.Fault == InsuranceNumberFault::WrongControl)
                 Add(number, column, level, FindingKind::ControlNumber,
                     FieldName(field) + ": " + ShownValue(value) + " — контрольное число "
-                        + std::string(value.substr(13, 2)) + ", а по первым девяти цифрам должно быть "
-                        + (wrong->Expected < 10 ? "0" : "") + std::to_string(wrong->Expected));
+                        + std::string(check.Number.substr(kInsuranceNumberLength - 2))
+                        + ", а по первым девяти цифрам должно быть " + (check.Expected < 10 ? "0" : "")
+                        + std::to_string(check.Expected));
+            else if (check.Fault == InsuranceNumberFault::AllZeros)
+                Add(number, column, Severity::Warning, FindingKind::ControlNumber,
+                    FieldName(field) + ": " + ShownValue(value) + " — номер из одних нулей не может быть верным");
         } else if (field.FieldRole == Role::Inn || field.FieldRole == Role::Kpp) {
             const std::string_view inner = Unquoted(value).value_or(value);
             if (inner.empty() || inner == "0")

@@ -1,6 +1,8 @@
 #include "record_text/amount.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace tovrin {
@@ -155,6 +157,9 @@ std::optional<std::int64_t> AddToTotal(std::int64_t total, const DecimalAmount& 
 
 namespace {
 
+// The value of a decimal digit, or a value above 9 for any other byte.
+unsigned DigitOf(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'}; }
+
 // [sign] digits [. up to four digits], at most 14 whole digits: exact in ten-thousandths.
 std::optional<std::int64_t> ParsePlainAmount(std::string_view text)
 {
@@ -185,11 +190,59 @@ std::optional<std::int64_t> ParsePlainAmount(std::string_view text)
     return negative ? -value : value;
 }
 
+// Eight ASCII digits as one word, the first in the lowest byte: their value, or nullopt when
+// a byte is no digit. The digits are the bytes 30 to 39: high half 3, and a low half that
+// stays under 16 when 6 is added.
+std::optional<std::uint32_t> EightDigits(std::uint64_t word)
+{
+    constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+    const std::uint64_t high = word & (kEveryByte * 0xF0);
+    const std::uint64_t carried = ((word + kEveryByte * 0x06) & (kEveryByte * 0xF0)) >> 4;
+    if ((high | carried) != kEveryByte * 0x33)
+        return std::nullopt;
+    // Pairs, then fours, then all eight, each step one multiplication.
+    word -= kEveryByte * 0x30;
+    word = word * 10 + (word >> 8);
+    constexpr std::uint64_t kPairs = 0x000000FF000000FF;
+    word = ((word & kPairs) * (100 + (1000000ULL << 32)) + ((word >> 16) & kPairs) * (1 + (10000ULL << 32))) >> 32;
+    return static_cast<std::uint32_t>(word);
+}
+
+// The form nearly every amount of a record has, "503723.92": one to eight whole digits, a
+// point and two decimals, no sign. The whole digits are read as one word, padded with zeros
+// in front. nullopt for any other form, which the other paths read.
+std::optional<std::int64_t> ParseCommonAmount(std::string_view text)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return std::nullopt;
+    constexpr std::size_t kWholeDigits = 8;
+    const std::size_t size = text.size();
+    if (size < 4 || size > kWholeDigits + 3 || text[size - 3] != '.')
+        return std::nullopt;
+    const unsigned tenths = DigitOf(text[size - 2]);
+    const unsigned hundredths = DigitOf(text[size - 1]);
+    if (tenths > 9 || hundredths > 9)
+        return std::nullopt;
+    char padded[kWholeDigits];
+    std::memset(padded, '0', sizeof padded);
+    const std::size_t whole = size - 3;
+    std::memcpy(padded + kWholeDigits - whole, text.data(), whole);
+    std::uint64_t word = 0;
+    std::memcpy(&word, padded, sizeof word);
+    const std::optional<std::uint32_t> value = EightDigits(word);
+    if (!value)
+        return std::nullopt;
+    return (static_cast<std::int64_t>(*value) * 100 + std::int64_t{tenths} * 10 + hundredths) * 100;
+}
+
 }  // namespace
 
 AddResult AddAmountText(std::int64_t& total, std::string_view text)
 {
-    if (const auto plain = ParsePlainAmount(text)) {
+    std::optional<std::int64_t> plain = ParseCommonAmount(text);
+    if (!plain)
+        plain = ParsePlainAmount(text);
+    if (plain) {
         std::int64_t sum = 0;
         if (__builtin_add_overflow(total, *plain, &sum))
             return AddResult::OutOfRange;

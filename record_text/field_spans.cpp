@@ -42,6 +42,9 @@ void FieldSpans::Find(std::string_view line, int count)
         for (; bits != 0; bits &= bits - 1)
             comma_[n++] = at + static_cast<std::size_t>(__builtin_ctz(bits));
     };
+    // Two steps at a time while the line lasts: half the loop's own work.
+    for (; i + 32 <= size && n < wanted; i += 32)
+        store(CommaBits(text + i) | CommaBits(text + i + 16) << 16, i);
     for (; i + 16 <= size && n < wanted; i += 16)
         store(CommaBits(text + i), i);
     if (n < wanted && i < size) {

@@ -37,9 +37,9 @@ private:
     std::string_view line_;
     int found_ = 0;
     std::size_t commas_ = 0;  // commas kept: those that end fields 1..commas_
-    // Where the commas lie. The wide search stores every comma of a 16-byte step before it
+    // Where the commas lie. The wide search stores every comma of a 32-byte step before it
     // looks at the count, hence the room beyond kMax.
-    std::array<std::size_t, kMax + 16> comma_{};
+    std::array<std::size_t, kMax + 32> comma_{};
 };
 
 }  // namespace tovrin

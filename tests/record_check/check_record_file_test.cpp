@@ -143,6 +143,13 @@ std::vector<FaultCase> Faults()
          kQuarter,
          [](Lines& l) { SetField(l, 12, 4, "\"" + test::RealPackInsured(2).substr(0, 12) + "00\""); },
          {{12, 4, E, "контрольное число 00, а по первым девяти цифрам должно быть"}}},
+        // Without quotes: the form is wrong, and the control number is read from the number itself.
+        {"InsuranceControlNumberWithoutQuotes",
+         kQuarter,
+         [](Lines& l) { SetField(l, 12, 4, test::RealPackInsured(2).substr(0, 12) + "00"); },
+         {{12, 4, E, "нужен страховой номер вида"}, {12, 4, E, "контрольное число 00, а по первым"}}},
+        // The rule the conversion's warnings use: such a number cannot be right.
+        {"InsuranceNumberOfZeros", kQuarter, set(12, 4, "\"000-000-000 00\""), {{12, 4, W, "из одних нулей"}}},
         {"InsuranceNumberShape", kQuarter, set(12, 4, "\"112-233-10\""), {{12, 4, E, "нужен страховой номер"}}},
         {"InsuranceNumberMissing", kQuarter, set(12, 4, "\"\""), {{12, 4, E, "страховой номер обязателен"}}},
         {"InsuranceNumberTwice",

@@ -128,6 +128,27 @@ TEST(FormatTotal, TwoDecimalsHalfToEven)
 namespace tovrin {
 namespace {
 
+// AddAmountText, whichever quick path takes a text, adds what the general parser reads, from
+// totals near both ends of the range too.
+void ExpectQuickPathsAgree(const std::vector<std::string>& texts)
+{
+    for (const std::int64_t start : {std::int64_t{0}, std::int64_t{1}, std::numeric_limits<std::int64_t>::max() - 5,
+                                     std::numeric_limits<std::int64_t>::min() + 5}) {
+        for (const auto& text : texts) {
+            std::int64_t quick = start;
+            const AddResult result = AddAmountText(quick, text);
+            const auto parsed = ParseAmount(text);
+            if (!parsed) {
+                EXPECT_EQ(result, AddResult::NotANumber) << text;
+                continue;
+            }
+            const auto general = AddToTotal(start, *parsed);
+            EXPECT_EQ(result, general ? AddResult::Added : AddResult::OutOfRange) << text << " from " << start;
+            EXPECT_EQ(quick, general.value_or(start)) << text << " from " << start;
+        }
+    }
+}
+
 // The quick path for plain amounts must agree with the general one everywhere.
 TEST(AddAmountText, AgreesWithTheGeneralParser)
 {
@@ -155,21 +176,31 @@ TEST(AddAmountText, AgreesWithTheGeneralParser)
                                             "-92233720368547.7580",
                                             "123456789012345678901234567890",
                                             "-1234567890123456789.5"};
-    for (const std::int64_t start : {std::int64_t{0}, std::int64_t{1}, std::numeric_limits<std::int64_t>::max() - 5,
-                                     std::numeric_limits<std::int64_t>::min() + 5}) {
-        for (const auto& text : texts) {
-            std::int64_t quick = start;
-            const AddResult result = AddAmountText(quick, text);
-            const auto parsed = ParseAmount(text);
-            if (!parsed) {
-                EXPECT_EQ(result, AddResult::NotANumber) << text;
-                continue;
+    ExpectQuickPathsAgree(texts);
+}
+
+// The most common form, digits, a point and two decimals, read a word at a time: every
+// length around the word's eight digits, and every byte of it changed to a neighbour of the
+// digits or to another character.
+TEST(AddAmountText, AgreesWithTheGeneralParserOnEveryByteOfTheCommonForm)
+{
+    std::vector<std::string> texts;
+    for (std::size_t whole = 1; whole <= 10; ++whole) {
+        std::string sound;
+        for (std::size_t k = 0; k < whole; ++k)
+            sound += static_cast<char>('0' + (k * 7 + 3) % 10);
+        sound += ".95";
+        texts.push_back(sound);
+        texts.push_back("99999999.99");
+        for (std::size_t at = 0; at < sound.size(); ++at) {
+            for (const char c : {'/', ':', '.', '-', ' ', 'e', '\0', '\xFF', '\xB0', '0', '9'}) {
+                std::string changed = sound;
+                changed[at] = c;
+                texts.push_back(changed);
             }
-            const auto general = AddToTotal(start, *parsed);
-            EXPECT_EQ(result, general ? AddResult::Added : AddResult::OutOfRange) << text << " from " << start;
-            EXPECT_EQ(quick, general.value_or(start)) << text << " from " << start;
         }
     }
+    ExpectQuickPathsAgree(texts);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 TEST(FieldSpans, FindsTheFieldsSplitFieldsCuts)
 {
     std::vector<std::string> lines = {"", ",", "a", "a,", ",a", ",,,", "\"ИНДС\",x,,y"};
-    for (const std::size_t size : {7, 15, 16, 17, 31, 32, 40, 47}) {
+    for (const std::size_t size : {7, 15, 16, 17, 31, 32, 33, 40, 47, 63, 64, 65, 80}) {
         for (std::size_t at = 0; at < size; ++at) {
             std::string line(size, 'x');
             line[at] = ',';
