@@ -25,17 +25,9 @@ namespace {
 
 constexpr char kPrefix[] = "tovrin-install-into: ";
 
-// The real system, but files are created executable (as far as the umask lets them): a
-// launcher is never in place without its execute bits.
-class ExecutableFiles : public SystemCalls {
-public:
-    int Open(const char* path, int flags, mode_t mode) const override
-    {
-        if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE)
-            mode = 0777;
-        return SystemCalls::Open(path, flags, mode);
-    }
-};
+// A launcher is created executable (as far as the umask lets it), so it is never in place
+// without its execute bits; only its owner may change it.
+constexpr OutputOptions kLauncherFile{.durable = true, .mode = 0755};
 
 std::optional<std::string> Canonical(const std::string& path)
 {
@@ -173,9 +165,10 @@ void CheckEntryPlace(const std::string& entryFolder, const std::string& entry, s
         problems.push_back(Quoted(entry) + " - папка; пункт меню с этим именем записать нельзя.");
 }
 
-void Write(const std::string& path, const std::string& content, Existing existing, const SystemCalls& sys)
+void Write(const std::string& path, const std::string& content, Existing existing, const SystemCalls& sys,
+           OutputOptions options = {})
 {
-    OutputFile file(path, true, sys, existing);
+    OutputFile file(path, true, sys, existing, options);
     file.Write(content.data(), content.size());
     file.Commit();
 }
@@ -253,13 +246,12 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
     if (!EntryExists(FindIgnoringCase(*folder + "/", "VELTA.INI")))
         err << kPrefix << "в папке " << Quoted(*folder) << " нет VELTA.INI; файлы запуска всё равно записываются.\n";
 
-    const ExecutableFiles executable;
     std::vector<std::string> created;
     try {
         for (std::size_t i = 0; i < launchers.size(); ++i) {
             // A file that appears at the name meanwhile is kept: the rename refuses to replace it.
             Write(launchers[i].path, LauncherScript(kLauncherNames[i], libDir + "/" + kLauncherNames[i]),
-                  launchers[i].exists ? Existing::Replace : Existing::Keep, executable);
+                  launchers[i].exists ? Existing::Replace : Existing::Keep, RealSystemCalls(), kLauncherFile);
             if (!launchers[i].exists)
                 created.push_back(launchers[i].path);
         }
