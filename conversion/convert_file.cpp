@@ -12,7 +12,6 @@
 #include "files/io_error.h"
 #include "files/line_reader.h"
 #include "files/line_writer.h"
-#include "files/program_folder_files.h"
 #include "files/same_file.h"
 #include "files/target_exists_error.h"
 #include "files/temporary_file_lock.h"
@@ -21,6 +20,7 @@
 #include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"
 #include "record_text/whole_number.h"
+#include "settings/program_folder_files.h"
 
 #include <cerrno>
 #include <sys/stat.h>

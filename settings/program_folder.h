@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/program_folder_files.h"
+#include "settings/program_folder_files.h"
 
 #include <optional>
 #include <string>

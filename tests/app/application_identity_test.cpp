@@ -39,14 +39,14 @@ TEST_F(WizardTest, TheTaskBarSaysPerevodIsAndTheWindowsCarryTheProgramsPicture)
 struct TitleCase {
     std::string name;
     QString caption;
-    std::function<std::unique_ptr<QWidget>(ConversionJob& job, report::PreviewSettings& settings)> make;
+    std::function<std::unique_ptr<QWidget>(ConversionJob& job, preview::PreviewSettings& settings)> make;
 };
 
 void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 
 class WindowTitleTest : public WizardTest, public testing::WithParamInterface<TitleCase> {
 protected:
-    report::PreviewSettings previewSettings;
+    preview::PreviewSettings previewSettings;
 };
 
 TEST_P(WindowTitleTest, IsTheWindowsCaptionAndNothingMore)
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"Result", QStringLiteral("Перевод произведен успешно."),
                   [](ConversionJob& job, auto&) { return std::make_unique<TMessageForm>(job, nullptr); }},
         TitleCase{"Preview", QStringLiteral("Предварительный просмотр"),
-                  [](ConversionJob& job, report::PreviewSettings& settings) {
+                  [](ConversionJob& job, preview::PreviewSettings& settings) {
                       return std::make_unique<preview::PreviewWindow>(report::PreparedReport{}, settings,
                                                                       QString::fromStdString(job.ProgramDir), nullptr);
                   }}),
