@@ -71,10 +71,10 @@ void RefuseReadOnlyTarget(const std::string& path, const SystemCalls& sys)
         throw IoError(EACCES, path, "запись в файл только для чтения");
 }
 
-bool EntryExists(const std::string& path)
+bool EntryExists(const std::string& path, const SystemCalls& sys)
 {
     struct stat st { };
-    return ::lstat(path.c_str(), &st) == 0;
+    return sys.Lstat(path.c_str(), &st) == 0;
 }
 
 OutputFile::OutputFile(std::string path, bool safe) : OutputFile(std::move(path), safe, RealSystemCalls()) { }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "files/file_descriptor.h"
+#include "files/system_calls.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tovrin {
-
-class SystemCalls;
 
 // What a safe write does with a file that already stands at its path.
 enum class Existing {
@@ -108,6 +107,6 @@ private:
 void RefuseReadOnlyTarget(const std::string& path, const SystemCalls& sys);
 
 // True when anything at all stands at `path`, a dangling symbolic link included.
-bool EntryExists(const std::string& path);
+bool EntryExists(const std::string& path, const SystemCalls& sys = RealSystemCalls());
 
 }  // namespace tovrin
