@@ -1,5 +1,5 @@
 # Fails when a source file includes from a layer above its own, or when a layer's CMakeLists.txt
-# links a layer's library (tovrin_<layer>) that its sources may not include.
+# links a layer's library (tovrin_<layer>) that its sources may not include or do not include.
 #   cmake -DROOT=<source tree> -DQT_MODULE_DIRS=<QtCore=dir|QtGui=dir|...> -P check_layers.cmake
 # Each folder names the project folders and the Qt modules it may include. Folders not
 # listed here (tests, fuzz, bench, scripts) stand outside the layers.
@@ -29,7 +29,7 @@ foreach(layer IN LISTS layers)
     file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)
       set(used "")
-      if(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/")
+      if(line MATCHES "#[ \t]*include[ \t]*\"([a-z0-9_]+)/")
         set(used ${CMAKE_MATCH_1})
       elseif(line MATCHES "#[ \t]*include[ \t]*<(Qt[A-Za-z]+)/")
         set(used ${CMAKE_MATCH_1})
@@ -44,6 +44,9 @@ foreach(layer IN LISTS layers)
             break()
           endif()
         endforeach()
+      endif()
+      if(used AND NOT used IN_LIST ${layer}_uses)
+        list(APPEND ${layer}_uses ${used})
       endif()
       if(used AND NOT used IN_LIST ${layer}_may)
         string(STRIP "${line}" line)
@@ -73,6 +76,9 @@ foreach(layer IN LISTS layers)
       if(used IN_LIST layers AND NOT used IN_LIST ${layer}_may)
         list(JOIN ${layer}_may ", " allowed)
         list(APPEND link_violations "${layer}/CMakeLists.txt: links tovrin_${used} (${layer}/ may include ${allowed})")
+      elseif(used IN_LIST layers AND NOT used IN_LIST ${layer}_uses)
+        # A link nothing includes only hides which layer a folder really stands on.
+        list(APPEND link_violations "${layer}/CMakeLists.txt: links tovrin_${used}, but no file of ${layer}/ includes from ${used}/")
       endif()
     endforeach()
   endforeach()
@@ -84,5 +90,6 @@ endforeach()
 list(LENGTH violations count)
 list(LENGTH link_violations link_count)
 if(count GREATER 0 OR link_count GREATER 0)
-  message(FATAL_ERROR "${count} include(s) climb to a higher layer, ${link_count} link(s) climb to a higher layer")
+  message(FATAL_ERROR
+    "${count} include(s) climb to a higher layer, ${link_count} link(s) climb or have no include behind them")
 endif()
