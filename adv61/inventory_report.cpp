@@ -4,9 +4,9 @@
 #include "adv61/company_table_fields.h"
 #include "adv61/inventory_variables.h"
 #include "company_table/company_table.h"
-#include "files/program_folder_files.h"
 #include "report/report_builder.h"
 #include "report/text_measurer.h"
+#include "settings/program_folder_files.h"
 
 namespace tovrin::adv61 {
 

@@ -10,11 +10,11 @@
 #include "conversion/recognize_source.h"
 #include "conversion/warning_report.h"
 #include "files/output_file.h"
-#include "files/program_folder_files.h"
 #include "files/target_exists_error.h"
 #include "record_text/one_line.h"
 #include "record_text/record_format.h"
 #include "record_text/russian_plural.h"
+#include "settings/program_folder_files.h"
 
 #include <filesystem>
 #include <map>

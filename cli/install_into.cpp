@@ -3,6 +3,7 @@
 #include "cli/desktop_entry.h"
 #include "cli/launcher_script.h"
 #include "cli/shown_path.h"
+#include "files/folder_creation.h"
 #include "files/io_error.h"
 #include "files/name_lookup.h"
 #include "files/output_file.h"
@@ -25,17 +26,9 @@ namespace {
 
 constexpr char kPrefix[] = "tovrin-install-into: ";
 
-// The real system, but files are created executable (as far as the umask lets them): a
-// launcher is never in place without its execute bits.
-class ExecutableFiles : public SystemCalls {
-public:
-    int Open(const char* path, int flags, mode_t mode) const override
-    {
-        if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE)
-            mode = 0777;
-        return SystemCalls::Open(path, flags, mode);
-    }
-};
+// A launcher is created executable (as far as the umask lets it), so it is never in place
+// without its execute bits; only its owner may change it.
+constexpr OutputOptions kLauncherFile{.durable = true, .mode = 0755};
 
 std::optional<std::string> Canonical(const std::string& path)
 {
@@ -61,15 +54,14 @@ struct LauncherPlace {
 
 // Reads the start of the regular file `path` without following a link; nothing when it
 // cannot be read (the reason goes into `problem`).
-std::optional<std::string> ReadStart(const std::string& path, std::string& problem)
+std::optional<std::string> ReadStart(const std::string& path, std::string& problem, const SystemCalls& sys)
 {
     try {
-        const FileDescriptor fd =
-            OpenRegularFile(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0, RealSystemCalls(), "чтение файла");
+        const FileDescriptor fd = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0, sys, "чтение файла");
         std::string content(kLauncherMaxSize, '\0');
         std::size_t got = 0;
         while (got < content.size()) {
-            const ssize_t n = ::read(fd.get(), content.data() + got, content.size() - got);
+            const ssize_t n = sys.Read(fd.get(), content.data() + got, content.size() - got);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
@@ -89,11 +81,11 @@ std::optional<std::string> ReadStart(const std::string& path, std::string& probl
 // Checks a launcher's name in the folder: nothing there, or one of our own launchers, may
 // be written; anything else is named in `problems` and stays as it is.
 LauncherPlace CheckLauncherPlace(const std::string& folder, const std::string& name, const std::string& libDir,
-                                 std::vector<std::string>& problems)
+                                 std::vector<std::string>& problems, const SystemCalls& sys)
 {
     LauncherPlace place{folder + "/" + name};
     struct stat st { };
-    if (::lstat(place.path.c_str(), &st) != 0) {
+    if (sys.Lstat(place.path.c_str(), &st) != 0) {
         if (errno != ENOENT)
             problems.push_back(Reason(errno, place.path, "проверка файла запуска"));
         return place;
@@ -114,12 +106,12 @@ LauncherPlace CheckLauncherPlace(const std::string& folder, const std::string& n
         return place;
     }
     struct stat program { };
-    if (::stat((libDir + "/" + name).c_str(), &program) == 0 && SameFile(st, program)) {
+    if (sys.Stat((libDir + "/" + name).c_str(), &program) == 0 && SameFile(st, program)) {
         problems.push_back(shown + " - сама программа пакета; файлы запуска в её папку не пишутся.");
         return place;
     }
     std::string problem;
-    const std::optional<std::string> content = ReadStart(place.path, problem);
+    const std::optional<std::string> content = ReadStart(place.path, problem, sys);
     if (!content) {
         problems.push_back(problem);
         return place;
@@ -138,20 +130,21 @@ LauncherPlace CheckLauncherPlace(const std::string& folder, const std::string& n
 }
 
 // The nearest folder of `path` (itself or above) that exists.
-std::string NearestExisting(std::string path)
+std::string NearestExisting(std::string path, const SystemCalls& sys)
 {
     struct stat st { };
-    while (::lstat(path.c_str(), &st) != 0 && path != "/") {
+    while (sys.Lstat(path.c_str(), &st) != 0 && path != "/") {
         const auto slash = path.rfind('/');
         path = slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
     }
     return path;
 }
 
-void CheckWritableFolder(const std::string& folder, const std::string& what, std::vector<std::string>& problems)
+void CheckWritableFolder(const std::string& folder, const std::string& what, std::vector<std::string>& problems,
+                         const SystemCalls& sys)
 {
     struct stat st { };
-    if (::stat(folder.c_str(), &st) != 0) {
+    if (sys.Stat(folder.c_str(), &st) != 0) {
         problems.push_back(Reason(errno, folder, what));
         return;
     }
@@ -159,23 +152,25 @@ void CheckWritableFolder(const std::string& folder, const std::string& what, std
         problems.push_back(Quoted(folder) + " - не папка (" + what + ").");
         return;
     }
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    if (sys.Access(folder.c_str(), W_OK | X_OK) != 0)
         problems.push_back("в папку " + Quoted(folder) + " нельзя записывать (" + what + "): "
                            + (errno == EROFS ? "файловая система только для чтения" : "нет прав доступа") + ".");
 }
 
 // The menu entry's folder and file, checked; nothing when they cannot be written.
-void CheckEntryPlace(const std::string& entryFolder, const std::string& entry, std::vector<std::string>& problems)
+void CheckEntryPlace(const std::string& entryFolder, const std::string& entry, std::vector<std::string>& problems,
+                     const SystemCalls& sys)
 {
-    CheckWritableFolder(NearestExisting(entryFolder), "пункт меню", problems);
+    CheckWritableFolder(NearestExisting(entryFolder, sys), "пункт меню", problems, sys);
     struct stat st { };
-    if (::lstat(entry.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (sys.Lstat(entry.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         problems.push_back(Quoted(entry) + " - папка; пункт меню с этим именем записать нельзя.");
 }
 
-void Write(const std::string& path, const std::string& content, Existing existing, const SystemCalls& sys)
+void Write(const std::string& path, const std::string& content, Existing existing, const SystemCalls& sys,
+           OutputOptions options = {})
 {
-    OutputFile file(path, true, sys, existing);
+    OutputFile file(path, true, sys, existing, options);
     file.Write(content.data(), content.size());
     file.Commit();
 }
@@ -191,23 +186,24 @@ bool Report(std::vector<std::string>& problems, std::ostream& err)
 }
 
 // The one entry that earlier versions wrote for every folder, when it names this one.
-void RemoveOldSharedEntry(const std::string& entryFolder, const std::string& folder)
+void RemoveOldSharedEntry(const std::string& entryFolder, const std::string& folder, const SystemCalls& sys)
 {
     const std::string old = entryFolder + "/tovrin.desktop";
     std::string problem;
-    const std::optional<std::string> content = ReadStart(old, problem);
+    const std::optional<std::string> content = ReadStart(old, problem, sys);
     const std::string line = "\nExec=" + ExecValue(folder + "/tovrin") + "\n";
     if (content && content->find(line) != std::string::npos)
-        ::unlink(old.c_str());
+        sys.Unlink(old.c_str());
 }
 
 }  // namespace
 
-int InstallInto(const std::string& folderArgument, const InstallPlaces& places, std::ostream& out, std::ostream& err)
+int InstallInto(const std::string& folderArgument, const InstallPlaces& places, std::ostream& out, std::ostream& err,
+                const SystemCalls& sys)
 {
     const std::optional<std::string> folder = Canonical(folderArgument);
     struct stat st { };
-    if (!folder || ::stat(folder->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (!folder || sys.Stat(folder->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         err << kPrefix << "нет папки " << Quoted(folderArgument) << ".\n";
         return kInstallRefused;
     }
@@ -225,7 +221,7 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
     }
     for (const char* name : kLauncherNames) {
         const std::string program = libDir + "/" + name;
-        if (::access(program.c_str(), X_OK) != 0) {
+        if (sys.Access(program.c_str(), X_OK) != 0) {
             err << kPrefix << "нет программы пакета " << Quoted(program)
                 << "; установите пакет tovrin снова; ничего не записано.\n";
             return kInstallRefused;
@@ -237,53 +233,50 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
     std::string entry;
     if (entryFolder) {
         entry = *entryFolder + "/" + EntryFileName(*folder);
-        CheckEntryPlace(*entryFolder, entry, problems);
+        CheckEntryPlace(*entryFolder, entry, problems, sys);
     } else {
         problems.push_back(
             "не задана переменная HOME (полный путь домашней папки) и нет XDG_DATA_HOME: некуда записать пункт меню.");
     }
-    CheckWritableFolder(*folder, "файлы запуска", problems);
+    CheckWritableFolder(*folder, "файлы запуска", problems, sys);
     std::vector<LauncherPlace> launchers;
     launchers.reserve(kLauncherNames.size());
     for (const char* name : kLauncherNames)
-        launchers.push_back(CheckLauncherPlace(*folder, name, libDir, problems));
+        launchers.push_back(CheckLauncherPlace(*folder, name, libDir, problems, sys));
     if (Report(problems, err))
         return kInstallRefused;
 
-    if (!EntryExists(FindIgnoringCase(*folder + "/", "VELTA.INI")))
+    if (!EntryExists(FindIgnoringCase(*folder + "/", "VELTA.INI"), sys))
         err << kPrefix << "в папке " << Quoted(*folder) << " нет VELTA.INI; файлы запуска всё равно записываются.\n";
 
-    const ExecutableFiles executable;
     std::vector<std::string> created;
     try {
         for (std::size_t i = 0; i < launchers.size(); ++i) {
             // A file that appears at the name meanwhile is kept: the rename refuses to replace it.
             Write(launchers[i].path, LauncherScript(kLauncherNames[i], libDir + "/" + kLauncherNames[i]),
-                  launchers[i].exists ? Existing::Replace : Existing::Keep, executable);
+                  launchers[i].exists ? Existing::Replace : Existing::Keep, sys, kLauncherFile);
             if (!launchers[i].exists)
                 created.push_back(launchers[i].path);
         }
-        std::error_code made;
-        std::filesystem::create_directories(*entryFolder, made);
-        if (made)
-            throw IoError(made.value(), *entryFolder, "создание папки пунктов меню");
-        Write(entry, DesktopEntry(*folder, libDir, places.home), Existing::Replace, RealSystemCalls());
+        CreateFolders(*entryFolder, "создание папки пунктов меню", sys);
+        Write(entry, DesktopEntry(*folder, libDir, places.home), Existing::Replace, sys);
     } catch (const std::exception& error) {
         // Launchers without their menu entry would be half an install: those this run
         // created go again (one it replaced stays, as good as the old one).
         for (const std::string& path : created)
-            ::unlink(path.c_str());
+            sys.Unlink(path.c_str());
         err << kPrefix << error.what() << ".\n";
         return kInstallRefused;
     }
-    RemoveOldSharedEntry(*entryFolder, *folder);
+    RemoveOldSharedEntry(*entryFolder, *folder, sys);
 
     out << "Файлы запуска записаны в " << *folder << ": tovrin tovrin-convert\n";
     out << "Пункт меню «Перевод ИС (" << ShownFolder(*folder, places.home) << ")»: " << entry << '\n';
     return kInstallDone;
 }
 
-int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, std::ostream& out, std::ostream& err)
+int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, std::ostream& out, std::ostream& err,
+               const SystemCalls& sys)
 {
     const std::optional<std::string> entryFolder = EntryFolder(places.home, places.dataHome);
     if (!entryFolder) {
@@ -302,7 +295,7 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     struct stat st { };
-    const bool folderExists = ::stat(folder.c_str(), &st) == 0;
+    const bool folderExists = sys.Stat(folder.c_str(), &st) == 0;
     if (folderExists && !S_ISDIR(st.st_mode)) {
         err << kPrefix << Quoted(folder) << " - не папка. Ничего не удалено.\n";
         return kInstallRefused;
@@ -311,13 +304,13 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
     for (const char* name : kLauncherNames) {
         const std::string path = folder + "/" + name;
         struct stat launcher { };
-        if (!folderExists || ::lstat(path.c_str(), &launcher) != 0)
+        if (!folderExists || sys.Lstat(path.c_str(), &launcher) != 0)
             continue;
         std::string problem;
         const std::optional<std::string> content =
-            S_ISREG(launcher.st_mode) ? ReadStart(path, problem) : std::optional<std::string>();
+            S_ISREG(launcher.st_mode) ? ReadStart(path, problem, sys) : std::optional<std::string>();
         if (content && IsOwnLauncher(*content)) {
-            if (::unlink(path.c_str()) != 0) {
+            if (sys.Unlink(path.c_str()) != 0) {
                 err << kPrefix << Reason(errno, path, "удаление файла запуска") << ".\n";
                 status = kInstallRefused;
                 continue;
@@ -329,8 +322,8 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
     }
     const std::string entry = *entryFolder + "/" + EntryFileName(folder);
     struct stat entryStat { };
-    if (::lstat(entry.c_str(), &entryStat) == 0 && !S_ISDIR(entryStat.st_mode)) {
-        if (::unlink(entry.c_str()) != 0) {
+    if (sys.Lstat(entry.c_str(), &entryStat) == 0 && !S_ISDIR(entryStat.st_mode)) {
+        if (sys.Unlink(entry.c_str()) != 0) {
             err << kPrefix << Reason(errno, entry, "удаление пункта меню") << ".\n";
             return kInstallRefused;
         }

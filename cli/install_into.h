@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/system_calls.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,10 +26,12 @@ inline constexpr int kInstallUsageError = 2;
 // there, the package's own folder, a folder name that a menu entry cannot carry, a missing
 // HOME or a folder that cannot be written refuse the whole install, and nothing is written.
 // Reports on `out`, refusals and failures on `err`; returns one of the codes above.
-int InstallInto(const std::string& folder, const InstallPlaces& places, std::ostream& out, std::ostream& err);
+int InstallInto(const std::string& folder, const InstallPlaces& places, std::ostream& out, std::ostream& err,
+                const SystemCalls& sys = RealSystemCalls());
 
 // Removes the launchers of `folder` that this program wrote (other files stay, named) and its
 // menu entry, found by the folder's name, so that it goes even when the folder is gone.
-int RemoveFrom(const std::string& folder, const InstallPlaces& places, std::ostream& out, std::ostream& err);
+int RemoveFrom(const std::string& folder, const InstallPlaces& places, std::ostream& out, std::ostream& err,
+               const SystemCalls& sys = RealSystemCalls());
 
 }  // namespace tovrin::cli

@@ -70,12 +70,12 @@ DbfPointer OpenWithShapelib(int fd, const std::string& path)
     return handle;
 }
 
-std::string ReadHeaderBytes(int fd, std::uint64_t fileSize, const std::string& path)
+std::string ReadHeaderBytes(int fd, std::uint64_t fileSize, const std::string& path, const SystemCalls& sys)
 {
     std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, kMaxHeaderBytes)), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        const ssize_t n = sys.Pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -111,11 +111,11 @@ struct LoadedTable {
     DbfPointer handle;
 };
 
-LoadedTable Load(const std::string& path)
+LoadedTable Load(const std::string& path, const SystemCalls& sys)
 {
     // Non-blocking so that a FIFO in the table's place cannot hang the program; the regular
     // file checked below reads the same either way.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), RealSystemCalls());
+    const FileDescriptor file(sys.Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0), sys);
     if (!file) {
         const int code = errno;
         if (code == ENOENT || code == ENOTDIR)
@@ -123,13 +123,13 @@ LoadedTable Load(const std::string& path)
         throw CompanyTableError("Таблицу " + path + " не удалось открыть: " + SystemErrorText(code));
     }
     struct stat st { };
-    if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (sys.Fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         throw CompanyTableError("Таблица " + path + " не является файлом: " + NotAFileKind(st.st_mode));
     const auto fileSize = static_cast<std::uint64_t>(st.st_size);
 
     LoadedTable table;
     table.path = path;
-    table.layout = ParseDbfLayout(ReadHeaderBytes(file.get(), fileSize, path), fileSize, path);
+    table.layout = ParseDbfLayout(ReadHeaderBytes(file.get(), fileSize, path, sys), fileSize, path);
     const DbfLayout& layout = table.layout;
 
     table.handle = OpenWithShapelib(file.get(), path);
@@ -168,9 +168,9 @@ const CompanyTableField& CompanyTable::Field(const std::string& name) const
     return *field;
 }
 
-CompanyTable ReadFirstRecord(const std::string& path)
+CompanyTable ReadFirstRecord(const std::string& path, const SystemCalls& sys)
 {
-    const LoadedTable loaded = Load(path);
+    const LoadedTable loaded = Load(path, sys);
     CompanyTable table;
     table.path = path;
     for (const DbfField& field : loaded.layout.fields) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/system_calls.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +37,6 @@ struct CompanyTable {
 // Reads the table at `path`: its fields with the values of its first record (in file order,
 // even one marked deleted). Throws CompanyTableError naming the file when it is missing,
 // damaged or cannot be read. The file is only read.
-CompanyTable ReadFirstRecord(const std::string& path);
+CompanyTable ReadFirstRecord(const std::string& path, const SystemCalls& sys = RealSystemCalls());
 
 }  // namespace tovrin

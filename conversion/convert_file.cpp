@@ -12,13 +12,13 @@
 #include "files/io_error.h"
 #include "files/line_reader.h"
 #include "files/line_writer.h"
-#include "files/program_folder_files.h"
 #include "files/same_file.h"
 #include "files/target_exists_error.h"
 #include "files/temporary_file_lock.h"
 #include "record_text/amount.h"
 #include "record_text/record_format.h"
 #include "record_text/whole_number.h"
+#include "settings/program_folder_files.h"
 
 #include <array>
 #include <cerrno>

@@ -3,10 +3,11 @@
 #include "conversion/conversion_failure.h"
 #include "conversion/conversion_messages.h"
 #include "conversion/user_interface.h"
-#include "files/program_folder_files.h"
 #include "record_text/code_pages.h"
 #include "record_text/one_line.h"
 #include "record_text/text_encoding.h"
+#include "settings/program_folder_files.h"
+#include <stdexcept>
 #include <utility>
 
 namespace tovrin {

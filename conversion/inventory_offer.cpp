@@ -1,8 +1,8 @@
 #include "conversion/inventory_offer.h"
 
 #include "conversion/source_recognition.h"
-#include "files/program_folder_files.h"
 #include "record_text/record_format.h"
+#include "settings/program_folder_files.h"
 
 #include <sys/stat.h>
 

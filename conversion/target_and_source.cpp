@@ -7,15 +7,15 @@
 
 namespace tovrin {
 
-TargetIs WhatTheTargetIs(const std::string& sourcePath, const std::string& targetPath)
+TargetIs WhatTheTargetIs(const std::string& sourcePath, const std::string& targetPath, const SystemCalls& sys)
 {
     struct stat source { };
     struct stat target { };
-    if (::stat(sourcePath.c_str(), &source) != 0 || ::stat(targetPath.c_str(), &target) != 0
+    if (sys.Stat(sourcePath.c_str(), &source) != 0 || sys.Stat(targetPath.c_str(), &target) != 0
         || !SameFile(source, target))
         return TargetIs::Elsewhere;
     struct stat entry { };
-    if (::lstat(targetPath.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode))
+    if (sys.Lstat(targetPath.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode))
         return TargetIs::LinkToSource;
     // The target's entry is no link, so its canonical path names that entry; the source's
     // names the entry its links lead to.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/system_calls.h"
+
 #include <string>
 
 namespace tovrin {
@@ -14,6 +16,7 @@ enum class TargetIs {
     OtherNameOfSource,  // another hard link of the source: only that name is replaced
 };
 
-TargetIs WhatTheTargetIs(const std::string& sourcePath, const std::string& targetPath);
+TargetIs WhatTheTargetIs(const std::string& sourcePath, const std::string& targetPath,
+                         const SystemCalls& sys = RealSystemCalls());
 
 }  // namespace tovrin

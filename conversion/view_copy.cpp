@@ -31,23 +31,16 @@ struct Utf8Table {
     }
 };
 
-// The viewing copy is thrown away by the next view: it must be whole when the viewer opens
-// it, which the rename into place gives, not on the disk, which the syncs would give.
-class WithoutSync : public SystemCalls {
-public:
-    int StartWriteBack(int, off_t, off_t) const override { return 0; }
-    int Fsync(int) const override { return 0; }
-};
-
 }  // namespace
 
 void WriteViewCopy(const std::string& dataPath, const std::string& copyPath)
 {
     static const Utf8Table table;
-    static const WithoutSync calls;
     // The reader keeps the bytes as they stand and stops at a byte 26, as for the conversion.
     LineReader in(dataPath);
-    LineWriter out(copyPath, LineWriter::Mode::Safe, calls);
+    // The copy is thrown away by the next view: it must be whole when the viewer opens it,
+    // which the rename into place gives, not on the disk, which the syncs would give.
+    LineWriter out(copyPath, LineWriter::Mode::Safe, RealSystemCalls(), Existing::Replace, {.durable = false});
     std::vector<char> text;
     for (std::string_view block = in.ReadBytes(); !block.empty(); block = in.ReadBytes()) {
         text.resize(std::max(text.size(), 4 * block.size()));  // a table entry is stored whole, 4 bytes at a time

@@ -1,5 +1,6 @@
 #include "files/file_copy.h"
 
+#include "files/folder_creation.h"
 #include "files/io_error.h"
 #include "files/output_file.h"
 #include "files/regular_file.h"
@@ -10,20 +11,6 @@
 #include <sys/stat.h>
 
 namespace tovrin {
-
-namespace {
-
-void CreateFolders(const std::string& folder)
-{
-    if (folder.empty())
-        return;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        throw IoError(error.value(), folder, "создание папки");
-}
-
-}  // namespace
 
 void CopyFileKeepingTime(const std::string& source, const std::string& target, Existing existing)
 {
@@ -41,9 +28,9 @@ void CopyFileKeepingTime(const std::string& source, const std::string& target, c
     // A folder of the target's name is refused like every other target that is not a file:
     // copying into it would replace a file there that nobody chose.
     struct stat targetStat { };
-    if (::stat(target.c_str(), &targetStat) == 0 && S_ISDIR(targetStat.st_mode))
+    if (sys.Stat(target.c_str(), &targetStat) == 0 && S_ISDIR(targetStat.st_mode))
         throw IoError(EISDIR, target, "запись в файл, который является папкой");
-    CreateFolders(std::filesystem::path(target).parent_path().string());
+    CreateFolders(std::filesystem::path(target).parent_path().string(), "создание папки", sys);
 
     OutputFile output(target, true, sys, existing);
     output.AppendFrom(input.get(), 0, source);

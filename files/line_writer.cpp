@@ -22,8 +22,8 @@ LineWriter::LineWriter(std::string path, Mode mode, Existing existing)
 {
 }
 
-LineWriter::LineWriter(std::string path, Mode mode, const SystemCalls& sys, Existing existing)
-    : sys_(sys), file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe, sys, existing)),
+LineWriter::LineWriter(std::string path, Mode mode, const SystemCalls& sys, Existing existing, OutputOptions options)
+    : sys_(sys), file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe, sys, existing, options)),
       buffer_(kBlockSize)
 {
 }

@@ -21,7 +21,8 @@ public:
     };
 
     LineWriter(std::string path, Mode mode);  // throws IoError
-    LineWriter(std::string path, Mode mode, const SystemCalls& sys, Existing existing = Existing::Replace);
+    LineWriter(std::string path, Mode mode, const SystemCalls& sys, Existing existing = Existing::Replace,
+               OutputOptions options = {});
     LineWriter(std::string path, Mode mode, Existing existing);  // what a Safe writer does with an existing target
     ~LineWriter();                                               // without Commit(), a Safe target stays untouched
     LineWriter(const LineWriter&) = delete;

@@ -1,5 +1,7 @@
 #include "files/name_lookup.h"
 
+#include "files/system_calls.h"
+
 #include <QDir>
 #include <QString>
 
@@ -8,17 +10,17 @@
 namespace tovrin {
 
 namespace {
-bool Exists(const std::string& path)
+bool Exists(const std::string& path, const SystemCalls& sys)
 {
     struct stat st { };
-    return ::lstat(path.c_str(), &st) == 0;
+    return sys.Lstat(path.c_str(), &st) == 0;
 }
 }  // namespace
 
-std::string FindIgnoringCase(const std::string& folder, const std::string& name)
+std::string FindIgnoringCase(const std::string& folder, const std::string& name, const SystemCalls& sys)
 {
     std::string exact = folder + name;
-    if (name.empty() || Exists(exact))
+    if (name.empty() || Exists(exact, sys))
         return exact;
     const QString wanted = QString::fromStdString(name);
     const QDir dir(folder.empty() ? QStringLiteral(".") : QString::fromStdString(folder));
@@ -31,7 +33,7 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& name)
     return exact;
 }
 
-std::string FindPathIgnoringCase(const std::string& folder, const std::string& relativePath)
+std::string FindPathIgnoringCase(const std::string& folder, const std::string& relativePath, const SystemCalls& sys)
 {
     std::string result = folder;
     std::size_t start = 0;
@@ -40,20 +42,20 @@ std::string FindPathIgnoringCase(const std::string& folder, const std::string& r
         const std::string part =
             relativePath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (slash == std::string::npos)
-            return FindIgnoringCase(result, part);
-        result = FindIgnoringCase(result, part) + "/";
+            return FindIgnoringCase(result, part, sys);
+        result = FindIgnoringCase(result, part, sys) + "/";
         start = slash + 1;
     }
     return result;
 }
 
-std::string ResolvePathIgnoringCase(const std::string& path)
+std::string ResolvePathIgnoringCase(const std::string& path, const SystemCalls& sys)
 {
-    if (path.empty() || Exists(path))
+    if (path.empty() || Exists(path, sys))
         return path;
     if (path.front() == '/')
-        return FindPathIgnoringCase("/", path.substr(1));
-    return FindPathIgnoringCase("", path);
+        return FindPathIgnoringCase("/", path.substr(1), sys);
+    return FindPathIgnoringCase("", path, sys);
 }
 
 }  // namespace tovrin

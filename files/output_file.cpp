@@ -71,16 +71,16 @@ void RefuseReadOnlyTarget(const std::string& path, const SystemCalls& sys)
         throw IoError(EACCES, path, "запись в файл только для чтения");
 }
 
-bool EntryExists(const std::string& path)
+bool EntryExists(const std::string& path, const SystemCalls& sys)
 {
     struct stat st { };
-    return ::lstat(path.c_str(), &st) == 0;
+    return sys.Lstat(path.c_str(), &st) == 0;
 }
 
 OutputFile::OutputFile(std::string path, bool safe) : OutputFile(std::move(path), safe, RealSystemCalls()) { }
 
-OutputFile::OutputFile(std::string path, bool safe, const SystemCalls& sys, Existing existing)
-    : sys_(sys), path_(std::move(path)), dir_(FolderOf(path_)), safe_(safe), existing_(existing)
+OutputFile::OutputFile(std::string path, bool safe, const SystemCalls& sys, Existing existing, OutputOptions options)
+    : sys_(sys), path_(std::move(path)), dir_(FolderOf(path_)), safe_(safe), existing_(existing), options_(options)
 {
     if (safe_)
         OpenSafe();
@@ -100,7 +100,7 @@ void OutputFile::OpenScratch()
     const bool shared = IsSharedFolder(dir_, sys_);
     for (int attempt = 0;; ++attempt) {
         try {
-            fd_ = OpenRegularFile(path_, O_WRONLY | O_CREAT | O_NOFOLLOW | (shared ? O_EXCL : 0), 0666, sys_,
+            fd_ = OpenRegularFile(path_, O_WRONLY | O_CREAT | O_NOFOLLOW | (shared ? O_EXCL : 0), options_.mode, sys_,
                                   "открытие файла для записи");
         } catch (const IoError& error) {
             if (shared && error.code() == EEXIST)
@@ -148,7 +148,7 @@ void OutputFile::OpenSafe()
     RemoveStaleTemporaries(dir_, NameOf(path_), sys_);
     // An unnamed file vanishes by itself if the process dies before the rename. It is
     // marked and locked too, for the moment between getting its name and the rename.
-    fd_ = FileDescriptor(sys_.Open(dir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666), sys_);
+    fd_ = FileDescriptor(sys_.Open(dir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, options_.mode), sys_);
     if (fd_) {
         unnamed_ = true;
         MarkAsTemporary(fd_.get(), sys_);
@@ -173,7 +173,8 @@ void OutputFile::OpenSafe()
 bool OutputFile::OpenNamedTemporary(unsigned number)
 {
     const std::string name = TemporaryNameFor(dir_, NameOf(path_), number);
-    fd_ = FileDescriptor(sys_.Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666), sys_);
+    fd_ = FileDescriptor(sys_.Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, options_.mode),
+                         sys_);
     if (!fd_) {
         if (errno == EEXIST)
             return false;
@@ -238,7 +239,7 @@ void OutputFile::Write(const char* data, std::size_t size)
 // Hands what was written since the last slice to the disk, without waiting for it.
 void OutputFile::StartWriteBack()
 {
-    if (!safe_ || written_ - handedOn_ < kWriteBackSlice)
+    if (!safe_ || !options_.durable || written_ - handedOn_ < kWriteBackSlice)
         return;
     sys_.StartWriteBack(fd_.get(), static_cast<off_t>(handedOn_), static_cast<off_t>(written_ - handedOn_));
     handedOn_ = written_;
@@ -427,7 +428,7 @@ void OutputFile::Commit()
             return;
         }
         KeepOwnerAndMode();
-        if (sys_.Fsync(fd_.get()) != 0)
+        if (options_.durable && sys_.Fsync(fd_.get()) != 0)
             ThrowIoError(path_, "сброс файла на диск");
         // Check again: the target may have become read-only while we wrote.
         RefuseReadOnlyTarget(path_, sys_);
@@ -447,7 +448,7 @@ void OutputFile::Commit()
     // From here on the new file is in place: every failure says so.
     const bool closed = fd_.Close() == 0;
     int err = errno;
-    if (!SyncFolder(dir_, sys_, err) || !closed)
+    if ((options_.durable && !SyncFolder(dir_, sys_, err)) || !closed)
         throw FolderSyncError(err, dir_, path_);
 }
 

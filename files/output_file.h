@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/file_descriptor.h"
+#include "files/system_calls.h"
 
 #include <string>
 #include <string_view>
@@ -8,12 +9,21 @@
 
 namespace tovrin {
 
-class SystemCalls;
-
 // What a safe write does with a file that already stands at its path.
 enum class Existing {
     Replace,  // replaced (when not read-only)
     Keep,     // kept: the write fails with TargetExistsError, also when it appears meanwhile
+};
+
+// How the new file is made, beyond where it goes.
+struct OutputOptions {
+    // Synced to the disk, and its folder after the rename, before Commit() returns. A
+    // throwaway copy that the next one replaces needs only to be whole when it is seen, which
+    // the rename into place gives: it leaves the syncs out.
+    bool durable = true;
+    // The permission bits a new file is created with, before the umask (a launcher: 0755).
+    // A file that replaces another takes the old one's mode instead.
+    unsigned mode = 0666;
 };
 
 // A file being written. In safe mode the bytes go to an unnamed (or hidden, locked
@@ -34,7 +44,8 @@ enum class Existing {
 class OutputFile {
 public:
     // Throws IoError. `sys` must outlive the object.
-    OutputFile(std::string path, bool safe, const SystemCalls& sys, Existing existing = Existing::Replace);
+    OutputFile(std::string path, bool safe, const SystemCalls& sys, Existing existing = Existing::Replace,
+               OutputOptions options = {});
     OutputFile(std::string path, bool safe);  // the real system
     ~OutputFile();                            // discards an uncommitted safe file
     OutputFile(const OutputFile&) = delete;
@@ -74,6 +85,7 @@ private:
     std::string tempPath_;  // the temporary file's name, once it has one
     bool safe_;
     Existing existing_;
+    OutputOptions options_;
     bool unnamed_ = false;
     bool cutToLength_ = false;  // a scratch file written over its old content
     FileDescriptor fd_;
@@ -95,6 +107,6 @@ private:
 void RefuseReadOnlyTarget(const std::string& path, const SystemCalls& sys);
 
 // True when anything at all stands at `path`, a dangling symbolic link included.
-bool EntryExists(const std::string& path);
+bool EntryExists(const std::string& path, const SystemCalls& sys = RealSystemCalls());
 
 }  // namespace tovrin

@@ -43,6 +43,8 @@ int SystemCalls::Stat(const char* path, struct stat* st) const { return ::stat(p
 
 uid_t SystemCalls::EffectiveUser() const { return ::geteuid(); }
 
+int SystemCalls::Access(const char* path, int mode) const { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); }
+
 int SystemCalls::Fchmod(int fd, mode_t mode) const { return ::fchmod(fd, mode); }
 
 int SystemCalls::Fchown(int fd, uid_t owner, gid_t group) const { return ::fchown(fd, owner, group); }
@@ -94,6 +96,8 @@ int SystemCalls::RenameNoReplace(const char* from, const char* to) const
 int SystemCalls::Link(const char* from, const char* to) const { return ::link(from, to); }
 
 int SystemCalls::Unlink(const char* path) const { return ::unlink(path); }
+
+int SystemCalls::Mkdir(const char* path, mode_t mode) const { return ::mkdir(path, mode); }
 
 int SystemCalls::Close(int fd) const { return ::close(fd); }
 

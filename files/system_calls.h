@@ -28,6 +28,9 @@ public:
     virtual int Lstat(const char* path, struct stat* st) const;
     virtual int Stat(const char* path, struct stat* st) const;  // follows links
     virtual uid_t EffectiveUser() const;
+    // faccessat as the effective user: whether it may read, write or enter (R_OK, W_OK, X_OK)
+    // what `path` names, or (F_OK) whether anything is there, links followed.
+    virtual int Access(const char* path, int mode) const;
     virtual int Fchmod(int fd, mode_t mode) const;
     virtual int Fchown(int fd, uid_t owner, gid_t group) const;
     virtual int Futimens(int fd, const struct timespec times[2]) const;
@@ -46,6 +49,7 @@ public:
     virtual int RenameNoReplace(const char* from, const char* to) const;  // EEXIST when `to` exists
     virtual int Link(const char* from, const char* to) const;             // EEXIST when `to` exists
     virtual int Unlink(const char* path) const;
+    virtual int Mkdir(const char* path, mode_t mode) const;
     virtual int Close(int fd) const;
 };
 

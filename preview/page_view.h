@@ -1,7 +1,7 @@
 #pragma once
 
+#include "preview/page_layout.h"
 #include "report/display_list.h"
-#include "report/page_layout.h"
 
 #include <QPoint>
 #include <QRectF>
@@ -19,7 +19,7 @@ class PageView : public QWidget {
 public:
     explicit PageView(QWidget* parent);
 
-    void Show(const report::PreparedReport* report, const report::PageLayout* layout, QPoint offset);
+    void Show(const report::PreparedReport* report, const PageLayout* layout, QPoint offset);
     // The found text's rectangle on page `page`, in layout units; nothing to clear it.
     void SetHighlight(std::optional<std::pair<int, QRectF>> highlight);
     // The page under a point of this widget, or -1.
@@ -41,7 +41,7 @@ protected:
 
 private:
     const report::PreparedReport* report_ = nullptr;
-    const report::PageLayout* layout_ = nullptr;
+    const PageLayout* layout_ = nullptr;
     QPoint offset_;
     std::optional<std::pair<int, QRectF>> highlight_;
     QPoint dragFrom_;

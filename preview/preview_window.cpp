@@ -1,6 +1,5 @@
 #include "preview/preview_window.h"
 
-#include "files/program_folder_files.h"
 #include "preview/find_dialog.h"
 #include "preview/help_file.h"
 #include "preview/page_view.h"
@@ -8,6 +7,7 @@
 #include "preview/report_printing.h"
 #include "preview/zoom_menu.h"
 #include "report/prepared_report_file.h"
+#include "settings/program_folder_files.h"
 #include "widgets/message_boxes.h"
 #include "widgets/run_and_wait.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "preview/page_layout.h"
+#include "preview/preview_settings.h"
 #include "report/display_list.h"
-#include "report/page_layout.h"
-#include "report/preview_settings.h"
 #include "report/report_warning.h"
 #include "report/text_measurer.h"
 #include "report/text_search.h"
@@ -28,12 +28,11 @@ class PreviewWindow : public QDialog {
     Q_OBJECT
 
 public:
-    PreviewWindow(report::PreparedReport report, report::PreviewSettings& settings, QString programDir,
-                  QWidget* parent);
+    PreviewWindow(report::PreparedReport report, PreviewSettings& settings, QString programDir, QWidget* parent);
 
     int CurrentPage() const { return currentPage_; }  // 0-based
     const report::PreparedReport& Report() const { return report_; }
-    const report::PageLayout& Layout() const { return layout_; }
+    const PageLayout& Layout() const { return layout_; }
     std::optional<report::TextHit> LastHit() const { return lastHit_; }
 
     // Replaces the shown pages with a saved file's; a file that is not one is reported and
@@ -58,7 +57,7 @@ private:
     QLayout* BuildStatusStrip();
     void BindKeys();
     void Relayout();
-    void ChooseZoom(report::ZoomMode mode, double factor);
+    void ChooseZoom(ZoomMode mode, double factor);
     void GoToPage(int page);
     void ScrollToCurrentPage();
     void ScrollBy(int dx, int dy);
@@ -76,7 +75,7 @@ private:
     void Guarded(const std::function<void()>& body);
 
     report::PreparedReport report_;
-    report::PreviewSettings& settings_;
+    PreviewSettings& settings_;
     QString programDir_;
     QString documentPath_;
     QString helpFileAtOpening_;
@@ -86,7 +85,7 @@ private:
     bool shownOnce_ = false;
 
     int currentPage_ = 0;
-    report::PageLayout layout_;
+    PageLayout layout_;
     bool navigating_ = false;  // scrolling for navigation keeps the page it set
 
     report::TextMeasurer measurer_;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "preview/preview_settings.h"
 #include "report/display_list.h"
 #include "report/expression_resolver.h"
-#include "report/preview_settings.h"
 #include "report/report_template.h"
 #include "report/report_warning.h"
 
@@ -24,7 +24,7 @@ report::PreparedReport PrepareReport(QWidget* parent, const report::ReportTempla
 // Kravel.exe of `programDir`; `documentPath` is the converted file, beside which a PDF is
 // offered when no printer is installed.
 void ShowPreparedReport(QWidget* parent, report::PreparedReport report,
-                        const std::vector<report::ReportWarning>& warnings, report::PreviewSettings& settings,
+                        const std::vector<report::ReportWarning>& warnings, PreviewSettings& settings,
                         const QString& programDir, const QString& documentPath = {});
 
 }  // namespace tovrin::preview

@@ -2,13 +2,13 @@
 
 #include "adv61/inventory_report.h"
 #include "preview/report_engine.h"
-#include "report/report_session.h"
+#include "preview/report_session.h"
 #include "widgets/message_boxes.h"
 
 namespace tovrin::preview {
 
 void ShowInventoryReport(const std::string& programDir, const std::string& convertedFile, QWidget* parent,
-                         report::ReportSession& session)
+                         ReportSession& session)
 {
     using namespace report;
     using namespace adv61;
@@ -36,7 +36,7 @@ void ShowInventoryReport(const std::string& programDir, const std::string& conve
 
 void ShowInventoryReport(const std::string& programDir, const std::string& convertedFile, QWidget* parent)
 {
-    report::ReportSession session;
+    ReportSession session;
     ShowInventoryReport(programDir, convertedFile, parent, session);
 }
 

@@ -4,11 +4,9 @@
 
 class QWidget;
 
-namespace tovrin::report {
-struct ReportSession;
-}
-
 namespace tovrin::preview {
+
+struct ReportSession;
 
 // Fills the АДВ-6-1 inventory from `convertedFile` and the company table of `programDir`, and
 // shows it in the preview window; returns when the preview closes. A company table that
@@ -19,7 +17,7 @@ namespace tovrin::preview {
 //
 // `session` keeps the variables and the preview's zoom and scroll positions for the run.
 void ShowInventoryReport(const std::string& programDir, const std::string& convertedFile, QWidget* parent,
-                         report::ReportSession& session);
+                         ReportSession& session);
 
 // The same with a session of its own: the form is offered at most once per run.
 void ShowInventoryReport(const std::string& programDir, const std::string& convertedFile, QWidget* parent);

@@ -6,8 +6,6 @@
 
 namespace tovrin::preview {
 
-using namespace report;
-
 namespace {
 constexpr int kPercentages[] = {200, 150, 100, 75, 50, 25, 10};
 constexpr char kModeProperty[] = "zoomMode";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/preview_settings.h"
+#include "preview/preview_settings.h"
 
 #include <QMenu>
 
@@ -17,11 +17,11 @@ public:
 
     // Marks the item of a fitting mode, or in the percentage mode the item whose value is
     // the factor in per cent, rounded (none when no item has it).
-    void Mark(report::ZoomMode mode, double factor);
-    QAction* Item(report::ZoomMode mode, int percent = 0) const;
+    void Mark(ZoomMode mode, double factor);
+    QAction* Item(ZoomMode mode, int percent = 0) const;
 
 signals:
-    void zoomChosen(tovrin::report::ZoomMode mode, double factor);
+    void zoomChosen(tovrin::preview::ZoomMode mode, double factor);
 
 private:
     QActionGroup* group_;

@@ -2,6 +2,7 @@
 
 #include "files/io_error.h"
 #include "files/line_reader.h"
+#include "files/system_calls.h"
 #include "record_check/file_bytes.h"
 #include "record_check/pack_check.h"
 
@@ -13,9 +14,9 @@ namespace tovrin::record_check {
 
 namespace {
 
-void ReadAndCheck(const std::string& path, CheckReport& report)
+void ReadAndCheck(const std::string& path, CheckReport& report, const SystemCalls& sys)
 {
-    LineReader reader(path);
+    LineReader reader(path, sys);
     FileBytes bytes(report);
     PackCheck pack(report);
     long long number = 0;
@@ -48,7 +49,7 @@ void ReadAndCheck(const std::string& path, CheckReport& report)
     if (number > 0)
         bytes.LineEnd(number, static_cast<int>(length + 1), end - start - length, true);
     struct stat st { };
-    if (::stat(path.c_str(), &st) == 0 && end < static_cast<unsigned long long>(st.st_size)) {
+    if (sys.Stat(path.c_str(), &st) == 0 && end < static_cast<unsigned long long>(st.st_size)) {
         const bool inLine = end == start + length;
         bytes.AfterEnd(inLine ? number : number + 1, inLine ? static_cast<int>(length + 1) : 1,
                        static_cast<unsigned long long>(st.st_size) - end);
@@ -59,11 +60,11 @@ void ReadAndCheck(const std::string& path, CheckReport& report)
 
 }  // namespace
 
-CheckReport CheckRecordFile(const std::string& path)
+CheckReport CheckRecordFile(const std::string& path, const SystemCalls& sys)
 {
     CheckReport report;
     try {
-        ReadAndCheck(path, report);
+        ReadAndCheck(path, report, sys);
     } catch (const IoError& error) {
         report.Unreadable = error.what();
     }

@@ -2,9 +2,9 @@
 
 #include "conversion/view_copy.h"
 #include "files/name_lookup.h"
-#include "files/program_folder_files.h"
 #include "results/check_window.h"
 #include "settings/path_setting.h"
+#include "settings/program_folder_files.h"
 #include "widgets/desktop_viewer.h"
 #include "widgets/elided_lines.h"
 #include "widgets/message_boxes.h"

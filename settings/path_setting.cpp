@@ -1,8 +1,8 @@
 #include "settings/path_setting.h"
 
-#include "files/program_folder_files.h"
 #include "record_text/text_encoding.h"
 #include "record_text/utf8.h"
+#include "settings/program_folder_files.h"
 #include "settings/read_setting.h"
 
 #include <algorithm>

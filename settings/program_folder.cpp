@@ -28,13 +28,13 @@ std::string ProgramFolder()
     return ExecutableFolder();
 }
 
-std::optional<std::string> DefaultProgramFolderProblem(const std::string& folder)
+std::optional<std::string> DefaultProgramFolderProblem(const std::string& folder, const SystemCalls& sys)
 {
-    if (::access(SettingsFilePath(folder).c_str(), F_OK) == 0)
+    if (sys.Access(SettingsFilePath(folder).c_str(), F_OK) == 0)
         return std::nullopt;
     if (folder == kPackagedProgramFolder)
         return "папка " + folder + " хранит программы пакета и не является папкой программы Велта";
-    if (::access(folder.c_str(), W_OK) != 0)
+    if (sys.Access(folder.c_str(), W_OK) != 0)
         return "папка " + folder + " не является папкой программы Велта (в ней нет " + program_files::kSettingsFile
             + "), и писать в неё нельзя";
     return std::nullopt;

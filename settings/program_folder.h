@@ -1,6 +1,7 @@
 #pragma once
 
-#include "files/program_folder_files.h"
+#include "files/system_calls.h"
+#include "settings/program_folder_files.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ std::string ProgramFolder();
 // Why `folder` cannot serve as a program folder that nobody chose, or nothing when it can:
 // it holds no VELTA.INI and is either not writable or the package's folder of private
 // programs (which root could write, leaving TMP/ behind there).
-std::optional<std::string> DefaultProgramFolderProblem(const std::string& folder);
+std::optional<std::string> DefaultProgramFolderProblem(const std::string& folder,
+                                                       const SystemCalls& sys = RealSystemCalls());
 
 }  // namespace tovrin

@@ -1,9 +1,13 @@
 #include "settings/read_setting.h"
 
 #include "files/ascii_case.h"
+#include "files/io_error.h"
+#include "files/regular_file.h"
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <fcntl.h>
 #include <string_view>
 
 namespace tovrin {
@@ -32,17 +36,45 @@ std::string Unquote(std::string_view value)
     return std::string(value.substr(0, kMaxValue));
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
+// The bytes of an open file, a buffer at a time. A failed read ends the bytes, as the end
+// of the file would.
+class ByteSource {
+public:
+    ByteSource(int fd, const SystemCalls& sys) : fd_(fd), sys_(sys) { }
+
+    int Next()
+    {
+        if (at_ == end_ && !Refill())
+            return EOF;
+        return static_cast<unsigned char>(buffer_[at_++]);
+    }
+
+private:
+    bool Refill()
+    {
+        ssize_t n = 0;
+        do
+            n = sys_.Read(fd_, buffer_.data(), buffer_.size());
+        while (n < 0 && errno == EINTR);
+        at_ = 0;
+        end_ = n > 0 ? static_cast<std::size_t>(n) : 0;
+        return end_ > 0;
+    }
+
+    int fd_;
+    const SystemCalls& sys_;
+    std::array<char, 4096> buffer_{};
+    std::size_t at_ = 0;
+    std::size_t end_ = 0;
 };
 
 // Reads one line (without its LF) into `line`, keeping at most kMaxLine bytes of it.
-bool ReadIniLine(std::FILE* f, std::string& line)
+bool ReadIniLine(ByteSource& in, std::string& line)
 {
     line.clear();
     int c;
     bool any = false;
-    while ((c = std::fgetc(f)) != EOF) {
+    while ((c = in.Next()) != EOF) {
         any = true;
         if (c == '\n')
             return true;
@@ -55,15 +87,19 @@ bool ReadIniLine(std::FILE* f, std::string& line)
 }  // namespace
 
 std::string ReadSetting(const std::string& filePath, const std::string& section, const std::string& key,
-                        const std::string& defaultValue)
+                        const std::string& defaultValue, const SystemCalls& sys)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(filePath.c_str(), "rb"));
-    if (!file)
+    // Only a regular file is read: a FIFO in its place would wait for a writer for ever.
+    FileDescriptor file;
+    try {
+        file = OpenRegularFile(filePath, O_RDONLY | O_CLOEXEC, 0, sys, "чтение настроек");
+    } catch (const IoError&) {
         return defaultValue;
-
+    }
+    ByteSource in(file.get(), sys);
     bool inSection = false;
     std::string raw;
-    while (ReadIniLine(file.get(), raw)) {
+    while (ReadIniLine(in, raw)) {
         const std::string_view line = Trim(raw);
         if (line.empty() || line.front() == ';')
             continue;

@@ -96,16 +96,16 @@ TextViewer::TextViewer(QWidget* parent)
     text_->setFocus();
 }
 
-bool TextViewer::Load(const QString& path)
+bool TextViewer::Load(const QString& path, const SystemCalls& sys)
 {
     setWindowTitle(QStringLiteral("Просмотр: ") + QFileInfo(path).fileName());
     // Opened here rather than by QFile, whose reason would be the system's English text.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = sys.Open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC, 0);
     QFile file;
     if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const int code = fd < 0 ? errno : EBADF;
         if (fd >= 0)
-            ::close(fd);
+            sys.Close(fd);
         text_->setPlainText(QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ")
                             + QString::fromStdString(SystemErrorText(code)) + QLatin1Char('.'));
         return false;

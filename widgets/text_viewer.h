@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/system_calls.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -19,7 +21,8 @@ public:
     explicit TextViewer(QWidget* parent);
 
     // Shows the file's text; false (and a note in place of the text) when it cannot be read.
-    bool Load(const QString& path);
+    // The file is opened through `sys` and read by Qt.
+    bool Load(const QString& path, const SystemCalls& sys = RealSystemCalls());
     // Selects the next (or previous) hit of the search field's text after (before) the
     // selection, going round at the end; false, with a note beside the field, when none.
     bool FindNext(bool backwards = false);

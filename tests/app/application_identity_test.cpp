@@ -39,14 +39,14 @@ TEST_F(WizardTest, TheTaskBarSaysPerevodIsAndTheWindowsCarryTheProgramsPicture)
 struct TitleCase {
     std::string name;
     QString caption;
-    std::function<std::unique_ptr<QWidget>(const std::string& programDir, report::PreviewSettings& settings)> make;
+    std::function<std::unique_ptr<QWidget>(const std::string& programDir, preview::PreviewSettings& settings)> make;
 };
 
 void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 
 class WindowTitleTest : public WizardTest, public testing::WithParamInterface<TitleCase> {
 protected:
-    report::PreviewSettings previewSettings;
+    preview::PreviewSettings previewSettings;
 };
 
 TEST_P(WindowTitleTest, IsTheWindowsCaptionAndNothingMore)
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   return std::make_unique<TMessageForm>(programDir, programDir, nullptr);
                               }},
                     TitleCase{"Preview", QStringLiteral("Предварительный просмотр"),
-                              [](const std::string& programDir, report::PreviewSettings& settings) {
+                              [](const std::string& programDir, preview::PreviewSettings& settings) {
                                   return std::make_unique<preview::PreviewWindow>(
                                       report::PreparedReport{}, settings, QString::fromStdString(programDir), nullptr);
                               }}),

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -285,6 +286,26 @@ TEST_F(InstallIntoTest, RemoveTakesItsOwnLaunchersAndLeavesTheUsersFiles)
     EXPECT_NE(err.str().find("/velta/tovrin» - не файл запуска"), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(EntryOf(velta)));
     EXPECT_TRUE(fs::exists(EntryOf(other))) << "another folder's entry removed";
+}
+
+// What cannot be removed (root removes anything, so the system says no here) is named with
+// its reason, stays, and the run counts as failed.
+TEST_F(InstallIntoTest, RemoveNamesWhatItCannotTake)
+{
+    ASSERT_EQ(Install(velta), kInstallDone) << err.str();
+    class Busy : public SystemCalls {
+    public:
+        int Unlink(const char*) const override
+        {
+            errno = EBUSY;
+            return -1;
+        }
+    } busy;
+    EXPECT_EQ(RemoveFrom(velta, places, out, err, busy), kInstallRefused);
+    EXPECT_NE(err.str().find("удаление файла запуска"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("удаление пункта меню"), std::string::npos) << err.str();
+    EXPECT_EQ(test::FolderEntries(velta), (std::vector<std::string>{"VELTA.INI", "tovrin", "tovrin-convert"}));
+    EXPECT_TRUE(fs::exists(EntryOf(velta)));
 }
 
 TEST_F(InstallIntoTest, RemoveTakesTheMenuEntryOfAFolderThatIsGone)

@@ -1,5 +1,5 @@
 #include "company_table/company_table.h"
-#include "files/program_folder_files.h"
+#include "settings/program_folder_files.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/temp_folder.h"
 

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tovrin {
@@ -148,6 +149,51 @@ TEST(SafeWrite, FolderSyncFailingAfterTheRenameSaysTheFileWasWritten)
     }
     EXPECT_EQ(ReadAll(target), "new\r\n");
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"target.txt"});
+}
+
+// A throwaway copy needs to be whole when seen, not on the disk: a sync that would fail is
+// never asked for, and the copy replaces the old one all the same.
+TEST(SafeWrite, AFileThatNeedNotLastIsNotSynced)
+{
+    TempFolder folder;
+    const std::string target = folder.Write("target.txt", "old");
+    FaultySystemCalls sys;
+    sys.fileSyncError = EIO;
+    sys.folderSyncError = EIO;
+    LineWriter writer(target, LineWriter::Mode::Safe, sys, Existing::Replace, {.durable = false});
+    writer.Write(Content());
+    writer.Commit();
+    EXPECT_EQ(ReadAll(target), Content());
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"target.txt"});
+}
+
+// A new file is created with the mode asked for, as far as the umask lets it, through an
+// unnamed temporary, a named one, or in place; a file it replaces keeps its own mode.
+TEST(SafeWrite, ANewFileTakesTheModeAsked)
+{
+    const mode_t oldMask = ::umask(027);
+    TempFolder folder;
+    const struct {
+        const char* name;
+        bool safe;
+        int tmpfileError;
+    } cases[] = {{"unnamed", true, 0}, {"named", true, EOPNOTSUPP}, {"scratch", false, 0}};
+    for (const auto& c : cases) {
+        FaultySystemCalls sys;
+        sys.tmpfileError = c.tmpfileError;
+        const std::string replaced = folder.Write(std::string(c.name) + ".old", "old");
+        ASSERT_EQ(::chmod(replaced.c_str(), 0604), 0);
+        for (const auto& [path, expected] :
+             {std::pair{folder.Path() + c.name + ".new", 0750u}, std::pair{replaced, 0604u}}) {
+            OutputFile file(path, c.safe, sys, Existing::Replace, {.mode = 0755});
+            file.Write("#!/bin/sh\n", 10);
+            file.Commit();
+            struct stat st { };
+            ASSERT_EQ(::stat(path.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, expected) << c.name << " " << path;
+        }
+    }
+    ::umask(oldMask);
 }
 
 // While one writer writes (without unnamed files), another one's cleaning leaves its file.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -23,6 +24,19 @@ TEST(ProgramFolder, TheLaunchersFolderWinsOverTheExecutablesOne)
     EXPECT_EQ(ProgramFolder(), own);
 }
 
+// The system as a user who may not write into any folder.
+class WithoutWriteAccess : public SystemCalls {
+public:
+    int Access(const char* path, int mode) const override
+    {
+        if ((mode & W_OK) != 0) {
+            errno = EACCES;
+            return -1;
+        }
+        return SystemCalls::Access(path, mode);
+    }
+};
+
 struct FolderCase {
     std::string name;
     bool settingsFile;
@@ -42,10 +56,10 @@ TEST_P(DefaultProgramFolderTest, OnlyAVeltaFolderOrAWritableOneServes)
     if (!GetParam().writable)
         std::filesystem::permissions(folder.Path(),
                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool rootWritesAnyway = ::geteuid() == 0;
-    if (!GetParam().writable && rootWritesAnyway && !GetParam().settingsFile)
-        GTEST_SKIP() << "root may write everywhere";
-    EXPECT_EQ(!DefaultProgramFolderProblem(folder.Path()).has_value(), GetParam().usable);
+    // Root may write everywhere: the folder's mode alone would not refuse it.
+    const WithoutWriteAccess denied;
+    const SystemCalls& sys = GetParam().writable ? RealSystemCalls() : denied;
+    EXPECT_EQ(!DefaultProgramFolderProblem(folder.Path(), sys).has_value(), GetParam().usable);
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
 }
 

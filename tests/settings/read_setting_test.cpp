@@ -1,5 +1,6 @@
 #include "settings/program_folder.h"
 #include "settings/read_setting.h"
+#include "tests/files/faulty_system_calls.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,11 @@ TEST_P(ReadSettingTest, ReadsLikeTheWindowsProfileReader)
     TempFolder folder;
     const std::string path = folder.Write("VELTA.INI", GetParam().ini);
     EXPECT_EQ(ReadSetting(path, "Main", "sPathGNI", "DEFAULT"), GetParam().expected);
+    // The same in short and interrupted reads.
+    test::FaultySystemCalls sys;
+    sys.mostPerRead = 3;
+    sys.interruptReads = true;
+    EXPECT_EQ(ReadSetting(path, "Main", "sPathGNI", "DEFAULT", sys), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,6 +60,15 @@ TEST(ReadSetting, MissingOrUnreadableFileGivesTheDefault)
     TempFolder folder;
     EXPECT_EQ(ReadSetting(folder.Path() + "VELTA.INI", "Main", "sPathGNI", "/"), "/");
     EXPECT_EQ(ReadSetting(folder.Path(), "Main", "sPathGNI", "/"), "/");
+    // A FIFO is not waited on.
+    const std::string fifo = folder.Path() + "FIFO.INI";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadSetting(fifo, "Main", "sPathGNI", "/"), "/");
+    // A read that fails part way gives the default, as a key not found would.
+    const std::string path = folder.Write("VELTA.INI", "[Main]\nsPathGNI=/data\n");
+    test::FaultySystemCalls sys;
+    sys.readError = EIO;
+    EXPECT_EQ(ReadSetting(path, "Main", "sPathGNI", "/", sys), "/");
 }
 
 TEST(ProgramFolder, IsTheExecutablesFolderWithASlash)

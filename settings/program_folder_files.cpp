@@ -1,4 +1,4 @@
-#include "files/program_folder_files.h"
+#include "settings/program_folder_files.h"
 
 #include "files/name_lookup.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/preview_settings.h"
+#include "preview/preview_settings.h"
 
 #include <QRect>
 #include <QSize>
@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace tovrin::report {
+namespace tovrin::preview {
 
 // Where the preview puts its pages, in pixels of the page area before scrolling.
 struct PageLayout {
@@ -24,4 +24,4 @@ struct PageLayout {
 PageLayout LayOutPages(const std::vector<QSizeF>& pageSizes, QSize area, ZoomMode mode, double percentFactor,
                        int current);
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

@@ -1,9 +1,9 @@
-#include "report/page_layout.h"
+#include "preview/page_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tovrin::report {
+namespace tovrin::preview {
 
 namespace {
 
@@ -82,4 +82,4 @@ PageLayout LayOutPages(const std::vector<QSizeF>& pageSizes, QSize area, ZoomMod
     return layout;
 }
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tovrin::report {
+namespace tovrin::preview {
 
 enum class ZoomMode { Percent, PageWidth, WholePage, TwoPages };
 
@@ -13,4 +13,4 @@ struct PreviewSettings {
     int scrollY = 0;
 };
 
-}  // namespace tovrin::report
+}  // namespace tovrin::preview

@@ -1,0 +1,2 @@
+// A header that needs nothing of the project.
+#include <string>
