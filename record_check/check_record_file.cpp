@@ -31,6 +31,8 @@ void ReadAndCheck(const std::string& path, CheckReport& report)
         const std::string_view line = reader.ReadLineView();
         number = reader.LineNumber();
         length = line.size();
+        if (number > 1 && !reader.LineContinues() && pack.QuickLine(line))
+            continue;  // most lines: plain text with nothing to say
         readable = bytes.Line(line, number, recoded);
         if (!reader.LineContinues()) {
             if (readable)

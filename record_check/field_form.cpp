@@ -12,19 +12,6 @@ namespace {
 
 using line_layouts::FieldType;
 
-bool InsuranceShaped(std::string_view number)
-{
-    if (number.size() != 14)
-        return false;
-    for (std::size_t i = 0; i < number.size(); ++i) {
-        const char c = number[i];
-        const bool ok = i == 3 || i == 7 ? c == '-' : i == 11 ? c == ' ' : c >= '0' && c <= '9';
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string ShownValue(std::string_view value)

@@ -101,6 +101,19 @@ std::optional<long long> ParseCount(std::string_view text)
     return value;
 }
 
+bool InsuranceShaped(std::string_view number)
+{
+    if (number.size() != 14)
+        return false;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        const char c = number[i];
+        const bool ok = i == 3 || i == 7 ? c == '-' : i == 11 ? c == ' ' : IsDigit(c);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 std::optional<std::string_view> Unquoted(std::string_view field)
 {
     if (field.size() < 2 || field.front() != '"' || field.back() != '"')

@@ -11,6 +11,41 @@ namespace tovrin::record_check {
 // An amount of the record format, -?d{1,15} with an optional point and one or two decimals,
 // in kopecks; nothing for any other text.
 std::optional<std::int64_t> ParseKopecks(std::string_view text);
+// The amount that starts at `p`, read in place up to its comma or `end` as ParseKopecks reads
+// a field; false for anything else, an empty field included. On success `p` stands on the
+// comma or at `end`. Inline: it runs for nearly every amount of a file.
+[[gnu::always_inline]] inline bool ReadKopecks(const char*& p, const char* end, std::int64_t& kopecks)
+{
+    const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - 48U; };
+    const char* q = p;
+    const bool negative = q != end && *q == '-';
+    q += negative ? 1 : 0;
+    const char* const digits = q;
+    // Up to 16 digits are read: a 16th means too many roubles.
+    const char* const limit = end - q > 16 ? q + 16 : end;
+    std::int64_t roubles = 0;
+    for (unsigned d = 0; q != limit && (d = digit(*q)) <= 9; ++q)
+        roubles = roubles * 10 + d;
+    if (q == digits || q - digits > 15)
+        return false;
+    unsigned cents = 0;
+    if (q != end && *q == '.') {
+        // A point and one or two digits: ".5" is fifty kopecks.
+        if (end - q < 2 || digit(q[1]) > 9)
+            return false;
+        cents = digit(q[1]) * 10;
+        q += 2;
+        if (q != end && digit(*q) <= 9)
+            cents += digit(*q++);
+    }
+    if (q != end && *q != ',')
+        return false;
+    const std::int64_t value = roubles * 100 + cents;
+    kopecks = negative ? -value : value;
+    p = q;
+    return true;
+}
+
 // Kopecks as the file writes them: "-12.05".
 std::string FormatKopecks(std::int64_t kopecks);
 
@@ -22,6 +57,9 @@ std::string FormatDate(int date);
 
 // Digits only (a count, a code, a year), at most 18 of them.
 std::optional<long long> ParseCount(std::string_view text);
+
+// "NNN-NNN-NNN NN" without its quotes: the shape of an insurance number.
+bool InsuranceShaped(std::string_view number);
 
 // The text between the quotes of a quoted field; nothing when it is not quoted or holds a
 // quote inside.
