@@ -25,7 +25,7 @@ void ReadAndCheck(const std::string& path, CheckReport& report)
     std::optional<std::string> recoded;
     while (readable && !reader.AtEnd()) {
         const unsigned long long next = reader.Offset();
-        if (number > 0)
+        if (number > 0 && next - start - length != 2)  // CR LF, nearly every line, needs no word
             bytes.LineEnd(number, static_cast<int>(length + 1), next - start - length, false);
         start = next;
         const std::string_view line = reader.ReadLineView();
