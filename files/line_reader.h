@@ -53,13 +53,21 @@ public:
     std::string_view ReadBytes();
 
     // True when no byte is left or the next byte is 26. The rest of a line given in pieces
-    // is passed over first.
-    bool AtEnd();
+    // is passed over first. Inline, as Offset: a reader of every line asks both each time.
+    bool AtEnd()
+    {
+        Settle();
+        return pos_ == end_ && !Fill();
+    }
 
     void Close();  // throws IoError when the system reports a failure
 
     // Offset in the file of the next byte a ReadLine would look at.
-    unsigned long long Offset();
+    unsigned long long Offset()
+    {
+        Settle();
+        return blockOffset_ + pos_;
+    }
 
     // Number of the line last read, from 1.
     long long LineNumber() const { return lineNumber_; }

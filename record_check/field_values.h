@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,7 +53,25 @@ std::string FormatKopecks(std::int64_t kopecks);
 
 // A date "ДД.ММ.ГГГГ" between quotes as YYYYMMDD; nothing when the form is wrong or the day
 // does not exist. `formOk` tells the two apart.
-std::optional<int> ParseDate(std::string_view field, bool& formOk);
+// Inline: it runs for every date of a file.
+inline std::optional<int> ParseDate(std::string_view field, bool& formOk)
+{
+    const auto digit = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(field[i])) - 48U; };
+    formOk = field.size() == 12 && field.front() == '"' && field.back() == '"' && field[3] == '.' && field[6] == '.'
+        && digit(1) <= 9 && digit(2) <= 9 && digit(4) <= 9 && digit(5) <= 9 && digit(7) <= 9 && digit(8) <= 9
+        && digit(9) <= 9 && digit(10) <= 9;
+    if (!formOk)
+        return std::nullopt;
+    const auto day = static_cast<int>(digit(1) * 10 + digit(2));
+    const auto month = static_cast<int>(digit(4) * 10 + digit(5));
+    const auto year = static_cast<int>(digit(7) * 1000 + digit(8) * 100 + digit(9) * 10 + digit(10));
+    constexpr std::array<int, 12> kDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > kDays[static_cast<std::size_t>(month - 1)]
+        || (month == 2 && day == 29 && !leap))
+        return std::nullopt;
+    return year * 10000 + month * 100 + day;
+}
 // YYYYMMDD as ДД.ММ.ГГГГ.
 std::string FormatDate(int date);
 

@@ -76,9 +76,11 @@ LineJudge::LineJudge(const line_layouts::LineLayout& layout)
             return rule.Type == FieldType::OptionalDate;
         }
         bool formOk = false;
-        if (rest < 12 || (rest > 12 && p[12] != ',') || !ParseDate({p, 12}, formOk))
+        const auto date = rest < 12 || (rest > 12 && p[12] != ',') ? std::nullopt : ParseDate({p, 12}, formOk);
+        if (!date)
             return false;
         fieldEnd = p + 12;
+        value = *date;
         return true;
     }
     case FieldType::Text: {

@@ -55,6 +55,14 @@ public:
             return ParseKopecks(Field(k));
         return Field(k).empty() ? std::nullopt : std::optional<std::int64_t>(values_[static_cast<std::size_t>(k - 1)]);
     }
+    // Field k as ParseDate reads it (YYYYMMDD): a sound date field was read while judging.
+    std::optional<int> Date(int k) const
+    {
+        bool formOk = false;
+        if (!Read(k, line_layouts::FieldType::Date))
+            return ParseDate(Field(k), formOk);
+        return static_cast<int>(values_[static_cast<std::size_t>(k - 1)]);
+    }
     // Field k as ParseCount reads it (a count, a code, a year).
     std::optional<long long> Number(int k) const
     {
@@ -83,7 +91,7 @@ private:
     std::vector<Rule> rules_;  // rules_[k - 1] for field k
     const char* line_ = nullptr;
     std::array<unsigned, kMaxFields + 1> starts_{};
-    std::array<std::int64_t, kMaxFields> values_{};  // of the sound number and amount fields
+    std::array<std::int64_t, kMaxFields> values_{};  // of the sound number, amount and date fields
     std::uint64_t doubtful_ = 0;
 };
 

@@ -124,6 +124,12 @@ std::optional<long long> NumberAt(const SplitLine& fields, int k) { return Parse
 std::optional<long long> NumberAt(const LineJudge& fields, int k) { return fields.Number(k); }
 std::optional<std::int64_t> AmountAt(const SplitLine& fields, int k) { return ParseKopecks(fields.Field(k)); }
 std::optional<std::int64_t> AmountAt(const LineJudge& fields, int k) { return fields.Amount(k); }
+std::optional<int> DateAt(const SplitLine& fields, int k)
+{
+    bool formOk = false;
+    return ParseDate(fields.Field(k), formOk);
+}
+std::optional<int> DateAt(const LineJudge& fields, int k) { return fields.Date(k); }
 
 // The line judged in one pass when it has its layout's number of fields, else split for the
 // full check (which tells the wrong count).
@@ -544,9 +550,8 @@ template <class Fields> void PackCheck::StartRecord(const Fields& fields, long l
     }
     // ИН42 names a period of its own.
     if (layout.FieldOf(Role::WorkStart) != 0) {
-        bool formOk = false;
-        const auto start = ParseDate(at(Role::WorkStart), formOk);
-        const auto end = ParseDate(at(Role::WorkEnd), formOk);
+        const auto start = DateAt(fields, layout.FieldOf(Role::WorkStart));
+        const auto end = DateAt(fields, layout.FieldOf(Role::WorkEnd));
         if (start && end && *start > *end)
             Add(number, columnOf(Role::WorkStart), Severity::Error, FindingKind::Period,
                 FieldName(layout.Field(layout.FieldOf(Role::WorkStart))) + ": " + FormatDate(*start)
@@ -649,7 +654,6 @@ template <class Fields> void PackCheck::WorkLine(const Fields& fields, long long
     if (!CheckLine(fields, layout, number, guessed))
         return;
     const Severity level = guessed || layout.Guessed ? Severity::Warning : Severity::Error;
-    const auto at = [&](Role role) { return fields.Field(layout.FieldOf(role)); };
     const auto columnOf = [&](Role role) { return fields.Column(layout.FieldOf(role)); };
 
     if (const auto workNumber = NumberAt(fields, layout.FieldOf(Role::WorkNumber))) {
@@ -659,9 +663,8 @@ template <class Fields> void PackCheck::WorkLine(const Fields& fields, long long
                     + " после " + std::to_string(record_.LastWorkNumber) + " — номера периодов идут по возрастанию");
         record_.LastWorkNumber = *workNumber;
     }
-    bool formOk = false;
-    const auto start = ParseDate(at(Role::WorkStart), formOk);
-    const auto end = ParseDate(at(Role::WorkEnd), formOk);
+    const auto start = DateAt(fields, layout.FieldOf(Role::WorkStart));
+    const auto end = DateAt(fields, layout.FieldOf(Role::WorkEnd));
     if (start && end) {
         if (*start > *end)
             Add(number, columnOf(Role::WorkStart), level, FindingKind::Period,
