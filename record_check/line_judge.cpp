@@ -41,12 +41,33 @@ LineJudge::LineJudge(const line_layouts::LineLayout& layout)
         rules_.clear();  // never judged: the full check tells
 }
 
-// Inline in the loop over the fields: it runs for every field of a file.
+// Inline in the loop over the fields: it runs for every field of a file. The kinds are asked
+// in the order of their frequency, as plain branches: a jump table's one indirect jump per
+// field is mispredicted far more often.
 [[gnu::always_inline]] inline bool LineJudge::FieldSound(const Rule& rule, const char* p, const char* end,
                                                          const char*& fieldEnd, std::int64_t& value)
 {
-    switch (rule.Type) {
-    case FieldType::Number: {
+    const FieldType type = rule.Type;
+    if (type == FieldType::Text) {
+        // One pass to the comma: the opening quote, and no quote but the closing one.
+        const char* q = p == end ? p : p + 1;
+        const char* quote = nullptr;
+        bool quotes = false;  // more than one after the opening
+        for (; q != end && *q != ','; ++q) {
+            if (*q == '"') {
+                quotes = quotes || quote != nullptr;
+                quote = q;
+            }
+        }
+        fieldEnd = q;
+        if (p == end || *p != '"' || quote != q - 1 || quotes)
+            return false;
+        const std::string_view inner(p + 1, static_cast<std::size_t>(q - p - 2));
+        if (inner.empty())
+            return !rule.Required;
+        return Listed(rule.Allowed, inner) && (rule.MaxLength == 0 || inner.size() <= rule.MaxLength);
+    }
+    if (type == FieldType::Number) {
         const char* q = p;
         std::int64_t number = 0;
         for (; q != end && IsDigit(*q) && q - p < 18; ++q)
@@ -60,20 +81,19 @@ LineJudge::LineJudge(const line_layouts::LineLayout& layout)
             return !rule.Required;
         return (rule.MaxLength == 0 || size <= rule.MaxLength) && Listed(rule.Allowed, {p, size});
     }
-    case FieldType::Amount:
+    if (type == FieldType::Amount) {
+        fieldEnd = p;
         if (p == end || *p == ',') {
-            fieldEnd = p;
             value = 0;
             return !rule.Required;
         }
-        fieldEnd = p;
         return ReadKopecks(fieldEnd, end, value);
-    case FieldType::Date:
-    case FieldType::OptionalDate: {
+    }
+    if (type == FieldType::Date || type == FieldType::OptionalDate) {
         const auto rest = end - p;
         if (rest >= 2 && p[0] == '"' && p[1] == '"' && (rest == 2 || p[2] == ',')) {
             fieldEnd = p + 2;
-            return rule.Type == FieldType::OptionalDate;
+            return type == FieldType::OptionalDate;
         }
         bool formOk = false;
         const auto date = rest < 12 || (rest > 12 && p[12] != ',') ? std::nullopt : ParseDate({p, 12}, formOk);
@@ -83,34 +103,17 @@ LineJudge::LineJudge(const line_layouts::LineLayout& layout)
         value = *date;
         return true;
     }
-    case FieldType::Text: {
-        fieldEnd = CommaOrEnd(p, end);
-        const auto size = static_cast<std::size_t>(fieldEnd - p);
-        if (size < 2 || *p != '"' || fieldEnd[-1] != '"')
-            return false;
-        const std::string_view inner(p + 1, size - 2);
-        if (inner.find('"') != std::string_view::npos)
-            return false;
-        if (inner.empty())
-            return !rule.Required;
-        return Listed(rule.Allowed, inner) && (rule.MaxLength == 0 || inner.size() <= rule.MaxLength);
+    fieldEnd = CommaOrEnd(p, end);
+    const std::string_view field(p, static_cast<std::size_t>(fieldEnd - p));
+    if (type == FieldType::InsuranceNumber) {
+        const auto inner = Unquoted(field);
+        return inner && InsuranceShaped(*inner);
     }
-    case FieldType::Requisite: {
-        fieldEnd = CommaOrEnd(p, end);
-        const std::string_view field(p, static_cast<std::size_t>(fieldEnd - p));
+    if (type == FieldType::Requisite) {
         const std::string_view inner = Unquoted(field).value_or(field);
         return !inner.empty() && inner != "0";
     }
-    case FieldType::InsuranceNumber: {
-        fieldEnd = CommaOrEnd(p, end);
-        const auto inner = Unquoted({p, static_cast<std::size_t>(fieldEnd - p)});
-        return inner && InsuranceShaped(*inner);
-    }
-    case FieldType::Any:
-        fieldEnd = CommaOrEnd(p, end);
-        return true;
-    }
-    return false;
+    return true;  // Any
 }
 
 bool LineJudge::Judge(std::string_view line)
