@@ -567,9 +567,10 @@ template <class Fields> void PackCheck::StartRecord(const Fields& fields, long l
         const std::array<Role, 5> summed = {Role::Accrued, Role::SickLeave, Role::Contribution1, Role::Contribution2,
                                             Role::Contribution3};
         for (std::size_t i = 0; i < summed.size(); ++i) {
-            const Written written = WrittenAt(fields, layout, summed[i], number);
+            const int k = layout.FieldOf(summed[i]);
+            const auto value = i < record_.Amounts.size() ? record_.Amounts[i].Value : AmountAt(fields, k);
             // An amount that cannot be read is told as such; the pack's totals are then not compared.
-            if (layout.FieldOf(summed[i]) != 0 && (!written.Value || AddOverflows(recordSums_[i], *written.Value)))
+            if (k != 0 && (!value || AddOverflows(recordSums_[i], *value)))
                 recordSumsOk_ = false;
         }
     }
