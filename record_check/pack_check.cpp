@@ -352,6 +352,8 @@ void PackCheck::Head(const SplitLine& fields, std::string_view line, long long n
         }
         if (fields.Count() == layout.FieldCount)
             typeCount_ = DeclaredAt(fields, layout, Role::TypeCount, number);
+        if (typeCount_.Value && *typeCount_.Value > 0)
+            insured_.Reserve(static_cast<std::size_t>(std::min(*typeCount_.Value, 1LL << 40)));
         HeadEnd();
     }
 }
