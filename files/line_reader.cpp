@@ -110,7 +110,7 @@ void LineReader::SettleRest()
     }
 }
 
-std::string_view LineReader::ReadLineView()
+std::string_view LineReader::ReadLineViewSlow()
 {
     Settle();
     ++lineNumber_;
