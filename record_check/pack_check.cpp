@@ -93,8 +93,10 @@ bool PackCheck::QuickLine(std::string_view line)
     if (!ReadKopecks(++p, end, amounts[0]) || p == end || !ReadKopecks(++p, end, amounts[1]) || p != end)
         return false;
     // The rules of Month, where none of them has anything to say.
+    if (month < 1 || month > 12)
+        return false;
     const unsigned bit = 1U << month;
-    if (month < 1 || month > 12 || (record_.MonthsSeen & bit) != 0 || month < record_.LastMonth
+    if ((record_.MonthsSeen & bit) != 0 || month < record_.LastMonth
         || (record_.PeriodStart != 0 && (month < record_.FirstMonth || month > record_.LastPeriodMonth)))
         return false;
     ++record_.EarningsSeen;
