@@ -146,12 +146,14 @@ TEST(LineJudge, MonthLinesStillTellTheirOrderAndSums)
     auto lines = test::RealPack({"04.00", "ИН30", 5, 2002, 2});
     std::swap(lines[5], lines[6]);  // months 2, 1, 3 under the first record
     lines[13] = "\"НЧСЛ\",1,-999999999999999.99,0.00";
+    lines[7].replace(lines[7].find(",3,"), 3, ",45,");  // a month past any bit of a word
     const test::TempFolder folder;
     const auto report = CheckRecordFile(folder.Write("pack00.01", test::RecordFile(lines)));
     std::string found;
     for (const Finding& finding : report.Shown())
         found += std::to_string(finding.Line) + ":" + std::to_string(finding.Column) + ": " + finding.Text + "\n";
     EXPECT_NE(found.find("7:8: поле 2 (месяц): месяц 1 после месяца 2"), std::string::npos) << found;
+    EXPECT_NE(found.find("8:8: поле 2 (месяц): 45 — нужен месяц от 1 до 12"), std::string::npos) << found;
     EXPECT_NE(found.find("\n12:"), std::string::npos) << found;  // the second record's НЧСЛ sum
 }
 
