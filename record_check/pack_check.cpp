@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace tovrin::record_check {
@@ -492,7 +494,8 @@ template <class Fields> void PackCheck::StartRecord(const Fields& fields, long l
 {
     CloseRecord();
     ++records_;
-    record_ = OpenRecord();
+    static_assert(std::is_trivially_destructible_v<OpenRecord>);
+    std::construct_at(&record_);  // a fresh record in place, not built aside and copied
     record_.Open = true;
     const Layout& layout = *recordLayout_;
     record_.RecordLayout = &layout;
