@@ -110,19 +110,7 @@ void LineReader::SettleRest()
     }
 }
 
-unsigned long long LineReader::Offset()
-{
-    Settle();
-    return blockOffset_ + pos_;
-}
-
-bool LineReader::AtEnd()
-{
-    Settle();
-    return pos_ == end_ && !Fill();
-}
-
-std::string_view LineReader::ReadLineView()
+std::string_view LineReader::ReadLineViewSlow()
 {
     Settle();
     ++lineNumber_;

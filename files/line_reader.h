@@ -2,6 +2,7 @@
 
 #include "files/file_descriptor.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,24 @@ public:
     // The next line without copying where it can: the view stays valid until the next
     // call on this reader. A line longer than kMaxLine comes as its first kMaxLine bytes;
     // LineContinues() is then true and ReadLinePiece() gives the rest, piece by piece.
-    std::string_view ReadLineView();
+    std::string_view ReadLineView()
+    {
+        // The common case inline: the whole line and its CR lie in the block, and so does
+        // whatever follows the CR.
+        if (!lineContinues_ && !lfMayFollow_ && end_ - pos_ > 1) {
+            const char* begin = buffer_.data() + pos_;
+            const std::size_t avail = end_ - pos_ - 1;  // the byte after the CR stays in the block
+            const void* cr = std::memchr(begin, '\r', avail <= maxLine_ ? avail : maxLine_ + 1);
+            if (cr != nullptr) {
+                const auto length = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+                pos_ += length + 1;
+                pos_ += buffer_[pos_] == '\n' ? 1 : 0;
+                ++lineNumber_;
+                return {begin, length};
+            }
+        }
+        return ReadLineViewSlow();
+    }
     bool LineContinues() const { return lineContinues_; }
     std::string_view ReadLinePiece();  // empty once the line has ended
 
@@ -53,13 +71,21 @@ public:
     std::string_view ReadBytes();
 
     // True when no byte is left or the next byte is 26. The rest of a line given in pieces
-    // is passed over first.
-    bool AtEnd();
+    // is passed over first. Inline, as Offset: a reader of every line asks both each time.
+    bool AtEnd()
+    {
+        Settle();
+        return pos_ == end_ && !Fill();
+    }
 
     void Close();  // throws IoError when the system reports a failure
 
     // Offset in the file of the next byte a ReadLine would look at.
-    unsigned long long Offset();
+    unsigned long long Offset()
+    {
+        Settle();
+        return blockOffset_ + pos_;
+    }
 
     // Number of the line last read, from 1.
     long long LineNumber() const { return lineNumber_; }
@@ -67,6 +93,7 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    std::string_view ReadLineViewSlow();
     bool Fill();  // reads the next block; false when the input has ended
     // At most `max` bytes of the current line from the block; `ended` when they end it.
     std::string_view TakePiece(std::size_t max, bool& ended);

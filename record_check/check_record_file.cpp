@@ -26,12 +26,14 @@ void ReadAndCheck(const std::string& path, CheckReport& report, const SystemCall
     std::optional<std::string> recoded;
     while (readable && !reader.AtEnd()) {
         const unsigned long long next = reader.Offset();
-        if (number > 0)
+        if (number > 0 && next - start - length != 2)  // CR LF, nearly every line, needs no word
             bytes.LineEnd(number, static_cast<int>(length + 1), next - start - length, false);
         start = next;
         const std::string_view line = reader.ReadLineView();
         number = reader.LineNumber();
         length = line.size();
+        if (number > 1 && !reader.LineContinues() && pack.QuickLine(line))
+            continue;  // most lines: plain text with nothing to say
         readable = bytes.Line(line, number, recoded);
         if (!reader.LineContinues()) {
             if (readable)

@@ -9,16 +9,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int DigitsValue(std::string_view digits)
-{
-    int value = 0;
-    for (const char c : digits)
-        value = value * 10 + (c - '0');
-    return value;
-}
-
-bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 }  // namespace
 
 std::optional<std::int64_t> ParseKopecks(std::string_view text)
@@ -63,23 +53,6 @@ std::string FormatKopecks(std::int64_t kopecks)
     return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + cents.data();
 }
 
-std::optional<int> ParseDate(std::string_view field, bool& formOk)
-{
-    formOk = field.size() == 12 && field.front() == '"' && field.back() == '"' && field[3] == '.' && field[6] == '.';
-    for (const std::size_t i : {1U, 2U, 4U, 5U, 7U, 8U, 9U, 10U})
-        formOk = formOk && IsDigit(field[i]);
-    if (!formOk)
-        return std::nullopt;
-    const int day = DigitsValue(field.substr(1, 2));
-    const int month = DigitsValue(field.substr(4, 2));
-    const int year = DigitsValue(field.substr(7, 4));
-    static constexpr std::array<int, 12> kDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > kDays[static_cast<std::size_t>(month - 1)]
-        || (month == 2 && day == 29 && !LeapYear(year)))
-        return std::nullopt;
-    return year * 10000 + month * 100 + day;
-}
-
 std::string FormatDate(int date)
 {
     std::array<char, 16> text{};
@@ -99,6 +72,19 @@ std::optional<long long> ParseCount(std::string_view text)
         value = value * 10 + digit;
     }
     return value;
+}
+
+bool InsuranceShaped(std::string_view number)
+{
+    if (number.size() != 14)
+        return false;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        const char c = number[i];
+        const bool ok = i == 3 || i == 7 ? c == '-' : i == 11 ? c == ' ' : IsDigit(c);
+        if (!ok)
+            return false;
+    }
+    return true;
 }
 
 std::optional<std::string_view> Unquoted(std::string_view field)

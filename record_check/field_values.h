@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,17 +13,73 @@ namespace tovrin::record_check {
 // An amount of the record format, -?d{1,15} with an optional point and one or two decimals,
 // in kopecks; nothing for any other text.
 std::optional<std::int64_t> ParseKopecks(std::string_view text);
+// The amount that starts at `p`, read in place up to its comma or `end` as ParseKopecks reads
+// a field; false for anything else, an empty field included. On success `p` stands on the
+// comma or at `end`. Inline: it runs for nearly every amount of a file.
+[[gnu::always_inline]] inline bool ReadKopecks(const char*& p, const char* end, std::int64_t& kopecks)
+{
+    const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - 48U; };
+    const char* q = p;
+    const bool negative = q != end && *q == '-';
+    q += negative ? 1 : 0;
+    const char* const digits = q;
+    // Up to 16 digits are read: a 16th means too many roubles.
+    const char* const limit = end - q > 16 ? q + 16 : end;
+    std::int64_t roubles = 0;
+    for (unsigned d = 0; q != limit && (d = digit(*q)) <= 9; ++q)
+        roubles = roubles * 10 + d;
+    if (q == digits || q - digits > 15)
+        return false;
+    unsigned cents = 0;
+    if (q != end && *q == '.') {
+        // A point and one or two digits: ".5" is fifty kopecks.
+        if (end - q < 2 || digit(q[1]) > 9)
+            return false;
+        cents = digit(q[1]) * 10;
+        q += 2;
+        if (q != end && digit(*q) <= 9)
+            cents += digit(*q++);
+    }
+    if (q != end && *q != ',')
+        return false;
+    const std::int64_t value = roubles * 100 + cents;
+    kopecks = negative ? -value : value;
+    p = q;
+    return true;
+}
+
 // Kopecks as the file writes them: "-12.05".
 std::string FormatKopecks(std::int64_t kopecks);
 
 // A date "ДД.ММ.ГГГГ" between quotes as YYYYMMDD; nothing when the form is wrong or the day
 // does not exist. `formOk` tells the two apart.
-std::optional<int> ParseDate(std::string_view field, bool& formOk);
+// Inline: it runs for every date of a file.
+inline std::optional<int> ParseDate(std::string_view field, bool& formOk)
+{
+    const auto digit = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(field[i])) - 48U; };
+    formOk = field.size() == 12 && field.front() == '"' && field.back() == '"' && field[3] == '.' && field[6] == '.'
+        && digit(1) <= 9 && digit(2) <= 9 && digit(4) <= 9 && digit(5) <= 9 && digit(7) <= 9 && digit(8) <= 9
+        && digit(9) <= 9 && digit(10) <= 9;
+    if (!formOk)
+        return std::nullopt;
+    const auto day = static_cast<int>(digit(1) * 10 + digit(2));
+    const auto month = static_cast<int>(digit(4) * 10 + digit(5));
+    const auto year = static_cast<int>(digit(7) * 1000 + digit(8) * 100 + digit(9) * 10 + digit(10));
+    constexpr std::array<int, 12> kDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > kDays[static_cast<std::size_t>(month - 1)]
+        || (month == 2 && day == 29 && !leap))
+        return std::nullopt;
+    return year * 10000 + month * 100 + day;
+}
 // YYYYMMDD as ДД.ММ.ГГГГ.
 std::string FormatDate(int date);
 
 // Digits only (a count, a code, a year), at most 18 of them.
 std::optional<long long> ParseCount(std::string_view text);
+
+// "NNN-NNN-NNN NN" without its quotes: the shape of an insurance number.
+bool InsuranceShaped(std::string_view number);
 
 // The text between the quotes of a quoted field; nothing when it is not quoted or holds a
 // quote inside.

@@ -2,6 +2,7 @@
 
 #include "conversion/insurance_number.h"
 #include "conversion/requisites_check.h"
+#include "record_check/byte_words.h"
 #include "record_check/field_form.h"
 #include "record_check/field_values.h"
 #include "record_check/split_line.h"
@@ -10,7 +11,11 @@
 #include "record_text/text_encoding.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace tovrin::record_check {
 
@@ -70,16 +75,110 @@ void PackCheck::Add(long long line, int column, Severity level, FindingKind kind
     report_.Add(Finding{line, column, level, kind, std::move(text)});
 }
 
+bool PackCheck::QuickLine(std::string_view line)
+{
+    if (!quickEarnings_ || stopped_ || !record_.Open || record_.WorkSeen != 0 || record_.SubLines.Value
+        || record_.SubLinesSeen != 0)
+        return false;
+    // The kind and its comma, `"НЧСЛ",`, compared as one word.
+    if (line.size() < sizeof quickPrefix_ || (byte_words::Load(line.data()) & quickPrefixMask_) != quickPrefix_)
+        return false;
+    const char* p = line.data() + earningsLayout_->NameCp866.size() + 1;
+    const char* const end = line.data() + line.size();
+    int month = 0;
+    const char* const digits = p;
+    for (; p != end && static_cast<unsigned char>(*p) - 48U <= 9 && p - digits < 2; ++p)
+        month = month * 10 + (*p - '0');
+    if (p == digits || p == end || *p != ',')
+        return false;
+    std::array<std::int64_t, 2> amounts{};
+    if (!ReadKopecks(++p, end, amounts[0]) || p == end || !ReadKopecks(++p, end, amounts[1]) || p != end)
+        return false;
+    // The rules of Month, where none of them has anything to say.
+    if (month < 1 || month > 12)
+        return false;
+    const unsigned bit = 1U << month;
+    if ((record_.MonthsSeen & bit) != 0 || month < record_.LastMonth
+        || (record_.PeriodStart != 0 && (month < record_.FirstMonth || month > record_.LastPeriodMonth)))
+        return false;
+    ++record_.EarningsSeen;
+    record_.MonthsSeen |= bit;
+    record_.LastMonth = month;
+    for (std::size_t i = 0; i < amounts.size(); ++i)
+        if (AddOverflows(record_.LineSums[i], amounts[i]))
+            record_.SumsOk = false;
+    return true;
+}
+
 void PackCheck::Line(std::string_view line, long long number)
 {
     if (stopped_)
         return;
-    const SplitLine fields(line);
     if (number <= record_format::kHeadLines)
-        Head(fields, line, number);
+        Head(SplitLine(line), line, number);
     else
-        Body(fields, line, number);
+        Body(line, number);
 }
+
+namespace {
+
+// A count, code or year in field k, and an amount: read by the judge already, or from the
+// split line.
+std::optional<long long> NumberAt(const SplitLine& fields, int k) { return ParseCount(fields.Field(k)); }
+std::optional<long long> NumberAt(const LineJudge& fields, int k) { return fields.Number(k); }
+std::optional<std::int64_t> AmountAt(const SplitLine& fields, int k) { return ParseKopecks(fields.Field(k)); }
+std::optional<std::int64_t> AmountAt(const LineJudge& fields, int k) { return fields.Amount(k); }
+std::optional<int> DateAt(const SplitLine& fields, int k)
+{
+    bool formOk = false;
+    return ParseDate(fields.Field(k), formOk);
+}
+std::optional<int> DateAt(const LineJudge& fields, int k) { return fields.Date(k); }
+
+// The line judged in one pass when it has its layout's number of fields, else split for the
+// full check (which tells the wrong count).
+template <class Check> void WithFields(LineJudge& judge, std::string_view line, Check check)
+{
+    if (judge.Judge(line))
+        check(std::as_const(judge));
+    else
+        check(SplitLine(line));
+}
+
+}  // namespace
+
+void PackCheck::FieldFinding(std::string_view value, int column, const line_layouts::FieldLayout& field, Severity level,
+                             long long number)
+{
+    auto problem = CheckFieldForm(value, field, false);
+    if (!problem)
+        return;
+    const bool shown = !report_.Full(problem->Kind);
+    if (shown)
+        problem = CheckFieldForm(value, field, true);
+    Add(number, column, field.Guessed ? Severity::Warning : level, problem->Kind,
+        shown ? FieldName(field) + ": " + problem->Text : std::string());
+}
+
+bool PackCheck::CheckLine(const LineJudge& fields, const Layout& layout, long long number, bool guessed)
+{
+    guessed = guessed || layout.Guessed;
+    const Severity level = guessed ? Severity::Warning : Severity::Error;
+    // The judge has the layout's count; only its doubtful fields may hold a finding.
+    for (std::uint64_t doubtful = fields.Doubtful(); doubtful != 0; doubtful &= doubtful - 1) {
+        const int k = std::countr_zero(doubtful) + 1;
+        FieldFinding(fields.Field(k), fields.Column(k), layout.Field(k), level, number);
+    }
+    CheckControlNumbers(fields, layout, number, guessed);
+    return true;
+}
+
+std::optional<std::int64_t> PackCheck::LineAmount(const SplitLine& /*fields*/, int k) const
+{
+    return lineAmounts_[static_cast<std::size_t>(k - 1)];
+}
+
+std::optional<std::int64_t> PackCheck::LineAmount(const LineJudge& fields, int k) { return fields.Amount(k); }
 
 bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long long number, bool guessed)
 {
@@ -106,20 +205,14 @@ bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long lo
         } else if (FormSound(value, field)) {
             continue;
         }
-        auto problem = CheckFieldForm(value, field, false);
-        if (!problem)
-            continue;
-        const bool shown = !report_.Full(problem->Kind);
-        if (shown)
-            problem = CheckFieldForm(fields.Field(k), field, true);
-        Add(number, fields.Column(k), field.Guessed ? Severity::Warning : level, problem->Kind,
-            shown ? FieldName(field) + ": " + problem->Text : std::string());
+        FieldFinding(value, fields.Column(k), field, level, number);
     }
     CheckControlNumbers(fields, layout, number, guessed);
     return true;
 }
 
-void PackCheck::CheckControlNumbers(const SplitLine& fields, const Layout& layout, long long number, bool guessed)
+template <class Fields>
+void PackCheck::CheckControlNumbers(const Fields& fields, const Layout& layout, long long number, bool guessed)
 {
     if ((layout.FieldOf(Role::Insured) | layout.FieldOf(Role::Inn) | layout.FieldOf(Role::Kpp)
          | layout.FieldOf(Role::RegistrationNumber))
@@ -164,29 +257,33 @@ void PackCheck::CheckControlNumbers(const SplitLine& fields, const Layout& layou
     }
 }
 
-template <typename T>
-PackCheck::Stated<T> PackCheck::StatedAt(const SplitLine& fields, const Layout& layout, Role role, long long number,
-                                         std::optional<T> (*parse)(std::string_view))
+template <typename T, class Fields, class Parse>
+PackCheck::Stated<T> PackCheck::StatedAt(const Fields& fields, const Layout& layout, Role role, long long number,
+                                         Parse parse)
 {
     Stated<T> stated;
     const int k = layout.FieldOf(role);
     if (k == 0)
         return stated;
-    stated.Value = parse(fields.Field(k));
+    stated.Value = parse(fields, k);
     stated.Line = number;
     stated.Column = fields.Column(k);
     stated.Field = &layout.Field(k);
     return stated;
 }
 
-PackCheck::Declared PackCheck::DeclaredAt(const SplitLine& fields, const Layout& layout, Role role, long long number)
+template <class Fields>
+PackCheck::Declared PackCheck::DeclaredAt(const Fields& fields, const Layout& layout, Role role, long long number)
 {
-    return StatedAt<long long>(fields, layout, role, number, ParseCount);
+    return StatedAt<long long>(fields, layout, role, number,
+                               [](const Fields& line, int k) { return NumberAt(line, k); });
 }
 
-PackCheck::Written PackCheck::WrittenAt(const SplitLine& fields, const Layout& layout, Role role, long long number)
+template <class Fields>
+PackCheck::Written PackCheck::WrittenAt(const Fields& fields, const Layout& layout, Role role, long long number)
 {
-    return StatedAt<std::int64_t>(fields, layout, role, number, ParseKopecks);
+    return StatedAt<std::int64_t>(fields, layout, role, number,
+                                  [](const Fields& line, int k) { return AmountAt(line, k); });
 }
 
 void PackCheck::CompareSum(const Written& written, std::int64_t sum, std::string_view what)
@@ -266,6 +363,8 @@ void PackCheck::Head(const SplitLine& fields, std::string_view line, long long n
         }
         if (fields.Count() == layout.FieldCount)
             typeCount_ = DeclaredAt(fields, layout, Role::TypeCount, number);
+        if (typeCount_.Value && *typeCount_.Value > 0)
+            insured_.Reserve(static_cast<std::size_t>(std::min(*typeCount_.Value, 1LL << 40)));
         HeadEnd();
     }
 }
@@ -282,6 +381,30 @@ void PackCheck::HeadEnd()
     holdsWork_ = line_layouts::MayHoldLine(recordLayout_->Name, LineKind::Work);
     holdsMonthTotals_ = line_layouts::MayHoldLine(recordLayout_->Name, LineKind::MonthTotal);
     individualPack_ = packKind_ != record_format::kSummaryKind;
+    const Layout& earnings = *earningsLayout_;
+    const auto plain = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte >= 0x20 && (byte < 0xB0 || byte > 0xDF);
+        });
+    };
+    quickEarnings_ = holdsEarnings_ && earnings.FieldCount == 4 && earnings.FieldOf(Role::Month) == 2
+        && earnings.FieldOf(Role::MonthAccrued) == 3 && earnings.FieldOf(Role::MonthSickLeave) == 4
+        && earnings.Field(2).Type == FieldType::Number && earnings.Field(2).Allowed.empty()
+        && (earnings.Field(2).MaxLength == 0 || earnings.Field(2).MaxLength >= 2)
+        && earnings.Field(3).Type == FieldType::Amount && earnings.Field(4).Type == FieldType::Amount
+        && plain(earnings.NameCp866) && byte_words::kUsable && earnings.NameCp866.size() < sizeof quickPrefix_;
+    if (quickEarnings_) {
+        const std::string prefix = earnings.NameCp866 + ",";
+        quickPrefixMask_ = ~std::uint64_t{0} >> (8 * (sizeof quickPrefix_ - prefix.size()));
+        std::array<char, sizeof quickPrefix_> bytes{};
+        std::copy(prefix.begin(), prefix.end(), bytes.begin());
+        quickPrefix_ = byte_words::Load(bytes.data());
+    }
+    recordJudge_ = LineJudge(*recordLayout_);
+    earningsJudge_ = LineJudge(*earningsLayout_);
+    workJudge_ = LineJudge(*workLayout_);
+    monthTotalJudge_ = LineJudge(*monthTotalLayout_);
     if (version_ != Version::V0400 || packLine_ == 0)
         return;
     const auto warnIfNotZero = [&](const Declared& field) {
@@ -308,11 +431,11 @@ void PackCheck::HeadEnd()
 
 // --- The body -------------------------------------------------------------------------------
 
-void PackCheck::Body(const SplitLine& fields, std::string_view line, long long number)
+void PackCheck::Body(std::string_view line, long long number)
 {
     if (!headDone_)
         return;
-    const std::string_view kind = fields.Field(1);
+    const std::string_view kind = line.substr(0, line.find(','));
     // The kinds in the order they are met (most lines are НЧСЛ): one comparison for most lines.
     const bool isEarnings = kind == earningsLayout_->NameCp866;
     const bool isRecord = !isEarnings && kind == recordLayout_->NameCp866;
@@ -325,7 +448,7 @@ void PackCheck::Body(const SplitLine& fields, std::string_view line, long long n
     known = known || isHeader || otherRecord;
 
     if (record_.SubLines.Value && record_.SubLinesSeen < *record_.SubLines.Value && !known && !line.empty()) {
-        SubLine(fields, number);
+        SubLine(SplitLine(line), number);
         return;
     }
     CloseSubLines();
@@ -342,7 +465,7 @@ void PackCheck::Body(const SplitLine& fields, std::string_view line, long long n
         return;
     }
     if (isRecord) {
-        StartRecord(fields, number);
+        WithFields(recordJudge_, line, [&](const auto& fields) { StartRecord(fields, number); });
         return;
     }
     if (otherRecord) {
@@ -367,18 +490,19 @@ void PackCheck::Body(const SplitLine& fields, std::string_view line, long long n
         return;
     }
     if (isEarnings)
-        EarningsLine(fields, number);
+        WithFields(earningsJudge_, line, [&](const auto& fields) { EarningsLine(fields, number); });
     else if (isWork)
-        WorkLine(fields, number);
+        WithFields(workJudge_, line, [&](const auto& fields) { WorkLine(fields, number); });
     else
-        MonthTotalLine(fields, number);
+        WithFields(monthTotalJudge_, line, [&](const auto& fields) { MonthTotalLine(fields, number); });
 }
 
-void PackCheck::StartRecord(const SplitLine& fields, long long number)
+template <class Fields> void PackCheck::StartRecord(const Fields& fields, long long number)
 {
     CloseRecord();
     ++records_;
-    record_ = OpenRecord();
+    static_assert(std::is_trivially_destructible_v<OpenRecord>);
+    std::construct_at(&record_);  // a fresh record in place, not built aside and copied
     record_.Open = true;
     const Layout& layout = *recordLayout_;
     record_.RecordLayout = &layout;
@@ -390,7 +514,8 @@ void PackCheck::StartRecord(const SplitLine& fields, long long number)
     const auto at = [&](Role role) { return fields.Field(layout.FieldOf(role)); };
     const auto columnOf = [&](Role role) { return fields.Column(layout.FieldOf(role)); };
 
-    if (const auto documentNumber = ParseCount(at(Role::DocumentNumber)); documentNumber && *documentNumber != records_)
+    if (const auto documentNumber = NumberAt(fields, layout.FieldOf(Role::DocumentNumber));
+        documentNumber && *documentNumber != records_)
         Add(number, columnOf(Role::DocumentNumber), Severity::Error, FindingKind::Count,
             FieldName(layout.Field(layout.FieldOf(Role::DocumentNumber))) + ": " + std::to_string(*documentNumber)
                 + ", а по порядку нужен " + std::to_string(records_)
@@ -405,16 +530,16 @@ void PackCheck::StartRecord(const SplitLine& fields, long long number)
     if (layout.FieldOf(Role::Insured) != 0) {
         const std::string_view insured = at(Role::Insured);
         const auto inner = Unquoted(insured);
-        if (inner && inner->size() == 14 && !insured_.insert(InsuredKey(*inner)).second)
+        if (inner && inner->size() == 14 && !insured_.Insert(InsuredKey(*inner)))
             Add(number, columnOf(Role::Insured), Severity::Warning, FindingKind::ControlNumber,
                 FieldName(layout.Field(layout.FieldOf(Role::Insured))) + ": " + ShownValue(insured)
                     + " уже встречался выше в этой пачке");
     }
 
     // The record's period: its code and year, or a whole year.
-    const auto year = ParseCount(at(Role::PeriodYear));
-    const auto code =
-        layout.FieldOf(Role::PeriodCode) != 0 ? ParseCount(at(Role::PeriodCode)) : std::optional<long long>(0);
+    const auto year = NumberAt(fields, layout.FieldOf(Role::PeriodYear));
+    const auto code = layout.FieldOf(Role::PeriodCode) != 0 ? NumberAt(fields, layout.FieldOf(Role::PeriodCode))
+                                                            : std::optional<long long>(0);
     if (year && !ReasonableYear(*year)) {
         Add(number, columnOf(Role::PeriodYear), Severity::Error, FindingKind::Period,
             FieldName(layout.Field(layout.FieldOf(Role::PeriodYear))) + ": " + std::to_string(*year)
@@ -439,9 +564,8 @@ void PackCheck::StartRecord(const SplitLine& fields, long long number)
     }
     // ИН42 names a period of its own.
     if (layout.FieldOf(Role::WorkStart) != 0) {
-        bool formOk = false;
-        const auto start = ParseDate(at(Role::WorkStart), formOk);
-        const auto end = ParseDate(at(Role::WorkEnd), formOk);
+        const auto start = DateAt(fields, layout.FieldOf(Role::WorkStart));
+        const auto end = DateAt(fields, layout.FieldOf(Role::WorkEnd));
         if (start && end && *start > *end)
             Add(number, columnOf(Role::WorkStart), Severity::Error, FindingKind::Period,
                 FieldName(layout.Field(layout.FieldOf(Role::WorkStart))) + ": " + FormatDate(*start)
@@ -457,19 +581,21 @@ void PackCheck::StartRecord(const SplitLine& fields, long long number)
         const std::array<Role, 5> summed = {Role::Accrued, Role::SickLeave, Role::Contribution1, Role::Contribution2,
                                             Role::Contribution3};
         for (std::size_t i = 0; i < summed.size(); ++i) {
-            const Written written = WrittenAt(fields, layout, summed[i], number);
+            const int k = layout.FieldOf(summed[i]);
+            const auto value = i < record_.Amounts.size() ? record_.Amounts[i].Value : AmountAt(fields, k);
             // An amount that cannot be read is told as such; the pack's totals are then not compared.
-            if (layout.FieldOf(summed[i]) != 0 && (!written.Value || AddOverflows(recordSums_[i], *written.Value)))
+            if (k != 0 && (!value || AddOverflows(recordSums_[i], *value)))
                 recordSumsOk_ = false;
         }
     }
 }
 
 // НЧСЛ and ОБЩС: one month each, its amounts summed for the record.
-void PackCheck::Month(const SplitLine& fields, const Layout& layout, long long number, bool individual)
+template <class Fields>
+void PackCheck::Month(const Fields& fields, const Layout& layout, long long number, bool individual)
 {
     const int k = layout.FieldOf(Role::Month);
-    const auto month = ParseCount(fields.Field(k));
+    const auto month = NumberAt(fields, k);
     if (month && (*month < 1 || *month > 12)) {
         Add(number, fields.Column(k), Severity::Error, FindingKind::FieldForm,
             FieldName(layout.Field(k)) + ": " + std::to_string(*month) + " — нужен месяц от 1 до 12");
@@ -494,14 +620,14 @@ void PackCheck::Month(const SplitLine& fields, const Layout& layout, long long n
     for (std::size_t i = 0; i < amounts.size(); ++i) {
         const int field = layout.FieldOf(amounts[i]);
         const auto amount = field > 0 && field <= SplitLine::kKept && layout.Field(field).Type == FieldType::Amount
-            ? lineAmounts_[static_cast<std::size_t>(field - 1)]  // read by CheckLine
+            ? LineAmount(fields, field)  // read by CheckLine or the judge
             : ParseKopecks(fields.Field(field));
         if (!amount || AddOverflows(record_.LineSums[i], *amount))
             record_.SumsOk = false;
     }
 }
 
-void PackCheck::EarningsLine(const SplitLine& fields, long long number)
+template <class Fields> void PackCheck::EarningsLine(const Fields& fields, long long number)
 {
     ++record_.EarningsSeen;
     if (record_.WorkSeen > 0)
@@ -514,7 +640,7 @@ void PackCheck::EarningsLine(const SplitLine& fields, long long number)
         record_.SumsOk = false;
 }
 
-void PackCheck::MonthTotalLine(const SplitLine& fields, long long number)
+template <class Fields> void PackCheck::MonthTotalLine(const Fields& fields, long long number)
 {
     ++record_.MonthTotalsSeen;
     const Layout& layout = *monthTotalLayout_;
@@ -524,37 +650,36 @@ void PackCheck::MonthTotalLine(const SplitLine& fields, long long number)
         record_.SumsOk = false;
 }
 
-void PackCheck::WorkLine(const SplitLine& fields, long long number)
+template <class Fields> void PackCheck::WorkLine(const Fields& fields, long long number)
 {
     ++record_.WorkSeen;
     Version layoutVersion = version_;
     bool guessed = false;
     // 02.40 work lines copied unchanged under a converted record: nobody knows whether the fund took them.
-    if (version_ == Version::V0400 && record_.RecordLayout->Name == record_format::kKind2000
+    if (version_ == Version::V0400 && fields.Count() != workLayout_->FieldCount
+        && record_.RecordLayout->Name == record_format::kKind2000
         && fields.Count() == BodyLayout(Version::V0240, LineKind::Work).FieldCount) {
         layoutVersion = Version::V0240;
         guessed = true;
         Add(number, 1, Severity::Warning, FindingKind::FieldCount,
             "строка «СТАЖ» из 16 полей, как в формате 02.40, а в 04.00 их 17: неизвестно, примет ли фонд такую строку");
     }
-    const Layout& layout = BodyLayout(layoutVersion, LineKind::Work);
+    const Layout& layout = layoutVersion == version_ ? *workLayout_ : BodyLayout(layoutVersion, LineKind::Work);
     record_.SubVersion = layoutVersion;
     if (!CheckLine(fields, layout, number, guessed))
         return;
     const Severity level = guessed || layout.Guessed ? Severity::Warning : Severity::Error;
-    const auto at = [&](Role role) { return fields.Field(layout.FieldOf(role)); };
     const auto columnOf = [&](Role role) { return fields.Column(layout.FieldOf(role)); };
 
-    if (const auto workNumber = ParseCount(at(Role::WorkNumber))) {
+    if (const auto workNumber = NumberAt(fields, layout.FieldOf(Role::WorkNumber))) {
         if (*workNumber <= record_.LastWorkNumber)
             Add(number, columnOf(Role::WorkNumber), Severity::Warning, FindingKind::Count,
                 FieldName(layout.Field(layout.FieldOf(Role::WorkNumber))) + ": " + std::to_string(*workNumber)
                     + " после " + std::to_string(record_.LastWorkNumber) + " — номера периодов идут по возрастанию");
         record_.LastWorkNumber = *workNumber;
     }
-    bool formOk = false;
-    const auto start = ParseDate(at(Role::WorkStart), formOk);
-    const auto end = ParseDate(at(Role::WorkEnd), formOk);
+    const auto start = DateAt(fields, layout.FieldOf(Role::WorkStart));
+    const auto end = DateAt(fields, layout.FieldOf(Role::WorkEnd));
     if (start && end) {
         if (*start > *end)
             Add(number, columnOf(Role::WorkStart), level, FindingKind::Period,

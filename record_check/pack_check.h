@@ -1,6 +1,8 @@
 #pragma once
 
 #include "record_check/check_report.h"
+#include "record_check/insured_set.h"
+#include "record_check/line_judge.h"
 #include "record_check/split_line.h"
 #include "record_text/line_layouts.h"
 
@@ -9,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace tovrin::record_check {
@@ -23,6 +24,11 @@ public:
 
     // Line `number` (from 1), code page 866, without its line end.
     void Line(std::string_view line, long long number);
+    // Most lines of a pack are НЧСЛ lines of one shape: true when `line` (number 2 or later,
+    // whole) is such a line, plain code page 866 text, and nothing is to be said about it; it
+    // has then been counted and summed in one pass over its bytes. False leaves everything as
+    // it was: the line is then to be checked in full (FileBytes, then Line).
+    bool QuickLine(std::string_view line);
     // After the last line: the counts and totals of the pack.
     void End(long long lines);
 
@@ -63,31 +69,43 @@ private:
 
     void Head(const SplitLine& fields, std::string_view line, long long number);
     void HeadEnd();
-    void Body(const SplitLine& fields, std::string_view line, long long number);
-    void StartRecord(const SplitLine& fields, long long number);
-    void EarningsLine(const SplitLine& fields, long long number);
-    void WorkLine(const SplitLine& fields, long long number);
+    void Body(std::string_view line, long long number);
+    // Field access is the same for a line judged sound in one pass (LineJudge) and for one
+    // split for the full check (SplitLine): the rules below are written once for both.
+    template <class Fields> void StartRecord(const Fields& fields, long long number);
+    template <class Fields> void EarningsLine(const Fields& fields, long long number);
+    template <class Fields> void WorkLine(const Fields& fields, long long number);
     void SubLine(const SplitLine& fields, long long number);
-    void MonthTotalLine(const SplitLine& fields, long long number);
+    template <class Fields> void MonthTotalLine(const Fields& fields, long long number);
     void CloseSubLines();
     void CloseRecord();
     void FinishPack();
 
     // Checks the field count and every field's form; false when the count is wrong (the
-    // fields then cannot be told apart).
+    // fields then cannot be told apart). A line the judge found sound has only its control
+    // numbers left to check.
     bool CheckLine(const SplitLine& fields, const Layout& layout, long long number, bool guessed = false);
-    void CheckControlNumbers(const SplitLine& fields, const Layout& layout, long long number, bool guessed);
-    void Month(const SplitLine& fields, const Layout& layout, long long number, bool individual);
+    bool CheckLine(const LineJudge& fields, const Layout& layout, long long number, bool guessed = false);
+    // The form check of one field, told as a finding when it finds something.
+    void FieldFinding(std::string_view value, int column, const line_layouts::FieldLayout& field, Severity level,
+                      long long number);
+    template <class Fields>
+    void CheckControlNumbers(const Fields& fields, const Layout& layout, long long number, bool guessed);
+    template <class Fields> void Month(const Fields& fields, const Layout& layout, long long number, bool individual);
+    // Amount field k of the line last checked (read once, by CheckLine or by the judge).
+    std::optional<std::int64_t> LineAmount(const SplitLine& fields, int k) const;
+    static std::optional<std::int64_t> LineAmount(const LineJudge& fields, int k);
 
     void Add(long long line, int column, Severity level, FindingKind kind, std::string text);
     // written against sum: exact is clean, within a rouble a warning, more an error.
     void CompareSum(const Written& written, std::int64_t sum, std::string_view what);
     void CompareCount(const Declared& declared, long long seen, std::string_view what);
-    template <typename T>
-    static Stated<T> StatedAt(const SplitLine& fields, const Layout& layout, Role role, long long number,
-                              std::optional<T> (*parse)(std::string_view));
-    static Declared DeclaredAt(const SplitLine& fields, const Layout& layout, Role role, long long number);
-    static Written WrittenAt(const SplitLine& fields, const Layout& layout, Role role, long long number);
+    template <typename T, class Fields, class Parse>
+    static Stated<T> StatedAt(const Fields& fields, const Layout& layout, Role role, long long number, Parse parse);
+    template <class Fields>
+    static Declared DeclaredAt(const Fields& fields, const Layout& layout, Role role, long long number);
+    template <class Fields>
+    static Written WrittenAt(const Fields& fields, const Layout& layout, Role role, long long number);
 
     CheckReport& report_;
     // Field 1 of the kinds, as the file holds them: compared on every line.
@@ -96,6 +114,10 @@ private:
     const Layout* earningsLayout_ = nullptr;
     const Layout* workLayout_ = nullptr;
     const Layout* monthTotalLayout_ = nullptr;
+    // The same layouts as judges of a whole line in one pass (recordJudge_ for recordLayout_).
+    LineJudge recordJudge_, earningsJudge_, workJudge_, monthTotalJudge_;
+    bool quickEarnings_ = false;                           // the НЧСЛ layout is the shape QuickLine reads
+    std::uint64_t quickPrefix_ = 0, quickPrefixMask_ = 0;  // `"НЧСЛ",` as the first bytes of a word
     bool holdsEarnings_ = false, holdsWork_ = false, holdsMonthTotals_ = false;  // under the pack's records
     bool stopped_ = false;  // the head is broken or a second pack began: lines are not checked further
     bool headDone_ = false;
@@ -110,7 +132,7 @@ private:
     long long records_ = 0;
     std::array<std::int64_t, 5> recordSums_{};
     bool recordSumsOk_ = true;
-    std::unordered_set<std::uint64_t> insured_;
+    InsuredSet insured_;
     OpenRecord record_;
     // The amounts of the line last checked, by field (from 1): set by CheckLine for its amount fields.
     std::array<std::optional<std::int64_t>, SplitLine::kKept> lineAmounts_{};
