@@ -20,7 +20,7 @@ void CreateFolders(const std::string& folder)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        throw IoError(error.value(), folder, "создание папки");
+        throw IoError(error.value(), folder, io_messages::CreatingFolder());
 }
 
 }  // namespace
@@ -33,16 +33,16 @@ void CopyFileKeepingTime(const std::string& source, const std::string& target, E
 void CopyFileKeepingTime(const std::string& source, const std::string& target, const SystemCalls& sys,
                          Existing existing)
 {
-    const FileDescriptor input = OpenRegularFile(source, O_RDONLY, 0, sys, "открытие файла для чтения");
+    const FileDescriptor input = OpenRegularFile(source, O_RDONLY, 0, sys, io_messages::OpeningForReading());
     struct stat sourceStat { };
     if (sys.Fstat(input.get(), &sourceStat) != 0)
-        ThrowIoError(source, "чтение свойств файла");
+        ThrowIoError(source, io_messages::ReadingProperties());
 
     // A folder of the target's name is refused like every other target that is not a file:
     // copying into it would replace a file there that nobody chose.
     struct stat targetStat { };
     if (::stat(target.c_str(), &targetStat) == 0 && S_ISDIR(targetStat.st_mode))
-        throw IoError(EISDIR, target, "запись в файл, который является папкой");
+        throw IoError(EISDIR, target, io_messages::WritingIntoFolder());
     CreateFolders(std::filesystem::path(target).parent_path().string());
 
     OutputFile output(target, true, sys, existing);
