@@ -3,6 +3,7 @@
 #include "record_text/one_line.h"
 #include "widgets/message_boxes.h"
 #include "widgets/queued_input.h"
+#include "widgets/widgets_messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,12 +40,9 @@ QString MissingInterpreter(const QString& script)
     auto visible = [](const QByteArray& text) {
         return QString::fromStdString(OneLine(text.toStdString(), ControlByteNames::LineEnds));
     };
-    QString why = QStringLiteral("первая строка файла «") + visible(firstLine) + QStringLiteral("» называет программу ")
-        + visible(interpreter) + QStringLiteral(", а такой программы нет");
+    QString why = widgets_messages::MissingInterpreter(visible(firstLine), visible(interpreter));
     if (interpreter.endsWith('\r'))
-        why += QStringLiteral(" ([CR] - конец строки Windows; сохраните файл с концами строк Unix, например "
-                              "командой sed -i 's/\\r$//' '")
-            + script + QStringLiteral("')");
+        why += widgets_messages::WindowsLineEnd(script);
     return why;
 }
 
@@ -54,19 +52,18 @@ QString WhyNotStarted(const QProcess& process)
     const QFileInfo program(process.program());
     QString why;
     if (!program.exists())
-        why = QStringLiteral("такого файла нет");
+        why = widgets_messages::NoSuchFile();
     else if (program.isDir())
-        why = QStringLiteral("это папка, а не программа");
+        why = widgets_messages::IsAFolder();
     else if (!program.isExecutable())
-        why = QStringLiteral("у файла нет права на запуск (chmod +x)");
+        why = widgets_messages::NotExecutable();
     else if (!QFileInfo(process.workingDirectory()).isDir())
-        why = QStringLiteral("нет папки ") + process.workingDirectory();
+        why = widgets_messages::NoFolder(process.workingDirectory());
     else if (const QString interpreter = MissingInterpreter(program.absoluteFilePath()); !interpreter.isEmpty())
         why = interpreter;
     else
         why = process.errorString();
-    return QStringLiteral("Программа ") + process.program() + QStringLiteral(" не запускается: ") + why
-        + QLatin1Char('.');
+    return widgets_messages::NotStarted(process.program(), why);
 }
 
 }  // namespace
@@ -82,7 +79,7 @@ bool RunAndWait(QWidget* parent, const QString& program, const QStringList& argu
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     process.start();
     if (!process.waitForStarted(-1)) {
-        ui::ShowError(parent, QStringLiteral("Ошибка вызова DOS сеанса"), WhyNotStarted(process));
+        ui::ShowError(parent, widgets_messages::CheckerNotStarted(), WhyNotStarted(process));
         return false;
     }
     // Blocks without dispatching events: our windows neither repaint nor react meanwhile.

@@ -45,7 +45,7 @@ TEST_P(DefaultProgramFolderTest, OnlyAVeltaFolderOrAWritableOneServes)
     const bool rootWritesAnyway = ::geteuid() == 0;
     if (!GetParam().writable && rootWritesAnyway && !GetParam().settingsFile)
         GTEST_SKIP() << "root may write everywhere";
-    EXPECT_EQ(!DefaultProgramFolderProblem(folder.Path()).has_value(), GetParam().usable);
+    EXPECT_EQ(!DefaultProgramFolderRefusal(folder.Path()).has_value(), GetParam().usable);
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
 }
 
@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Folders, DefaultProgramFolderTest,
 
 TEST(DefaultProgramFolder, ThePackagesOwnFolderNeverServes)
 {
-    const auto problem = DefaultProgramFolderProblem("/usr/lib/tovrin/");
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find("/usr/lib/tovrin/"), std::string::npos);
+    const auto refusal = DefaultProgramFolderRefusal("/usr/lib/tovrin/");
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_NE(refusal->Reason.find("/usr/lib/tovrin/"), std::string::npos);
 }
 
 }  // namespace
