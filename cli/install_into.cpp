@@ -1,5 +1,6 @@
 #include "cli/install_into.h"
 
+#include "cli/cli_messages.h"
 #include "cli/desktop_entry.h"
 #include "cli/launcher_script.h"
 #include "cli/shown_path.h"
@@ -65,7 +66,7 @@ std::optional<std::string> ReadStart(const std::string& path, std::string& probl
 {
     try {
         const FileDescriptor fd =
-            OpenRegularFile(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0, RealSystemCalls(), "чтение файла");
+            OpenRegularFile(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0, RealSystemCalls(), io_messages::Reading());
         std::string content(kLauncherMaxSize, '\0');
         std::size_t got = 0;
         while (got < content.size()) {
@@ -73,7 +74,7 @@ std::optional<std::string> ReadStart(const std::string& path, std::string& probl
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
-                ThrowIoError(path, "чтение файла");
+                ThrowIoError(path, io_messages::Reading());
             if (n == 0)
                 break;
             got += static_cast<std::size_t>(n);
@@ -94,28 +95,27 @@ LauncherPlace CheckLauncherPlace(const std::string& folder, const std::string& n
     LauncherPlace place{folder + "/" + name};
     struct stat st { };
     if (::lstat(place.path.c_str(), &st) != 0) {
-        if (errno != ENOENT)
-            problems.push_back(Reason(errno, place.path, "проверка файла запуска"));
+        const int code = errno;
+        if (code != ENOENT)
+            problems.push_back(Reason(code, place.path, cli_messages::CheckingLauncher()));
         return place;
     }
     const std::string shown = Quoted(place.path);
     if (S_ISLNK(st.st_mode)) {
-        problems.push_back(shown
-                           + " - символическая ссылка; файл запуска не пишется ни по ней, ни вместо неё. "
-                             "Удалите ссылку, если она не нужна, и повторите.");
+        problems.push_back(cli_messages::LauncherIsLink(shown));
         return place;
     }
     if (S_ISDIR(st.st_mode)) {
-        problems.push_back(shown + " - папка; файл запуска с этим именем записать нельзя.");
+        problems.push_back(cli_messages::LauncherIsFolder(shown));
         return place;
     }
     if (!S_ISREG(st.st_mode)) {
-        problems.push_back(shown + " - " + FileKindName(st.st_mode) + ", а не файл запуска; оставлен(а) как есть.");
+        problems.push_back(cli_messages::LauncherIsOtherKind(shown, FileKindName(st.st_mode)));
         return place;
     }
     struct stat program { };
     if (::stat((libDir + "/" + name).c_str(), &program) == 0 && SameFile(st, program)) {
-        problems.push_back(shown + " - сама программа пакета; файлы запуска в её папку не пишутся.");
+        problems.push_back(cli_messages::LauncherIsPackageProgram(shown));
         return place;
     }
     std::string problem;
@@ -127,10 +127,7 @@ LauncherPlace CheckLauncherPlace(const std::string& folder, const std::string& n
     if (!IsOwnLauncher(*content)) {
         const bool elf = content->starts_with("\x7f"
                                               "ELF");
-        problems.push_back(shown
-                           + (elf ? " - программа, установленная в папку иначе (например, cmake --install)"
-                                  : " - не файл запуска tovrin-install-into")
-                           + "; он оставлен как есть. Переименуйте или удалите его и повторите.");
+        problems.push_back(cli_messages::LauncherIsForeign(shown, elf));
         return place;
     }
     place.exists = true;
@@ -156,21 +153,22 @@ void CheckWritableFolder(const std::string& folder, const std::string& what, std
         return;
     }
     if (!S_ISDIR(st.st_mode)) {
-        problems.push_back(Quoted(folder) + " - не папка (" + what + ").");
+        problems.push_back(cli_messages::NotAFolderFor(Quoted(folder), what));
         return;
     }
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-        problems.push_back("в папку " + Quoted(folder) + " нельзя записывать (" + what + "): "
-                           + (errno == EROFS ? "файловая система только для чтения" : "нет прав доступа") + ".");
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        const bool readOnly = errno == EROFS;
+        problems.push_back(cli_messages::FolderNotWritable(Quoted(folder), what, readOnly));
+    }
 }
 
 // The menu entry's folder and file, checked; nothing when they cannot be written.
 void CheckEntryPlace(const std::string& entryFolder, const std::string& entry, std::vector<std::string>& problems)
 {
-    CheckWritableFolder(NearestExisting(entryFolder), "пункт меню", problems);
+    CheckWritableFolder(NearestExisting(entryFolder), cli_messages::MenuEntryWhat(), problems);
     struct stat st { };
     if (::lstat(entry.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        problems.push_back(Quoted(entry) + " - папка; пункт меню с этим именем записать нельзя.");
+        problems.push_back(cli_messages::EntryIsFolder(Quoted(entry)));
 }
 
 void Write(const std::string& path, const std::string& content, Existing existing, const SystemCalls& sys)
@@ -186,7 +184,7 @@ bool Report(std::vector<std::string>& problems, std::ostream& err)
         return false;
     for (const std::string& problem : problems)
         err << kPrefix << problem << '\n';
-    err << kPrefix << "ничего не записано.\n";
+    err << kPrefix << cli_messages::NothingWritten() << '\n';
     return true;
 }
 
@@ -208,26 +206,22 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
     const std::optional<std::string> folder = Canonical(folderArgument);
     struct stat st { };
     if (!folder || ::stat(folder->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        err << kPrefix << "нет папки " << Quoted(folderArgument) << ".\n";
+        err << kPrefix << cli_messages::NoSuchFolder(Quoted(folderArgument)) << '\n';
         return kInstallRefused;
     }
     if (const auto problem = FolderNameProblem(*folder)) {
-        err << kPrefix << "имя папки " << Quoted(*folder) << " нельзя записать в пункт меню: " << *problem
-            << ". Переименуйте папку и повторите; ничего не записано.\n";
+        err << kPrefix << cli_messages::FolderNameUnfit(Quoted(*folder), *problem) << '\n';
         return kInstallRefused;
     }
     const std::string libDir = Canonical(places.libDir).value_or(places.libDir);
     if (*folder == libDir || *folder == Canonical(places.installerDir)) {
-        err << kPrefix << Quoted(*folder)
-            << " - папка самих программ пакета; файлы запуска кладутся в папку программы Велта "
-               "(с VELTA.INI и TABL/FIRMA.DBF); ничего не записано.\n";
+        err << kPrefix << cli_messages::PackageFolder(Quoted(*folder)) << '\n';
         return kInstallRefused;
     }
     for (const char* name : kLauncherNames) {
         const std::string program = libDir + "/" + name;
         if (::access(program.c_str(), X_OK) != 0) {
-            err << kPrefix << "нет программы пакета " << Quoted(program)
-                << "; установите пакет tovrin снова; ничего не записано.\n";
+            err << kPrefix << cli_messages::PackageProgramMissing(Quoted(program)) << '\n';
             return kInstallRefused;
         }
     }
@@ -239,10 +233,9 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
         entry = *entryFolder + "/" + EntryFileName(*folder);
         CheckEntryPlace(*entryFolder, entry, problems);
     } else {
-        problems.push_back(
-            "не задана переменная HOME (полный путь домашней папки) и нет XDG_DATA_HOME: некуда записать пункт меню.");
+        problems.push_back(cli_messages::NoHomeForEntry());
     }
-    CheckWritableFolder(*folder, "файлы запуска", problems);
+    CheckWritableFolder(*folder, cli_messages::LaunchersWhat(), problems);
     std::vector<LauncherPlace> launchers;
     launchers.reserve(kLauncherNames.size());
     for (const char* name : kLauncherNames)
@@ -251,7 +244,7 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
         return kInstallRefused;
 
     if (!EntryExists(FindIgnoringCase(*folder + "/", "VELTA.INI")))
-        err << kPrefix << "в папке " << Quoted(*folder) << " нет VELTA.INI; файлы запуска всё равно записываются.\n";
+        err << kPrefix << cli_messages::NoSettingsFile(Quoted(*folder)) << '\n';
 
     const ExecutableFiles executable;
     std::vector<std::string> created;
@@ -266,7 +259,7 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
         std::error_code made;
         std::filesystem::create_directories(*entryFolder, made);
         if (made)
-            throw IoError(made.value(), *entryFolder, "создание папки пунктов меню");
+            throw IoError(made.value(), *entryFolder, cli_messages::CreatingMenuFolder());
         Write(entry, DesktopEntry(*folder, libDir, places.home), Existing::Replace, RealSystemCalls());
     } catch (const std::exception& error) {
         // Launchers without their menu entry would be half an install: those this run
@@ -287,9 +280,7 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
 {
     const std::optional<std::string> entryFolder = EntryFolder(places.home, places.dataHome);
     if (!entryFolder) {
-        err << kPrefix
-            << "не задана переменная HOME (полный путь домашней папки) и нет XDG_DATA_HOME: неизвестно, где пункт "
-               "меню. Ничего не удалено.\n";
+        err << kPrefix << cli_messages::NoHomeNothingRemoved() << '\n';
         return kInstallRefused;
     }
     // A folder that is gone is named as it was given, made absolute.
@@ -304,7 +295,7 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
     struct stat st { };
     const bool folderExists = ::stat(folder.c_str(), &st) == 0;
     if (folderExists && !S_ISDIR(st.st_mode)) {
-        err << kPrefix << Quoted(folder) << " - не папка. Ничего не удалено.\n";
+        err << kPrefix << cli_messages::NotAFolderNothingRemoved(Quoted(folder)) << '\n';
         return kInstallRefused;
     }
     int status = kInstallDone;
@@ -318,25 +309,27 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
             S_ISREG(launcher.st_mode) ? ReadStart(path, problem) : std::optional<std::string>();
         if (content && IsOwnLauncher(*content)) {
             if (::unlink(path.c_str()) != 0) {
-                err << kPrefix << Reason(errno, path, "удаление файла запуска") << ".\n";
+                const int code = errno;
+                err << kPrefix << Reason(code, path, cli_messages::RemovingLauncher()) << ".\n";
                 status = kInstallRefused;
                 continue;
             }
             out << "Удалён " << ShownPath(path) << '\n';
         } else {
-            err << kPrefix << Quoted(path) << " - не файл запуска tovrin-install-into; оставлен.\n";
+            err << kPrefix << cli_messages::NotOurLauncher(Quoted(path)) << '\n';
         }
     }
     const std::string entry = *entryFolder + "/" + EntryFileName(folder);
     struct stat entryStat { };
     if (::lstat(entry.c_str(), &entryStat) == 0 && !S_ISDIR(entryStat.st_mode)) {
         if (::unlink(entry.c_str()) != 0) {
-            err << kPrefix << Reason(errno, entry, "удаление пункта меню") << ".\n";
+            const int code = errno;
+            err << kPrefix << Reason(code, entry, cli_messages::RemovingMenuEntry()) << ".\n";
             return kInstallRefused;
         }
         out << "Удалён пункт меню " << ShownPath(entry) << '\n';
     } else if (!folderExists) {
-        err << kPrefix << "нет ни папки " << Quoted(folder) << ", ни её пункта меню " << Quoted(entry) << ".\n";
+        err << kPrefix << cli_messages::NeitherFolderNorEntry(Quoted(folder), Quoted(entry)) << '\n';
     }
     return status;
 }
