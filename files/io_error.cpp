@@ -14,7 +14,7 @@ IoError::IoError(int code, std::string path, const std::string& action, const st
 {
 }
 
-IoError::IoError(int code, std::string path, WholeText text)
+IoError::IoError(int code, std::string path, const WholeText& text)
     : std::runtime_error(text.text), code_(code), path_(std::move(path))
 {
 }

@@ -19,7 +19,7 @@ public:
     struct WholeText {
         std::string text;
     };
-    IoError(int code, std::string path, WholeText text);
+    IoError(int code, std::string path, const WholeText& text);
 
     int code() const noexcept { return code_; }
     const std::string& path() const noexcept { return path_; }
