@@ -46,7 +46,20 @@ QString MissingInterpreter(const QString& script)
     return why;
 }
 
-// Why `process` could not be started, in the user's words where the cause is plain.
+// True for a file that starts as a Linux program (ELF) or a script ("#!") does; a DOS or
+// Windows program does not, nor a text without its first line.
+bool IsLinuxProgramOrScript(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;  // nothing to say about it
+    const QByteArray start = file.read(4);
+    return start.startsWith("\x7f"
+                            "ELF")
+        || start.startsWith("#!");
+}
+
+// Why `process` could not be started, in the user's words.
 QString WhyNotStarted(const QProcess& process)
 {
     const QFileInfo program(process.program());
@@ -61,8 +74,10 @@ QString WhyNotStarted(const QProcess& process)
         why = widgets_messages::NoFolder(process.workingDirectory());
     else if (const QString interpreter = MissingInterpreter(program.absoluteFilePath()); !interpreter.isEmpty())
         why = interpreter;
-    else
-        why = process.errorString();
+    else if (!IsLinuxProgramOrScript(program.absoluteFilePath()))
+        why = widgets_messages::NotALinuxProgram();
+    else  // Qt's own reason would be the system's English text
+        why = widgets_messages::NotStartedBySystem();
     return widgets_messages::NotStarted(process.program(), why);
 }
 

@@ -25,6 +25,13 @@ QString WindowsLineEnd(const QString& script)
         + script + QStringLiteral("')");
 }
 
+QString NotALinuxProgram()
+{
+    return QStringLiteral("это не программа Linux и не сценарий (возможно, программа DOS или Windows: её "
+                          "запускают сценарием, который вызывает эмулятор)");
+}
+QString NotStartedBySystem() { return QStringLiteral("система не смогла её запустить"); }
+
 QString FileNotRead(const QString& path, int code)
 {
     return QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ")

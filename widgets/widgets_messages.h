@@ -14,6 +14,8 @@ QString NotExecutable();
 QString NoFolder(const QString& folder);
 QString MissingInterpreter(const QString& firstLine, const QString& interpreter);
 QString WindowsLineEnd(const QString& script);
+QString NotALinuxProgram();
+QString NotStartedBySystem();
 
 // A file the viewer cannot read.
 QString FileNotRead(const QString& path, int code);
