@@ -1,5 +1,7 @@
 #include "adv61/date_in_words.h"
 
+#include "adv61/adv61_messages.h"
+
 #include "record_text/text_encoding.h"
 #include "record_text/whole_number.h"
 #include "report/report_error.h"
@@ -36,8 +38,7 @@ QString DateInWords(std::string_view dateField)
     const std::string_view year = Characters(dateField, 8, 4);
     const std::optional<std::int64_t> month = ParseWholeNumber(monthText);
     if (!month)
-        throw ReportError("Месяц \"" + Cp866ToUtf8(monthText) + "\" в дате " + Cp866ToUtf8(dateField)
-                          + " не является целым числом");
+        throw ReportError(adv61_messages::MonthNotANumber(Cp866ToUtf8(monthText), Cp866ToUtf8(dateField)));
     if (*month < 1 || *month > 12)
         return {};
     return QLatin1Char('"') + Text(day) + QStringLiteral("\" ") + kMonths[std::size_t(*month - 1)] + QLatin1Char(' ')

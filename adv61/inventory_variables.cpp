@@ -1,5 +1,6 @@
 #include "adv61/inventory_variables.h"
 
+#include "adv61/adv61_messages.h"
 #include "adv61/date_in_words.h"
 #include "adv61/quarter_marks.h"
 #include "files/line_reader.h"
@@ -17,11 +18,6 @@ namespace {
 
 // A field exactly as the file holds it; the engine shows text in code page 1251.
 QString Field(const RecordFields& fields, int number) { return QString::fromStdString(Cp1251ToUtf8(fields[number])); }
-
-std::string Where(const std::string& path, int line, int field)
-{
-    return " (файл " + path + ", строка " + std::to_string(line) + ", поле " + std::to_string(field) + ")";
-}
 
 }  // namespace
 
@@ -41,8 +37,8 @@ void SetInventoryVariables(const std::string& convertedFile, report::VariableSto
 
     const std::optional<std::int64_t> quarter = ParseWholeNumber(fields[inventory::kQuarter]);
     if (!quarter)
-        throw ReportError("Код квартала \"" + Cp866ToUtf8(fields[inventory::kQuarter]) + "\" не является целым числом"
-                          + Where(path, format::kInventoryLine, inventory::kQuarter));
+        throw ReportError(adv61_messages::QuarterNotANumber(Cp866ToUtf8(fields[inventory::kQuarter]))
+                          + adv61_messages::Where(path, format::kInventoryLine, inventory::kQuarter));
     if (const auto marks = QuarterMarks(*quarter)) {
         for (int k = 0; k < 4; ++k)
             variables.Set(QStringLiteral("kvart%1").arg(k + 1),
@@ -55,7 +51,7 @@ void SetInventoryVariables(const std::string& convertedFile, report::VariableSto
     try {
         variables.Set(QStringLiteral("DateSost"), DateInWords(fields[inventory::kDateCompiled]));
     } catch (const ReportError& error) {
-        throw ReportError(error.what() + Where(path, format::kInventoryLine, inventory::kDateCompiled));
+        throw ReportError(error.what() + adv61_messages::Where(path, format::kInventoryLine, inventory::kDateCompiled));
     }
 
     reader.ReadLine(line);

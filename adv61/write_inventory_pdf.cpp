@@ -1,5 +1,6 @@
 #include "adv61/write_inventory_pdf.h"
 
+#include "adv61/adv61_messages.h"
 #include "adv61/inventory_report.h"
 #include "report/pdf_output.h"
 
@@ -10,7 +11,7 @@ namespace tovrin {
 std::string InventoryPdfTitle(const std::string& convertedFile)
 {
     const std::string name = std::filesystem::path(convertedFile).filename().string();
-    return name.empty() ? "Опись АДВ-6-1" : "Опись АДВ-6-1: " + name;
+    return adv61::adv61_messages::PdfTitle(name);
 }
 
 std::vector<std::string> WriteInventoryPdf(const std::string& programDir, const std::string& convertedFile,

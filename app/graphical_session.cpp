@@ -1,5 +1,7 @@
 #include "app/graphical_session.h"
 
+#include "app/app_messages.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -10,10 +12,6 @@
 namespace tovrin {
 
 namespace {
-
-const char kNeedsSession[] = "tovrin: нужен графический сеанс: %s.\n"
-                             "Запустите его с рабочего стола или переводите файлы из командной\n"
-                             "строки: tovrin-convert --help.\n";
 
 bool IsSet(const char* name)
 {
@@ -29,7 +27,7 @@ void ExplainFatal(QtMsgType type, const QMessageLogContext& context, const QStri
             std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, text)));
         return;
     }
-    std::fprintf(stderr, kNeedsSession, "не удалось подключиться к дисплею\nили загрузить модуль платформы Qt");
+    std::fputs(app_messages::NeedsSession(app_messages::NoDisplayConnection()).c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -40,7 +38,7 @@ bool GraphicalSessionAvailable()
 {
     if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))
         return true;
-    std::fprintf(stderr, kNeedsSession, "не задан ни DISPLAY, ни WAYLAND_DISPLAY");
+    std::fputs(app_messages::NeedsSession(app_messages::NoDisplaySet()).c_str(), stderr);
     return false;
 }
 

@@ -1,3 +1,4 @@
+#include "app/app_messages.h"
 #include "app/application_identity.h"
 #include "app/cformat_form.h"
 #include "app/graphical_session.h"
@@ -21,12 +22,10 @@ bool ProgramFolderServes(const std::string& folder)
     const char* chosen = std::getenv(tovrin::kProgramFolderVariable);
     if (chosen != nullptr && *chosen != '\0')
         return true;
-    const auto problem = tovrin::DefaultProgramFolderProblem(folder);
-    if (!problem)
+    const auto refusal = tovrin::DefaultProgramFolderRefusal(folder);
+    if (!refusal)
         return true;
-    const QString text = QString::fromStdString("Программа запущена не из папки программы Велта: " + *problem
-                                                + ".\nУстановите её в папку Велты командой tovrin-install-into "
-                                                  "ПАПКА и запускайте пункт меню этой папки или ПАПКА/tovrin.");
+    const QString text = QString::fromStdString(tovrin::app_messages::NotInVeltaFolder(refusal->Reason));
     std::fprintf(stderr, "tovrin: %s\n", text.toUtf8().constData());
     tovrin::ui::ShowError(nullptr, text);
     return false;

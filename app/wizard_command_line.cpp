@@ -1,5 +1,7 @@
 #include "app/wizard_command_line.h"
 
+#include "app/app_messages.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -31,7 +33,7 @@ int Printed(const QByteArray& text, std::FILE* out, std::FILE* err)
 {
     if (std::fputs(text.constData(), out) >= 0 && std::fflush(out) == 0)
         return 0;
-    std::fputs("tovrin: не удалось записать на стандартный вывод.\n", err);
+    std::fputs(("tovrin: " + app_messages::StandardOutputNotWritten() + "\n").c_str(), err);
     return 1;
 }
 
@@ -63,14 +65,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::FILE* out, std:
     parser.addOption(version);
     const bool parsed = parser.parse(arguments);
     if (!parser.unknownOptionNames().isEmpty())
-        return UsageError(QStringLiteral("неизвестный параметр ") + DashedName(parser.unknownOptionNames().first()),
-                          err);
+        return UsageError(app_messages::UnknownOption(DashedName(parser.unknownOptionNames().first())), err);
     if (!parsed)  // a value given to an option that takes none
-        return UsageError(QStringLiteral("параметр задан неверно: ") + arguments.mid(1).join(QLatin1Char(' ')), err);
+        return UsageError(app_messages::BadOption(arguments.mid(1).join(QLatin1Char(' '))), err);
     if (!parser.positionalArguments().isEmpty())
-        return UsageError(QStringLiteral("лишний аргумент «") + parser.positionalArguments().first()
-                              + QStringLiteral("»: мастер не принимает файлов и папок в командной строке"),
-                          err);
+        return UsageError(app_messages::ExtraArgument(parser.positionalArguments().first()), err);
     if (parser.isSet(help))
         return Printed(QByteArray(kUsage) + kHelp, out, err);
     if (parser.isSet(version))

@@ -1,12 +1,12 @@
 #include "cli/batch_user_interface.h"
 
+#include "cli/cli_error.h"
+#include "cli/cli_messages.h"
 #include "record_text/one_line.h"
 
 #include "record_text/text_encoding.h"
 
 #include "conversion/typed_requisite.h"
-
-#include <stdexcept>
 
 namespace tovrin::cli {
 
@@ -17,8 +17,8 @@ void CheckRequisite(const std::string& option, const std::optional<std::string>&
 {
     if (!value)
         return;
-    if (const auto refusal = TypedRequisiteRefusal("Значение " + option, *value))
-        throw std::runtime_error(*refusal);
+    if (const auto refusal = TypedRequisiteRefusal(cli_messages::OptionValue(option), *value))
+        throw CliError(*refusal);
 }
 
 std::optional<std::string> AsTyped(const std::optional<std::string>& utf8)
@@ -45,8 +45,7 @@ void BatchUserInterface::ShowMessage(const std::string&)
 bool BatchUserInterface::WaitForProgramFolder(const std::string& programDir)
 {
     if (!toldWaiting_) {
-        out_ << "Ожидание: папка программы " << OneLine(programDir) << " занята другим переводом; перевод начнётся, "
-             << "когда она освободится.\n";
+        out_ << cli_messages::WaitingForProgramFolder(OneLine(programDir)) << '\n';
         out_.flush();
         toldWaiting_ = true;
     }
@@ -57,7 +56,7 @@ std::optional<ManualRequisites> BatchUserInterface::AskRequisites(const std::str
 {
     // What is wrong with the table is said, so that it can be mended instead of worked around.
     if (!inn_ || !kpp_)
-        throw std::runtime_error(tableProblem + ", а реквизиты страхователя не заданы: укажите --inn и --kpp.");
+        throw CliError(cli_messages::RequisitesNotGiven(tableProblem));
     CheckRequisite("--inn", innTyped_);
     CheckRequisite("--kpp", kppTyped_);
     return ManualRequisites{*inn_, *kpp_};

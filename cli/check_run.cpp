@@ -1,5 +1,6 @@
 #include "cli/check_run.h"
 
+#include "cli/cli_messages.h"
 #include "record_check/check_list.h"
 #include "record_check/check_record_file.h"
 #include "record_text/one_line.h"
@@ -43,7 +44,7 @@ bool CheckOne(const std::string& path, std::ostream& out, std::ostream& err)
             err << name << ": ещё " << hidden << " вида «" << KindTitle(kind) << "» не показаны\n";
     }
     if (!report.Unreadable.empty()) {
-        err << name << ": не проверен: " << OneLine(report.Unreadable) << '\n';
+        err << name << ": " << cli_messages::CheckUnreadable(OneLine(report.Unreadable)) << '\n';
         return false;
     }
     const std::string counts = CountsText(report);
@@ -67,14 +68,14 @@ int RunCheck(const std::vector<std::string>& arguments, std::ostream& out, std::
             out << "tovrin-check " TOVRIN_VERSION "\n";
             return kCheckClean;
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
-            err << "tovrin-check: неизвестный параметр " << OneLine(argument) << "\n\n" << kCheckUsageText;
+            err << "tovrin-check: " << cli_messages::CheckUnknownOption(OneLine(argument)) << "\n\n" << kCheckUsageText;
             return kCheckUsage;
         } else {
             files.push_back(argument);
         }
     }
     if (files.empty()) {
-        err << "tovrin-check: не указан ни один файл\n\n" << kCheckUsageText;
+        err << "tovrin-check: " << cli_messages::CheckNoFile() << "\n\n" << kCheckUsageText;
         return kCheckUsage;
     }
     bool clean = true;

@@ -1,9 +1,10 @@
 #include "cli/command_line.h"
 
+#include "cli/cli_error.h"
+#include "cli/cli_messages.h"
 #include "record_text/one_line.h"
 
 #include <optional>
-#include <stdexcept>
 
 namespace tovrin::cli {
 
@@ -67,14 +68,14 @@ Options ParseCommandLine(const std::vector<std::string>& arguments)
             attached = argument.substr(argument.find('=') + 1);
             argument.erase(argument.find('='));
             if (!TakesValue(argument))
-                throw std::invalid_argument(IsFlag(argument) ? "Параметр " + argument + " не принимает значения."
-                                                             : "Неизвестный параметр " + OneLine(argument) + ".");
+                throw UsageError(IsFlag(argument) ? cli_messages::TakesNoValue(argument)
+                                                  : cli_messages::UnknownOption(OneLine(argument)));
         }
         auto value = [&](const std::string& name) {
             if (attached)
                 return *attached;
             if (i + 1 >= arguments.size())
-                throw std::invalid_argument("После " + name + " нужно значение.");
+                throw UsageError(cli_messages::ValueNeeded(name));
             return arguments[++i];
         };
         if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
@@ -98,20 +99,20 @@ Options ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (argument == "--inventory-pdf") {
             options.inventoryPdf = true;
         } else {
-            throw std::invalid_argument("Неизвестный параметр " + OneLine(argument) + ".");
+            throw UsageError(cli_messages::UnknownOption(OneLine(argument)));
         }
     }
     if (options.help || options.version)
         return options;
     if (options.inn.has_value() != options.kpp.has_value())
-        throw std::invalid_argument("Параметры --inn и --kpp указываются вместе.");
+        throw UsageError(cli_messages::InnAndKppTogether());
     if (positional.size() < 2)
-        throw std::invalid_argument("Нужны хотя бы один исходный файл и папка назначения.");
+        throw UsageError(cli_messages::SourcesAndTargetNeeded());
     options.targetDir = positional.back();
     positional.pop_back();
     // An empty name would mean the working folder, where the sources themselves may lie.
     if (options.targetDir.empty())
-        throw std::invalid_argument("Не выбрана папка: ПАПКА_НАЗНАЧЕНИЯ пуста.");
+        throw UsageError(cli_messages::TargetEmpty());
     options.sources = std::move(positional);
     return options;
 }

@@ -1,5 +1,6 @@
 #include "cli/desktop_entry.h"
 
+#include "cli/cli_messages.h"
 #include "cli/desktop_entry_template.h"
 #include "record_text/utf8.h"
 
@@ -35,20 +36,20 @@ std::optional<std::string> FolderNameProblem(const std::string& folder)
     for (const char c : folder) {
         switch (c) {
         case '\t':
-            return "в нём знак табуляции";
+            return cli_messages::NameHasTab();
         case '\r':
-            return "в нём возврат каретки (CR)";
+            return cli_messages::NameHasCarriageReturn();
         case '\n':
-            return "в нём перевод строки";
+            return cli_messages::NameHasLineFeed();
         case '%':
-            return "в нём знак %, которым меню отмечает подстановки";
+            return cli_messages::NameHasPercent();
         default:
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-                return "в нём управляющий символ";
+                return cli_messages::NameHasControlCharacter();
         }
     }
     if (!IsUtf8(folder))
-        return "оно записано не в кодировке UTF-8 (например, в кодировке DOS или Windows)";
+        return cli_messages::NameNotUtf8();
     return std::nullopt;
 }
 

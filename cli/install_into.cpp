@@ -1,5 +1,6 @@
 #include "cli/install_into.h"
 
+#include "cli/cli_messages.h"
 #include "cli/desktop_entry.h"
 #include "cli/launcher_script.h"
 #include "cli/shown_path.h"
@@ -57,7 +58,7 @@ struct LauncherPlace {
 std::optional<std::string> ReadStart(const std::string& path, std::string& problem, const SystemCalls& sys)
 {
     try {
-        const FileDescriptor fd = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0, sys, "чтение файла");
+        const FileDescriptor fd = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0, sys, io_messages::Reading());
         std::string content(kLauncherMaxSize, '\0');
         std::size_t got = 0;
         while (got < content.size()) {
@@ -65,7 +66,7 @@ std::optional<std::string> ReadStart(const std::string& path, std::string& probl
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
-                ThrowIoError(path, "чтение файла");
+                ThrowIoError(path, io_messages::Reading());
             if (n == 0)
                 break;
             got += static_cast<std::size_t>(n);
@@ -86,28 +87,27 @@ LauncherPlace CheckLauncherPlace(const std::string& folder, const std::string& n
     LauncherPlace place{folder + "/" + name};
     struct stat st { };
     if (sys.Lstat(place.path.c_str(), &st) != 0) {
-        if (errno != ENOENT)
-            problems.push_back(Reason(errno, place.path, "проверка файла запуска"));
+        const int code = errno;
+        if (code != ENOENT)
+            problems.push_back(Reason(code, place.path, cli_messages::CheckingLauncher()));
         return place;
     }
     const std::string shown = Quoted(place.path);
     if (S_ISLNK(st.st_mode)) {
-        problems.push_back(shown
-                           + " - символическая ссылка; файл запуска не пишется ни по ней, ни вместо неё. "
-                             "Удалите ссылку, если она не нужна, и повторите.");
+        problems.push_back(cli_messages::LauncherIsLink(shown));
         return place;
     }
     if (S_ISDIR(st.st_mode)) {
-        problems.push_back(shown + " - папка; файл запуска с этим именем записать нельзя.");
+        problems.push_back(cli_messages::LauncherIsFolder(shown));
         return place;
     }
     if (!S_ISREG(st.st_mode)) {
-        problems.push_back(shown + " - " + FileKindName(st.st_mode) + ", а не файл запуска; оставлен(а) как есть.");
+        problems.push_back(cli_messages::LauncherIsOtherKind(shown, FileKindName(st.st_mode)));
         return place;
     }
     struct stat program { };
     if (sys.Stat((libDir + "/" + name).c_str(), &program) == 0 && SameFile(st, program)) {
-        problems.push_back(shown + " - сама программа пакета; файлы запуска в её папку не пишутся.");
+        problems.push_back(cli_messages::LauncherIsPackageProgram(shown));
         return place;
     }
     std::string problem;
@@ -119,10 +119,7 @@ LauncherPlace CheckLauncherPlace(const std::string& folder, const std::string& n
     if (!IsOwnLauncher(*content)) {
         const bool elf = content->starts_with("\x7f"
                                               "ELF");
-        problems.push_back(shown
-                           + (elf ? " - программа, установленная в папку иначе (например, cmake --install)"
-                                  : " - не файл запуска tovrin-install-into")
-                           + "; он оставлен как есть. Переименуйте или удалите его и повторите.");
+        problems.push_back(cli_messages::LauncherIsForeign(shown, elf));
         return place;
     }
     place.exists = true;
@@ -149,22 +146,23 @@ void CheckWritableFolder(const std::string& folder, const std::string& what, std
         return;
     }
     if (!S_ISDIR(st.st_mode)) {
-        problems.push_back(Quoted(folder) + " - не папка (" + what + ").");
+        problems.push_back(cli_messages::NotAFolderFor(Quoted(folder), what));
         return;
     }
-    if (sys.Access(folder.c_str(), W_OK | X_OK) != 0)
-        problems.push_back("в папку " + Quoted(folder) + " нельзя записывать (" + what + "): "
-                           + (errno == EROFS ? "файловая система только для чтения" : "нет прав доступа") + ".");
+    if (sys.Access(folder.c_str(), W_OK | X_OK) != 0) {
+        const bool readOnly = errno == EROFS;
+        problems.push_back(cli_messages::FolderNotWritable(Quoted(folder), what, readOnly));
+    }
 }
 
 // The menu entry's folder and file, checked; nothing when they cannot be written.
 void CheckEntryPlace(const std::string& entryFolder, const std::string& entry, std::vector<std::string>& problems,
                      const SystemCalls& sys)
 {
-    CheckWritableFolder(NearestExisting(entryFolder, sys), "пункт меню", problems, sys);
+    CheckWritableFolder(NearestExisting(entryFolder, sys), cli_messages::MenuEntryWhat(), problems, sys);
     struct stat st { };
     if (sys.Lstat(entry.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        problems.push_back(Quoted(entry) + " - папка; пункт меню с этим именем записать нельзя.");
+        problems.push_back(cli_messages::EntryIsFolder(Quoted(entry)));
 }
 
 void Write(const std::string& path, const std::string& content, Existing existing, const SystemCalls& sys,
@@ -181,7 +179,7 @@ bool Report(std::vector<std::string>& problems, std::ostream& err)
         return false;
     for (const std::string& problem : problems)
         err << kPrefix << problem << '\n';
-    err << kPrefix << "ничего не записано.\n";
+    err << kPrefix << cli_messages::NothingWritten() << '\n';
     return true;
 }
 
@@ -204,26 +202,22 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
     const std::optional<std::string> folder = Canonical(folderArgument);
     struct stat st { };
     if (!folder || sys.Stat(folder->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        err << kPrefix << "нет папки " << Quoted(folderArgument) << ".\n";
+        err << kPrefix << cli_messages::NoSuchFolder(Quoted(folderArgument)) << '\n';
         return kInstallRefused;
     }
     if (const auto problem = FolderNameProblem(*folder)) {
-        err << kPrefix << "имя папки " << Quoted(*folder) << " нельзя записать в пункт меню: " << *problem
-            << ". Переименуйте папку и повторите; ничего не записано.\n";
+        err << kPrefix << cli_messages::FolderNameUnfit(Quoted(*folder), *problem) << '\n';
         return kInstallRefused;
     }
     const std::string libDir = Canonical(places.libDir).value_or(places.libDir);
     if (*folder == libDir || *folder == Canonical(places.installerDir)) {
-        err << kPrefix << Quoted(*folder)
-            << " - папка самих программ пакета; файлы запуска кладутся в папку программы Велта "
-               "(с VELTA.INI и TABL/FIRMA.DBF); ничего не записано.\n";
+        err << kPrefix << cli_messages::PackageFolder(Quoted(*folder)) << '\n';
         return kInstallRefused;
     }
     for (const char* name : kLauncherNames) {
         const std::string program = libDir + "/" + name;
         if (sys.Access(program.c_str(), X_OK) != 0) {
-            err << kPrefix << "нет программы пакета " << Quoted(program)
-                << "; установите пакет tovrin снова; ничего не записано.\n";
+            err << kPrefix << cli_messages::PackageProgramMissing(Quoted(program)) << '\n';
             return kInstallRefused;
         }
     }
@@ -235,10 +229,9 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
         entry = *entryFolder + "/" + EntryFileName(*folder);
         CheckEntryPlace(*entryFolder, entry, problems, sys);
     } else {
-        problems.push_back(
-            "не задана переменная HOME (полный путь домашней папки) и нет XDG_DATA_HOME: некуда записать пункт меню.");
+        problems.push_back(cli_messages::NoHomeForEntry());
     }
-    CheckWritableFolder(*folder, "файлы запуска", problems, sys);
+    CheckWritableFolder(*folder, cli_messages::LaunchersWhat(), problems, sys);
     std::vector<LauncherPlace> launchers;
     launchers.reserve(kLauncherNames.size());
     for (const char* name : kLauncherNames)
@@ -247,7 +240,7 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
         return kInstallRefused;
 
     if (!EntryExists(FindIgnoringCase(*folder + "/", "VELTA.INI"), sys))
-        err << kPrefix << "в папке " << Quoted(*folder) << " нет VELTA.INI; файлы запуска всё равно записываются.\n";
+        err << kPrefix << cli_messages::NoSettingsFile(Quoted(*folder)) << '\n';
 
     std::vector<std::string> created;
     try {
@@ -258,7 +251,7 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
             if (!launchers[i].exists)
                 created.push_back(launchers[i].path);
         }
-        CreateFolders(*entryFolder, "создание папки пунктов меню", sys);
+        CreateFolders(*entryFolder, cli_messages::CreatingMenuFolder(), sys);
         Write(entry, DesktopEntry(*folder, libDir, places.home), Existing::Replace, sys);
     } catch (const std::exception& error) {
         // Launchers without their menu entry would be half an install: those this run
@@ -280,9 +273,7 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
 {
     const std::optional<std::string> entryFolder = EntryFolder(places.home, places.dataHome);
     if (!entryFolder) {
-        err << kPrefix
-            << "не задана переменная HOME (полный путь домашней папки) и нет XDG_DATA_HOME: неизвестно, где пункт "
-               "меню. Ничего не удалено.\n";
+        err << kPrefix << cli_messages::NoHomeNothingRemoved() << '\n';
         return kInstallRefused;
     }
     // A folder that is gone is named as it was given, made absolute.
@@ -297,7 +288,7 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
     struct stat st { };
     const bool folderExists = sys.Stat(folder.c_str(), &st) == 0;
     if (folderExists && !S_ISDIR(st.st_mode)) {
-        err << kPrefix << Quoted(folder) << " - не папка. Ничего не удалено.\n";
+        err << kPrefix << cli_messages::NotAFolderNothingRemoved(Quoted(folder)) << '\n';
         return kInstallRefused;
     }
     int status = kInstallDone;
@@ -311,25 +302,27 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
             S_ISREG(launcher.st_mode) ? ReadStart(path, problem, sys) : std::optional<std::string>();
         if (content && IsOwnLauncher(*content)) {
             if (sys.Unlink(path.c_str()) != 0) {
-                err << kPrefix << Reason(errno, path, "удаление файла запуска") << ".\n";
+                const int code = errno;
+                err << kPrefix << Reason(code, path, cli_messages::RemovingLauncher()) << ".\n";
                 status = kInstallRefused;
                 continue;
             }
             out << "Удалён " << ShownPath(path) << '\n';
         } else {
-            err << kPrefix << Quoted(path) << " - не файл запуска tovrin-install-into; оставлен.\n";
+            err << kPrefix << cli_messages::NotOurLauncher(Quoted(path)) << '\n';
         }
     }
     const std::string entry = *entryFolder + "/" + EntryFileName(folder);
     struct stat entryStat { };
     if (sys.Lstat(entry.c_str(), &entryStat) == 0 && !S_ISDIR(entryStat.st_mode)) {
         if (sys.Unlink(entry.c_str()) != 0) {
-            err << kPrefix << Reason(errno, entry, "удаление пункта меню") << ".\n";
+            const int code = errno;
+            err << kPrefix << Reason(code, entry, cli_messages::RemovingMenuEntry()) << ".\n";
             return kInstallRefused;
         }
         out << "Удалён пункт меню " << ShownPath(entry) << '\n';
     } else if (!folderExists) {
-        err << kPrefix << "нет ни папки " << Quoted(folder) << ", ни её пункта меню " << Quoted(entry) << ".\n";
+        err << kPrefix << cli_messages::NeitherFolderNorEntry(Quoted(folder), Quoted(entry)) << '\n';
     }
     return status;
 }

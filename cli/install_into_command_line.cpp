@@ -1,6 +1,7 @@
 #include "cli/install_into_command_line.h"
 
-#include <stdexcept>
+#include "cli/cli_error.h"
+#include "cli/cli_messages.h"
 
 namespace tovrin::cli {
 
@@ -40,16 +41,16 @@ InstallOptions ParseInstallCommandLine(const std::vector<std::string>& arguments
         else if (argument == "--remove")
             options.remove = true;
         else
-            throw std::invalid_argument("Неизвестный параметр " + argument + ".");
+            throw UsageError(cli_messages::UnknownOption(argument));
     }
     if (options.help || options.version)
         return options;
     if (folders.empty())
-        throw std::invalid_argument("Не указана папка программы Велта.");
+        throw UsageError(cli_messages::NoFolder());
     if (folders.size() > 1)
-        throw std::invalid_argument("Указано больше одной папки; папки с пробелами в имени берите в кавычки.");
+        throw UsageError(cli_messages::MoreThanOneFolder());
     if (folders.front().empty())
-        throw std::invalid_argument("Имя папки пусто.");
+        throw UsageError(cli_messages::EmptyFolderName());
     options.folder = folders.front();
     return options;
 }

@@ -1,6 +1,7 @@
 // tovrin-install-into [--remove] FOLDER: sets up (or undoes) the packaged programs in the
 // folder of the accounting program Велта: launchers that start the packaged programs with
 // that folder as their program folder, and a menu entry of its own.
+#include "cli/cli_error.h"
 #include "cli/install_into.h"
 #include "cli/install_into_command_line.h"
 #include "cli/shown_path.h"
@@ -9,7 +10,6 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <stdexcept>
 
 namespace {
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     InstallOptions options;
     try {
         options = ParseInstallCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::invalid_argument& error) {
+    } catch (const UsageError& error) {
         std::cerr << "tovrin-install-into: " << ShownPath(error.what()) << "\n\n" << kInstallUsage;
         return kInstallUsageError;
     }

@@ -1,5 +1,7 @@
 #include "cli/inventory_pdf_process.h"
 
+#include "cli/cli_error.h"
+#include "cli/cli_messages.h"
 #include "files/io_error.h"
 #include "files/target_exists_error.h"
 
@@ -64,7 +66,7 @@ std::pair<std::string, int> RunForOutput(const std::string& program, const std::
     Pipe output;
     Pipe startError;  // carries errno when the program cannot be started; closed by the exec
     if (::pipe2(output.fds, O_CLOEXEC) != 0 || ::pipe2(startError.fds, O_CLOEXEC) != 0)
-        throw std::runtime_error("не удалось запустить " + program + ": " + SystemErrorText(errno));
+        throw CliError(cli_messages::NotStarted(program, errno));
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -72,7 +74,7 @@ std::pair<std::string, int> RunForOutput(const std::string& program, const std::
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0)
-        throw std::runtime_error("не удалось запустить " + program + ": " + SystemErrorText(errno));
+        throw CliError(cli_messages::NotStarted(program, errno));
     if (pid == 0)
         StartChild(program, argv.data(), parent, output.fds[1], startError.fds[1]);
     ::close(output.fds[1]);
@@ -84,7 +86,7 @@ std::pair<std::string, int> RunForOutput(const std::string& program, const std::
     while ((got = ::read(startError.fds[0], &error, sizeof error)) < 0 && errno == EINTR) { }
     if (got > 0) {
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) { }
-        throw std::runtime_error("не удалось запустить " + program + " (нет такого файла, или он не исполняемый)");
+        throw CliError(cli_messages::NotStartedMissing(program));
     }
     std::string text;
     char buffer[4096];
@@ -115,7 +117,7 @@ std::vector<std::string> WriteInventoryPdfInProcess(const std::string& toolFolde
         throw TargetExistsError(pdfPath);
     if (status != 0) {
         const std::string message = Trimmed(output);
-        throw std::runtime_error(message.empty() ? program + " завершилась с ошибкой" : message);
+        throw CliError(message.empty() ? cli_messages::EndedWithError(program) : message);
     }
     // What it could not print whole, one "Предупреждение: ..." line each.
     std::vector<std::string> warnings;

@@ -1,4 +1,6 @@
 #include "cli/batch_conversion.h"
+#include "cli/cli_error.h"
+#include "cli/cli_messages.h"
 #include "cli/command_line.h"
 #include "cli/inventory_pdf_process.h"
 #include "cli/standard_output.h"
@@ -7,7 +9,6 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <stdexcept>
 
 namespace {
 
@@ -17,13 +18,11 @@ int Finished(int status) { return tovrin::cli::StatusAfterOutput("tovrin-convert
 // the user's; a packaged copy started from PATH is told where to work instead.
 bool DefaultFolderServes(const std::string& folder)
 {
-    const auto problem = tovrin::DefaultProgramFolderProblem(folder);
-    if (!problem)
+    const auto refusal = tovrin::DefaultProgramFolderRefusal(folder);
+    if (!refusal)
         return true;
-    std::cerr << "tovrin-convert: " << tovrin::OneLine(*problem)
-              << ".\nУкажите папку программы Велта (с VELTA.INI и TABL/FIRMA.DBF): tovrin-convert --program-dir "
-                 "ПАПКА ...,\nили установите программы в неё командой tovrin-install-into ПАПКА и запускайте "
-                 "ПАПКА/tovrin-convert.\n";
+    std::cerr << "tovrin-convert: " << tovrin::cli::cli_messages::DefaultFolderRefused(tovrin::OneLine(refusal->Reason))
+              << '\n';
     return false;
 }
 
@@ -35,7 +34,7 @@ int main(int argc, char** argv)
     Options options;
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::invalid_argument& error) {
+    } catch (const UsageError& error) {
         std::cerr << "tovrin-convert: " << error.what() << "\n\n" << kUsage;
         return kUsageError;
     }

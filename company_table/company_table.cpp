@@ -1,5 +1,6 @@
 #include "company_table/company_table.h"
 
+#include "company_table/company_table_messages.h"
 #include "company_table/dbf_layout.h"
 #include "files/ascii_case.h"
 #include "files/file_descriptor.h"
@@ -80,27 +81,13 @@ std::string ReadHeaderBytes(int fd, std::uint64_t fileSize, const std::string& p
             continue;
         if (n < 0) {
             const int code = errno;
-            throw CompanyTableError("Таблицу " + path + " не удалось прочитать: " + SystemErrorText(code));
+            throw CompanyTableError(company_table_messages::NotRead(path, company_table_messages::ReadFailed(code)));
         }
         if (n == 0)
-            throw CompanyTableError("Таблицу " + path + " не удалось прочитать: файл стал короче при чтении");
+            throw CompanyTableError(company_table_messages::NotRead(path, company_table_messages::Shrank()));
         done += static_cast<std::size_t>(n);
     }
     return bytes;
-}
-
-// What stands at the table's name instead of a file.
-std::string NotAFileKind(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "это папка";
-    if (S_ISFIFO(mode))
-        return "это именованный канал (FIFO)";
-    if (S_ISSOCK(mode))
-        return "это сокет";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "это устройство";
-    return "её свойства не прочитаны";
 }
 
 // One opened table: its layout, checked before shapelib sees the file, and its first record.
@@ -119,12 +106,12 @@ LoadedTable Load(const std::string& path, const SystemCalls& sys)
     if (!file) {
         const int code = errno;
         if (code == ENOENT || code == ENOTDIR)
-            throw CompanyTableError("Таблица " + path + " не найдена");
-        throw CompanyTableError("Таблицу " + path + " не удалось открыть: " + SystemErrorText(code));
+            throw CompanyTableError(company_table_messages::NotFound(path));
+        throw CompanyTableError(company_table_messages::NotOpened(path, code));
     }
     struct stat st { };
     if (sys.Fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        throw CompanyTableError("Таблица " + path + " не является файлом: " + NotAFileKind(st.st_mode));
+        throw CompanyTableError(company_table_messages::NotAFile(path, st.st_mode));
     const auto fileSize = static_cast<std::uint64_t>(st.st_size);
 
     LoadedTable table;
@@ -135,24 +122,26 @@ LoadedTable Load(const std::string& path, const SystemCalls& sys)
     table.handle = OpenWithShapelib(file.get(), path);
     DBFInfo* h = table.handle.get();
     if (!h)
-        throw CompanyTableError("Таблицу " + path + " не удалось открыть");
+        throw CompanyTableError(company_table_messages::NotOpened(path));
     // shapelib read the same header on its own; it must have seen what we checked.
     if (DBFGetRecordCount(h) != static_cast<int>(layout.recordCount)
         || DBFGetFieldCount(h) != static_cast<int>(layout.fields.size())
         || h->nRecordLength != static_cast<int>(layout.recordLength)
         || h->nHeaderLength != static_cast<int>(layout.headerLength))
-        throw CompanyTableError("Таблицу " + path + " не удалось прочитать: заголовок понят неоднозначно");
+        throw CompanyTableError(company_table_messages::NotRead(path, company_table_messages::HeaderAmbiguous()));
 
     // The first record in file order is current, whether or not it is marked deleted: the
     // companion program's tables are read with deleted records visible, as xBase does by default.
     if (layout.recordCount > 0) {
         const char* raw = DBFReadTuple(h, 0);
         if (!raw)
-            throw CompanyTableError("Таблицу " + path + " не удалось прочитать: первая запись недоступна");
+            throw CompanyTableError(
+                company_table_messages::NotRead(path, company_table_messages::FirstRecordUnavailable()));
         table.record.assign(raw, layout.recordLength);
         const char flag = table.record[0];
         if (flag != ' ' && flag != '*')
-            throw CompanyTableError("Таблица " + path + " повреждена: первая запись начинается с недопустимого байта");
+            throw CompanyTableError(
+                company_table_messages::Damaged(path, company_table_messages::FirstRecordBadFlag()));
     }
     return table;
 }
@@ -164,7 +153,7 @@ const CompanyTableField& CompanyTable::Field(const std::string& name) const
     const auto field = std::find_if(fields.begin(), fields.end(),
                                     [&](const CompanyTableField& f) { return EqualIgnoringAsciiCase(f.name, name); });
     if (field == fields.end())
-        throw CompanyTableError("В таблице " + path + " нет поля " + name);
+        throw CompanyTableError(company_table_messages::NoSuchField(path, name));
     return *field;
 }
 

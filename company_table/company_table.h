@@ -8,7 +8,8 @@
 
 namespace tovrin {
 
-// A company table that cannot be opened or read, or a field it does not have.
+// The error of the company-table layer: a table that cannot be opened or read, or a field
+// it does not have; its text (from company_table_messages) names the table.
 class CompanyTableError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -1,6 +1,7 @@
 #include "company_table/dbf_layout.h"
 
 #include "company_table/company_table.h"
+#include "company_table/company_table_messages.h"
 
 #include <algorithm>
 #include <climits>
@@ -29,7 +30,7 @@ std::string Hex(unsigned byte)
 
 [[noreturn]] void Damaged(const std::string& path, const std::string& what)
 {
-    throw CompanyTableError("Таблица " + path + " повреждена: " + what);
+    throw CompanyTableError(company_table_messages::Damaged(path, what));
 }
 
 // First bytes of the xBase family that share the dBASE III header and descriptors
@@ -67,19 +68,18 @@ DbfField ParseDescriptor(std::string_view d, std::size_t number, const std::stri
     field.name = std::string(rawName.substr(0, rawName.find('\0')));
     while (!field.name.empty() && field.name.back() == ' ')
         field.name.pop_back();
-    const std::string label = "поле № " + std::to_string(number);
     if (field.name.empty())
-        Damaged(path, label + " без имени");
+        Damaged(path, company_table_messages::FieldWithoutName(number));
     if (std::any_of(field.name.begin(), field.name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
-        Damaged(path, label + " с недопустимым именем");
+        Damaged(path, company_table_messages::FieldWithBadName(number));
     field.type = d[11];
     if (!KnownFieldType(field.type))
-        Damaged(path, "поле " + field.name + " неизвестного типа " + Hex(Byte(d, 11)));
+        Damaged(path, company_table_messages::FieldOfUnknownType(field.name, Hex(Byte(d, 11))));
     // Clipper keeps character fields wider than 255 bytes by using the decimals byte as the
     // high byte of the width; for other types that byte really is the decimal count.
     field.width = field.type == 'C' ? Le16(d, 16) : Byte(d, 16);
     if (field.width == 0)
-        Damaged(path, "поле " + field.name + " нулевой длины");
+        Damaged(path, company_table_messages::FieldOfZeroWidth(field.name));
     return field;
 }
 
@@ -88,10 +88,9 @@ DbfField ParseDescriptor(std::string_view d, std::size_t number, const std::stri
 DbfLayout ParseDbfLayout(std::string_view header, std::uint64_t fileSize, const std::string& path)
 {
     if (fileSize < kDbfFileHeaderSize || header.size() < kDbfFileHeaderSize)
-        Damaged(path, "файл (" + std::to_string(fileSize) + " байт) короче заголовка таблицы");
+        Damaged(path, company_table_messages::ShorterThanHeader(fileSize));
     if (!KnownVersion(Byte(header, 0)))
-        throw CompanyTableError("Файл " + path + " не является таблицей dBASE (первый байт " + Hex(Byte(header, 0))
-                                + ")");
+        throw CompanyTableError(company_table_messages::NotDbase(path, Hex(Byte(header, 0))));
 
     DbfLayout layout;
     layout.recordCount = Le32(header, 4);
@@ -99,30 +98,25 @@ DbfLayout ParseDbfLayout(std::string_view header, std::uint64_t fileSize, const 
     layout.recordLength = Le16(header, 10);
 
     if (layout.headerLength < kDbfFileHeaderSize + 1 || layout.headerLength > fileSize)
-        Damaged(path,
-                "длина заголовка (" + std::to_string(layout.headerLength) + ") не согласуется с размером файла ("
-                    + std::to_string(fileSize) + " байт)");
+        Damaged(path, company_table_messages::HeaderLengthDisagrees(layout.headerLength, fileSize));
     if (header.size() < layout.headerLength)
-        throw CompanyTableError("Таблицу " + path + " не удалось прочитать: заголовок прочитан не полностью");
+        throw CompanyTableError(
+            company_table_messages::NotRead(path, company_table_messages::HeaderReadIncompletely()));
 
     std::size_t at = kDbfFileHeaderSize;
     for (;;) {
         if (at >= layout.headerLength)
-            Damaged(path,
-                    "описания полей не завершены в пределах заголовка (" + std::to_string(layout.headerLength)
-                        + " байт)");
+            Damaged(path, company_table_messages::DescriptorsNotEnded(layout.headerLength));
         if (Byte(header, at) == kHeaderTerminator)
             break;
         if (at + kDbfFieldDescriptorSize > layout.headerLength)
-            Damaged(path,
-                    "описание поля № " + std::to_string(layout.fields.size() + 1) + " выходит за заголовок ("
-                        + std::to_string(layout.headerLength) + " байт)");
+            Damaged(path, company_table_messages::DescriptorPastHeader(layout.fields.size() + 1, layout.headerLength));
         layout.fields.push_back(
             ParseDescriptor(header.substr(at, kDbfFieldDescriptorSize), layout.fields.size() + 1, path));
         at += kDbfFieldDescriptorSize;
     }
     if (layout.fields.empty())
-        Damaged(path, "в таблице нет полей");
+        Damaged(path, company_table_messages::NoFields());
 
     std::uint64_t widths = 0;
     std::size_t offset = 1;  // byte 0 of a record is the deletion flag
@@ -132,10 +126,7 @@ DbfLayout ParseDbfLayout(std::string_view header, std::uint64_t fileSize, const 
         widths += field.width;
     }
     if (1 + widths != layout.recordLength)
-        Damaged(path,
-                "длины полей (" + std::to_string(widths)
-                    + ") вместе с признаком удаления не совпадают с длиной записи ("
-                    + std::to_string(layout.recordLength) + ")");
+        Damaged(path, company_table_messages::WidthsDisagree(widths, layout.recordLength));
 
     // The file holds the header and the records, optionally followed by the end-of-file
     // mark 0x1A that xBase writers append. A record count that disagrees with the size means
@@ -143,9 +134,7 @@ DbfLayout ParseDbfLayout(std::string_view header, std::uint64_t fileSize, const 
     const std::uint64_t expected = layout.headerLength + std::uint64_t{layout.recordCount} * layout.recordLength;
     if (layout.recordCount > INT_MAX || (fileSize != expected && fileSize != expected + 1))
         Damaged(path,
-                "по заголовку в ней " + std::to_string(layout.recordCount) + " записей по "
-                    + std::to_string(layout.recordLength) + " байт (всего " + std::to_string(expected)
-                    + " байт с заголовком), а размер файла " + std::to_string(fileSize) + " байт");
+                company_table_messages::SizeDisagrees(layout.recordCount, layout.recordLength, expected, fileSize));
     return layout;
 }
 

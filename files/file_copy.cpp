@@ -20,17 +20,17 @@ void CopyFileKeepingTime(const std::string& source, const std::string& target, E
 void CopyFileKeepingTime(const std::string& source, const std::string& target, const SystemCalls& sys,
                          Existing existing)
 {
-    const FileDescriptor input = OpenRegularFile(source, O_RDONLY, 0, sys, "открытие файла для чтения");
+    const FileDescriptor input = OpenRegularFile(source, O_RDONLY, 0, sys, io_messages::OpeningForReading());
     struct stat sourceStat { };
     if (sys.Fstat(input.get(), &sourceStat) != 0)
-        ThrowIoError(source, "чтение свойств файла");
+        ThrowIoError(source, io_messages::ReadingProperties());
 
     // A folder of the target's name is refused like every other target that is not a file:
     // copying into it would replace a file there that nobody chose.
     struct stat targetStat { };
     if (sys.Stat(target.c_str(), &targetStat) == 0 && S_ISDIR(targetStat.st_mode))
-        throw IoError(EISDIR, target, "запись в файл, который является папкой");
-    CreateFolders(std::filesystem::path(target).parent_path().string(), "создание папки", sys);
+        throw IoError(EISDIR, target, io_messages::WritingIntoFolder());
+    CreateFolders(std::filesystem::path(target).parent_path().string(), io_messages::CreatingFolder(), sys);
 
     OutputFile output(target, true, sys, existing);
     output.AppendFrom(input.get(), 0, source);

@@ -26,7 +26,7 @@ LineReader::LineReader(std::string path, std::size_t blockSize, std::size_t maxL
 
 LineReader::LineReader(std::string path, const SystemCalls& sys, std::size_t blockSize, std::size_t maxLine)
     : path_(std::move(path)), maxLine_(maxLine), sys_(sys),
-      fd_(OpenRegularFile(path_, O_RDONLY, 0, sys_, "открытие файла для чтения"))
+      fd_(OpenRegularFile(path_, O_RDONLY, 0, sys_, io_messages::OpeningForReading()))
 {
     buffer_.resize(blockSize > 0 ? blockSize : 1);
 }
@@ -36,7 +36,7 @@ LineReader::~LineReader() = default;
 void LineReader::Close()
 {
     if (fd_ && fd_.Close() != 0)
-        ThrowIoError(path_, "закрытие файла");
+        ThrowIoError(path_, io_messages::Closing());
 }
 
 bool LineReader::Fill()
@@ -44,13 +44,13 @@ bool LineReader::Fill()
     if (inputEnded_)
         return false;
     if (!fd_)
-        throw IoError(EBADF, path_, "чтение закрытого файла");
+        throw IoError(EBADF, path_, io_messages::ReadingClosed());
     ssize_t n;
     do {
         n = sys_.Read(fd_.get(), buffer_.data(), buffer_.size());
     } while (n < 0 && errno == EINTR);
     if (n < 0)
-        ThrowIoError(path_, "чтение файла");
+        ThrowIoError(path_, io_messages::Reading());
     blockOffset_ += end_;
     pos_ = 0;
     end_ = static_cast<std::size_t>(n);

@@ -65,7 +65,7 @@ void LineWriter::WriteLineFrom(std::string_view firstPiece, LineReader& in)
 void LineWriter::AppendFileFrom(const std::string& path, unsigned long long offset)
 {
     Flush();
-    const FileDescriptor fd = OpenRegularFile(path, O_RDONLY, 0, sys_, "открытие файла для чтения");
+    const FileDescriptor fd = OpenRegularFile(path, O_RDONLY, 0, sys_, io_messages::OpeningForReading());
     file_->AppendFrom(fd.get(), offset, path);
 }
 

@@ -40,7 +40,7 @@ public:
     void AppendFileFrom(const std::string& path, unsigned long long offset);
 
     // Flushes and closes; a Safe writer then replaces the target. Throws IoError
-    // (FolderSyncError: see OutputFile::Commit).
+    // (see OutputFile::Commit).
     void Commit();
 
     const std::string& path() const;

@@ -1,6 +1,5 @@
 #include "files/output_file.h"
 
-#include "files/folder_sync_error.h"
 #include "files/io_error.h"
 #include "files/regular_file.h"
 #include "files/same_file.h"
@@ -64,11 +63,11 @@ void RefuseReadOnlyTarget(const std::string& path, const SystemCalls& sys)
     if (sys.Lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
         return;  // nothing there yet, or a link that the rename replaces
     if (S_ISDIR(st.st_mode))
-        throw IoError(EISDIR, path, "запись в файл, который является папкой");
+        throw IoError(EISDIR, path, io_messages::WritingIntoFolder());
     if (!S_ISREG(st.st_mode))
-        ThrowNotRegularFile(path, st.st_mode, "запись в файл");
+        ThrowNotRegularFile(path, st.st_mode, io_messages::Writing());
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        throw IoError(EACCES, path, "запись в файл только для чтения");
+        throw IoError(EACCES, path, io_messages::WritingReadOnly());
 }
 
 bool EntryExists(const std::string& path, const SystemCalls& sys)
@@ -101,23 +100,23 @@ void OutputFile::OpenScratch()
     for (int attempt = 0;; ++attempt) {
         try {
             fd_ = OpenRegularFile(path_, O_WRONLY | O_CREAT | O_NOFOLLOW | (shared ? O_EXCL : 0), options_.mode, sys_,
-                                  "открытие файла для записи");
+                                  io_messages::OpeningForWriting());
         } catch (const IoError& error) {
             if (shared && error.code() == EEXIST)
-                ThrowInSharedFolder(path_, dir_, "открытие файла для записи");
+                ThrowInSharedFolder(path_, dir_, io_messages::OpeningForWriting());
             throw;
         }
         struct stat st { };
         if (sys_.Fstat(fd_.get(), &st) != 0)
-            ThrowIoError(path_, "чтение свойств файла");
-        RefuseForeignFile(path_, st, "открытие файла для записи", sys_);
+            ThrowIoError(path_, io_messages::ReadingProperties());
+        RefuseForeignFile(path_, st, io_messages::OpeningForWriting(), sys_);
         if (st.st_nlink <= 1)
             break;
         // Another name of the same file would see every byte written here: this name gets
         // a file of its own instead.
         fd_.Reset();
         if (attempt > 2 || (sys_.Unlink(path_.c_str()) != 0 && errno != ENOENT))
-            throw IoError(attempt > 2 ? EMLINK : errno, path_, "замена файла с другими жёсткими ссылками");
+            throw IoError(attempt > 2 ? EMLINK : errno, path_, io_messages::ReplacingLinkedFile());
     }
     cutToLength_ = true;
 }
@@ -132,7 +131,7 @@ void OutputFile::CheckSafeTarget()
         throw TargetExistsError(path_);
     // Whoever left it there, it goes nowhere but to its owner.
     if (IsSharedFolder(dir_, sys_))
-        ThrowInSharedFolder(path_, dir_, "замена файла");
+        ThrowInSharedFolder(path_, dir_, io_messages::Replacing());
     RefuseReadOnlyTarget(path_, sys_);
     if (S_ISREG(st.st_mode)) {
         mode_ = st.st_mode & 07777;
@@ -155,17 +154,17 @@ void OutputFile::OpenSafe()
         if (sys_.Flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
             const int err = errno;
             Discard();
-            throw IoError(err, path_, "блокировка временного файла");
+            throw IoError(err, path_, io_messages::LockingTemporary());
         }
         return;
     }
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        ThrowIoError(path_, "создание файла");
+        ThrowIoError(path_, io_messages::Creating());
     for (unsigned number = 0; number < kTemporaryNames; ++number) {
         if (OpenNamedTemporary(number))
             return;
     }
-    throw IoError(EEXIST, path_, "создание временного файла");
+    throw IoError(EEXIST, path_, io_messages::CreatingTemporary());
 }
 
 // True when the named temporary file is created, marked and locked; false when the name was
@@ -178,7 +177,7 @@ bool OutputFile::OpenNamedTemporary(unsigned number)
     if (!fd_) {
         if (errno == EEXIST)
             return false;
-        ThrowIoError(name, "создание временного файла");
+        ThrowIoError(name, io_messages::CreatingTemporary());
     }
     tempPath_ = name;
     MarkAsTemporary(fd_.get(), sys_);
@@ -189,7 +188,7 @@ bool OutputFile::OpenNamedTemporary(unsigned number)
         tempPath_.clear();
         if (err == EWOULDBLOCK)
             return false;
-        throw IoError(err, name, "блокировка временного файла");
+        throw IoError(err, name, io_messages::LockingTemporary());
     }
     // Between the creation and the lock, a cleaning writer may have taken it for stale.
     struct stat held { };
@@ -219,16 +218,16 @@ void OutputFile::Discard() noexcept
 void OutputFile::Write(const char* data, std::size_t size)
 {
     if (!fd_)
-        throw IoError(EBADF, path_, "запись в закрытый файл");
+        throw IoError(EBADF, path_, io_messages::WritingClosed());
     while (size > 0) {
         const ssize_t n = sys_.Write(fd_.get(), data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ThrowIoError(path_, "запись в файл");
+            ThrowIoError(path_, io_messages::Writing());
         }
         if (n == 0)
-            throw IoError(ENOSPC, path_, "запись в файл");
+            throw IoError(ENOSPC, path_, io_messages::Writing());
         data += n;
         size -= static_cast<std::size_t>(n);
         written_ += static_cast<unsigned long long>(n);
@@ -248,7 +247,7 @@ void OutputFile::StartWriteBack()
 void OutputFile::AppendFrom(int fd, unsigned long long offset, const std::string& sourcePath)
 {
     if (!fd_)
-        throw IoError(EBADF, path_, "запись в закрытый файл");
+        throw IoError(EBADF, path_, io_messages::WritingClosed());
     auto in = static_cast<off_t>(offset);
     bool kernelCopy = true;
     for (;;) {
@@ -264,7 +263,7 @@ void OutputFile::AppendFrom(int fd, unsigned long long offset, const std::string
             if (errno == EINTR)
                 continue;
             if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
-                ThrowIoError(path_, "копирование в файл из " + sourcePath);
+                ThrowIoError(path_, io_messages::CopyingFrom(sourcePath));
             kernelCopy = false;  // not between these files: copy through a buffer
         }
         char buffer[256 * 1024];
@@ -272,7 +271,7 @@ void OutputFile::AppendFrom(int fd, unsigned long long offset, const std::string
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ThrowIoError(sourcePath, "чтение файла");
+            ThrowIoError(sourcePath, io_messages::Reading());
         }
         if (n == 0)
             return;
@@ -297,9 +296,9 @@ void OutputFile::NameUnnamedFile()
             return;
         }
         if (errno != EEXIST)
-            ThrowIoError(path_, "создание временного файла");
+            ThrowIoError(path_, io_messages::CreatingTemporary());
     }
-    throw IoError(EEXIST, path_, "создание временного файла");
+    throw IoError(EEXIST, path_, io_messages::CreatingTemporary());
 }
 
 // The new file takes the place of the old one with its owner, group, extended attributes
@@ -311,10 +310,10 @@ void OutputFile::KeepOwnerAndMode()
         return;
     struct stat own { };
     if (sys_.Fstat(fd_.get(), &own) != 0)
-        ThrowIoError(path_, "чтение свойств файла");
+        ThrowIoError(path_, io_messages::ReadingProperties());
     if ((own.st_uid != owner_ || own.st_gid != group_) && sys_.Fchown(fd_.get(), owner_, group_) != 0) {
         if (errno != EPERM)
-            ThrowIoError(path_, "установка владельца файла");
+            ThrowIoError(path_, io_messages::SettingOwner());
         sys_.Fchown(fd_.get(), static_cast<uid_t>(-1), group_);
     }
     // After the owner, which clears a file capability; before the mode, which then sets the
@@ -322,7 +321,7 @@ void OutputFile::KeepOwnerAndMode()
     KeepAttributes();
     // After the owner: changing it clears the set-user and set-group bits.
     if (sys_.Fchmod(fd_.get(), mode_) != 0)
-        ThrowIoError(path_, "установка прав доступа");
+        ThrowIoError(path_, io_messages::SettingMode());
 }
 
 // The names of the extended attributes of the file at `path`, each ending in a NUL; empty
@@ -346,7 +345,7 @@ std::vector<char> OutputFile::AttributeNames() const
     }
     if (errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOENT)
         return {};
-    ThrowIoError(path_, "чтение расширенных атрибутов файла");
+    ThrowIoError(path_, io_messages::ReadingAttributes());
 }
 
 // Every extended attribute of the file being replaced but the temporaries' mark. One the
@@ -374,14 +373,14 @@ void OutputFile::KeepAttributes()
         if (size < 0) {
             if (errno == ENODATA)
                 continue;  // removed meanwhile
-            ThrowIoError(path_, "чтение расширенного атрибута " + name);
+            ThrowIoError(path_, io_messages::ReadingAttribute(name));
         }
         if (sys_.SetAttribute(fd_.get(), name.c_str(), value.data(), static_cast<std::size_t>(size)) == 0)
             continue;
         const bool ours = name.rfind("user.", 0) == 0 || name.rfind("system.", 0) == 0;
         if (errno == EPERM && !ours)
             continue;
-        ThrowIoError(path_, "перенос расширенного атрибута " + name + " на новый файл");
+        ThrowIoError(path_, io_messages::CarryingAttribute(name));
     }
 }
 
@@ -389,20 +388,20 @@ void OutputFile::MoveIntoPlace()
 {
     if (existing_ == Existing::Replace) {
         if (sys_.Rename(tempPath_.c_str(), path_.c_str()) != 0)
-            ThrowIoError(path_, "замена файла");
+            ThrowIoError(path_, io_messages::Replacing());
         return;
     }
     if (sys_.RenameNoReplace(tempPath_.c_str(), path_.c_str()) != 0) {
         if (errno == EEXIST)
             throw TargetExistsError(path_);
         if (errno != EINVAL && errno != ENOSYS)
-            ThrowIoError(path_, "запись файла");
+            ThrowIoError(path_, io_messages::WritingFile());
         // A file system (or kernel) that cannot refuse to replace in the rename itself: a
         // second name made by link() is refused as well when something stands there.
         if (sys_.Link(tempPath_.c_str(), path_.c_str()) != 0) {
             if (errno == EEXIST)
                 throw TargetExistsError(path_);
-            ThrowIoError(path_, "запись файла");
+            ThrowIoError(path_, io_messages::WritingFile());
         }
         // The target is in place; the temporary name is only a second name of it now.
         sys_.Unlink(tempPath_.c_str());
@@ -412,24 +411,24 @@ void OutputFile::MoveIntoPlace()
 void OutputFile::Commit()
 {
     if (!fd_)
-        throw IoError(EBADF, path_, "завершение записи закрытого файла");
+        throw IoError(EBADF, path_, io_messages::FinishingClosed());
     try {
         if (cutToLength_ && sys_.Ftruncate(fd_.get(), static_cast<off_t>(written_)) != 0)
-            ThrowIoError(path_, "усечение файла до записанной длины");
+            ThrowIoError(path_, io_messages::Truncating());
         cutToLength_ = false;
         if (hasTime_) {
             const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds_), nanoseconds_}};
             if (sys_.Futimens(fd_.get(), times) != 0)
-                ThrowIoError(path_, "установка времени изменения");
+                ThrowIoError(path_, io_messages::SettingTime());
         }
         if (!safe_) {
             if (fd_.Close() != 0)
-                ThrowIoError(path_, "закрытие файла");
+                ThrowIoError(path_, io_messages::Closing());
             return;
         }
         KeepOwnerAndMode();
         if (options_.durable && sys_.Fsync(fd_.get()) != 0)
-            ThrowIoError(path_, "сброс файла на диск");
+            ThrowIoError(path_, io_messages::Syncing());
         // Check again: the target may have become read-only while we wrote.
         RefuseReadOnlyTarget(path_, sys_);
         if (unnamed_)
@@ -449,7 +448,7 @@ void OutputFile::Commit()
     const bool closed = fd_.Close() == 0;
     int err = errno;
     if ((options_.durable && !SyncFolder(dir_, sys_, err)) || !closed)
-        throw FolderSyncError(err, dir_, path_);
+        throw IoError(err, dir_, io_messages::SyncingFolder(path_));
 }
 
 }  // namespace tovrin

@@ -57,8 +57,8 @@ public:
     // where it can. `sourcePath` names that file in errors.
     void AppendFrom(int fd, unsigned long long offset, const std::string& sourcePath);
 
-    // Sync, close, and (safe) rename into place. Throws IoError; FolderSyncError when the
-    // new file already stands in place and only the sync of its folder failed.
+    // Sync, close, and (safe) rename into place. Throws IoError; when the new file already
+    // stands in place and only the sync of its folder failed, its text says so.
     void Commit();
 
     // Sets the modification time the file will carry (applied before the rename).

@@ -9,24 +9,9 @@
 
 namespace tovrin {
 
-std::string FileKindName(mode_t mode)
-{
-    if (S_ISFIFO(mode))
-        return "канал";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "устройство";
-    if (S_ISDIR(mode))
-        return "папка";
-    if (S_ISSOCK(mode))
-        return "сокет";
-    if (S_ISLNK(mode))
-        return "символическая ссылка";
-    return "файл неизвестного типа";
-}
-
 void ThrowNotRegularFile(const std::string& path, mode_t mode, const std::string& action)
 {
-    throw IoError(S_ISDIR(mode) ? EISDIR : EINVAL, path, action, "не обычный файл: " + FileKindName(mode));
+    throw IoError(S_ISDIR(mode) ? EISDIR : EINVAL, path, action, io_messages::NotRegularFile(FileKindName(mode)));
 }
 
 FileDescriptor OpenRegularFile(const std::string& path, int flags, mode_t mode, const SystemCalls& sys,
@@ -43,7 +28,7 @@ FileDescriptor OpenRegularFile(const std::string& path, int flags, mode_t mode, 
         throw IoError(error, path, action);
     }
     if (sys.Fstat(fd.get(), &st) != 0)
-        ThrowIoError(path, "чтение свойств файла");
+        ThrowIoError(path, io_messages::ReadingProperties());
     if (!S_ISREG(st.st_mode))
         ThrowNotRegularFile(path, st.st_mode, action);
     if (sys.ClearNonBlocking(fd.get()) != 0)

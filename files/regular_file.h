@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/file_descriptor.h"
+#include "files/io_messages.h"
 
 #include <string>
 #include <sys/types.h>
@@ -8,9 +9,6 @@
 namespace tovrin {
 
 class SystemCalls;
-
-// The kind of a file that is not a regular one, in words ("канал", "устройство", "папка", ...).
-std::string FileKindName(mode_t mode);
 
 // Throws IoError: `path` is not a regular file but of the kind `mode` says.
 [[noreturn]] void ThrowNotRegularFile(const std::string& path, mode_t mode, const std::string& action);

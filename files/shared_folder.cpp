@@ -17,10 +17,7 @@ bool IsSharedFolder(const std::string& folder, const SystemCalls& sys)
 
 void ThrowInSharedFolder(const std::string& path, const std::string& folder, const std::string& action)
 {
-    throw IoError(EPERM, path, action,
-                  "файл в общей папке " + folder
-                      + ", куда может писать любой пользователь: такой файл мог оставить или прочесть другой "
-                        "пользователь, и программа не пишет в него данные; укажите другую папку");
+    throw IoError(EPERM, path, action, io_messages::InSharedFolder(folder));
 }
 
 void RefuseForeignFile(const std::string& path, const struct stat& file, const std::string& action,
@@ -28,9 +25,7 @@ void RefuseForeignFile(const std::string& path, const struct stat& file, const s
 {
     if (file.st_uid == sys.EffectiveUser())
         return;
-    throw IoError(EPERM, path, action,
-                  "файл принадлежит другому пользователю (uid " + std::to_string(file.st_uid)
-                      + "): программа не пишет в чужие файлы; удалите его или укажите другую папку");
+    throw IoError(EPERM, path, action, io_messages::ForeignFile(file.st_uid));
 }
 
 }  // namespace tovrin

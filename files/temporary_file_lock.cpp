@@ -28,19 +28,17 @@ void TemporaryFileLock::Open()
     const auto slash = path_.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
     if (IsSharedFolder(folder, sys_))
-        ThrowInSharedFolder(path_, folder, "открытие временного файла");
+        ThrowInSharedFolder(path_, folder, io_messages::OpeningTemporary());
     try {
-        fd_ = OpenRegularFile(path_, O_RDONLY | O_CREAT | O_NOFOLLOW, 0666, sys_, "открытие временного файла");
+        fd_ = OpenRegularFile(path_, O_RDONLY | O_CREAT | O_NOFOLLOW, 0666, sys_, io_messages::OpeningTemporary());
         struct stat st { };
         if (sys_.Fstat(fd_.get(), &st) != 0)
-            ThrowIoError(path_, "чтение свойств временного файла");
-        RefuseForeignFile(path_, st, "открытие временного файла", sys_);
+            ThrowIoError(path_, io_messages::ReadingTemporaryProperties());
+        RefuseForeignFile(path_, st, io_messages::OpeningTemporary(), sys_);
     } catch (const IoError& error) {
         struct stat st { };
         if (error.code() == ELOOP && sys_.Lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-            throw std::runtime_error("Временный файл " + path_
-                                     + " является символической ссылкой: перевод остановлен, "
-                                       "чтобы не перезаписать файл, на который она указывает. Удалите ссылку.");
+            throw IoError(ELOOP, path_, IoError::WholeText{io_messages::TemporaryIsLink(path_)});
         throw;
     }
 }
@@ -52,13 +50,13 @@ bool TemporaryFileLock::HoldsTheNamedFile()
     struct stat held { };
     struct stat named { };
     if (sys_.Fstat(fd_.get(), &held) != 0)
-        ThrowIoError(path_, "чтение свойств временного файла");
+        ThrowIoError(path_, io_messages::ReadingTemporaryProperties());
     if (sys_.Lstat(path_.c_str(), &named) != 0 || !SameFile(named, held))
         return false;  // a conversion that held it before gave the name to a new file
     if (held.st_nlink <= 1)
         return true;
     if (sys_.Unlink(path_.c_str()) != 0 && errno != ENOENT)
-        ThrowIoError(path_, "замена временного файла с другими жёсткими ссылками");
+        ThrowIoError(path_, io_messages::ReplacingLinkedTemporary());
     return false;
 }
 
@@ -72,12 +70,12 @@ bool TemporaryFileLock::Lock(int operation)
         if (rc != 0) {
             if (errno == EWOULDBLOCK)
                 return false;
-            ThrowIoError(path_, "блокировка временного файла");
+            ThrowIoError(path_, io_messages::LockingTemporary());
         }
         if (HoldsTheNamedFile())
             return true;
         if (attempt > 2)
-            throw IoError(EAGAIN, path_, "блокировка временного файла");
+            throw IoError(EAGAIN, path_, io_messages::LockingTemporary());
         Open();
     }
 }

@@ -1,5 +1,7 @@
 #include "preview/report_printing.h"
 
+#include "preview/preview_messages.h"
+
 #include "adv61/write_inventory_pdf.h"
 #include "report/page_painter.h"
 #include "report/pdf_output.h"
@@ -66,19 +68,18 @@ void PrintPages(QPrinter& printer, const PreparedReport& report, int first, int 
     QPainter painter;
     for (int page = first; page <= last; ++page) {
         if (page == first && !painter.begin(&printer))
-            throw ReportError("Не удалось начать печать на принтере " + PrinterName(printer));
+            throw ReportError(preview_messages::PrintNotStarted(PrinterName(printer)));
         if (page != first && !printer.newPage())
-            throw ReportError("Не удалось начать лист " + std::to_string(page + 1) + " на принтере "
-                              + PrinterName(printer));
+            throw ReportError(preview_messages::SheetNotStarted(page + 1, PrinterName(printer)));
         PaintPage(painter, report.pages[std::size_t(page)], PixelsPerUnit(printer));
     }
     if (painter.isActive() && !painter.end())
-        throw ReportError("Не удалось закончить печать на принтере " + PrinterName(printer));
+        throw ReportError(preview_messages::PrintNotFinished(PrinterName(printer)));
 }
 
 bool SavePdfInsteadOfPrinting(QWidget* parent, const PreparedReport& report, const QString& documentPath)
 {
-    if (!ui::AskConfirmation(parent, QStringLiteral("Принтер не установлен. Сохранить опись в файл PDF?")))
+    if (!ui::AskConfirmation(parent, preview_messages::NoPrinterSavePdf()))
         return false;
     // The same name that tovrin-convert --inventory-pdf gives, beside the converted file.
     const QString suggested = documentPath.isEmpty() ? QString() : documentPath + QStringLiteral(".adv61.pdf");
@@ -95,7 +96,7 @@ bool SavePdfInsteadOfPrinting(QWidget* parent, const PreparedReport& report, con
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".pdf");
     WritePdf(report, chosen.toStdString(), Existing::Replace, InventoryPdfTitle(documentPath.toStdString()));
-    ui::ShowPlainMessage(parent, QStringLiteral("Опись сохранена в файл\r") + chosen + QStringLiteral("."));
+    ui::ShowPlainMessage(parent, preview_messages::PdfSaved(chosen));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "preview/show_inventory_report.h"
 
 #include "adv61/inventory_report.h"
+#include "preview/preview_messages.h"
 #include "preview/report_engine.h"
 #include "preview/report_session.h"
 #include "widgets/message_boxes.h"
@@ -21,16 +22,14 @@ void ShowInventoryReport(const std::string& programDir, const std::string& conve
     try {
         prepared = BuildInventory(programDir, convertedFile, session.variables, warnings, buildWithErrorBox);
     } catch (const InventoryTableError& error) {
-        ui::ShowPlainMessage(parent, QStringLiteral("Установите программу Tovrin в папку с Велтой."),
-                             QString::fromUtf8(error.what()));
+        ui::ShowPlainMessage(parent, preview_messages::InstallBesideVelta(), QString::fromUtf8(error.what()));
         return;
     }
     try {
         ShowPreparedReport(parent, std::move(prepared), warnings, session.preview, QString::fromStdString(programDir),
                            QString::fromStdString(convertedFile));
     } catch (const std::exception& error) {
-        ui::ShowPlainMessage(parent, QStringLiteral("Установите программу Tovrin в папку с Велтой."),
-                             QString::fromUtf8(error.what()));
+        ui::ShowPlainMessage(parent, preview_messages::InstallBesideVelta(), QString::fromUtf8(error.what()));
     }
 }
 

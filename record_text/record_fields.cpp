@@ -1,7 +1,9 @@
 #include "record_text/record_fields.h"
 
+#include "record_text/record_text_error.h"
+#include "record_text/record_text_messages.h"
+
 #include <cstring>
-#include <stdexcept>
 
 namespace tovrin {
 
@@ -19,7 +21,7 @@ const std::string& RecordFields::operator[](int k) const
 std::string& RecordFields::at(int k)
 {
     if (k < 1 || k > kCount)
-        throw std::out_of_range("field number out of range");
+        throw RecordTextError(record_text_messages::FieldNumberOutOfRange(k, kCount));
     return fields_[static_cast<std::size_t>(k - 1)];
 }
 

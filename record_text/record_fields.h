@@ -13,7 +13,7 @@ public:
 
     // Field k (1..100); any other number gives the empty string.
     const std::string& operator[](int k) const;
-    std::string& at(int k);  // 1..100, checked
+    std::string& at(int k);  // 1..100, else RecordTextError
 
 private:
     std::array<std::string, kCount> fields_;

@@ -1,11 +1,12 @@
 #include "record_text/text_encoding.h"
 
 #include "record_text/code_pages.h"
+#include "record_text/record_text_error.h"
+#include "record_text/record_text_messages.h"
 #include "record_text/utf8.h"
 
 #include <cerrno>
 #include <iconv.h>
-#include <stdexcept>
 
 namespace tovrin {
 
@@ -17,7 +18,7 @@ public:
     {
         // iconv_open reports failure as (iconv_t)-1.
         if (cd_ == reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr)
-            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+            throw RecordTextError(record_text_messages::NoConversion(from, to));
     }
     ~Converter() { ::iconv_close(cd_); }
     Converter(const Converter&) = delete;

@@ -4,6 +4,7 @@
 #include "report/layout_units.h"
 #include "report/page_painter.h"
 #include "report/report_error.h"
+#include "report/report_messages.h"
 
 #include "files/io_error.h"
 #include "files/output_device.h"
@@ -37,7 +38,7 @@ void WritePages(const PreparedReport& report, const std::string& path, Existing 
             const PreparedPage& page = report.pages[i];
             writer.setPageLayout(QPageLayout(SheetSize(page.size), QPageLayout::Portrait, QMarginsF()));
             if (i == 0 ? !painter.begin(&writer) : !writer.newPage())
-                throw ReportError("Не удалось записать PDF в файл " + path);
+                throw ReportError(report_messages::PdfNotWritten(path));
             PaintPage(painter, page, PixelsPerUnit(writer));
         }
         if (painter.isActive())
@@ -51,11 +52,11 @@ void WritePages(const PreparedReport& report, const std::string& path, Existing 
 void WritePdf(const PreparedReport& report, const std::string& path, Existing existing, const std::string& title)
 {
     if (report.pages.empty())
-        throw ReportError("Отчет без страниц не записан в файл " + path);
+        throw ReportError(report_messages::ReportWithoutPages(path));
     try {
         WritePages(report, path, existing, title);
     } catch (const IoError& error) {
-        throw ReportError("Не удалось записать файл " + path + ": " + error.what());
+        throw ReportError(report_messages::FileNotWritten(path, error.what()));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "report/json_value.h"
 #include "report/layout_units.h"
 #include "report/report_error.h"
+#include "report/report_messages.h"
+#include "report/report_refusal.h"
 
 #include "files/io_error.h"
 #include "files/output_file.h"
@@ -28,11 +30,6 @@ constexpr int kVersion = 1;
 constexpr double kMaxPen = 1000;
 // A one-page report takes some 30 KB; far larger files are not read into memory.
 constexpr off_t kMaxFileSize = off_t(64) << 20;
-
-// Why a document is not a prepared report; turned into ReportError with the file's name.
-struct Refusal {
-    QString reason;
-};
 
 QJsonObject ToJson(const FontStyle& font)
 {
@@ -65,21 +62,21 @@ QJsonValue Member(const QJsonObject& object, const char* name)
 {
     QJsonValue value = object.value(QLatin1String(name));
     if (value.isUndefined())
-        throw Refusal{QStringLiteral("нет элемента \"%1\"").arg(QLatin1String(name))};
+        throw Refusal{report_messages::NoMember(QLatin1String(name))};
     return value;
 }
 
 QJsonObject Object(const QJsonValue& value, const char* what)
 {
     if (!value.isObject())
-        throw Refusal{QStringLiteral("\"%1\" не является объектом").arg(QLatin1String(what))};
+        throw Refusal{report_messages::NotAnObject(QLatin1String(what))};
     return value.toObject();
 }
 
 QJsonArray Array(const QJsonValue& value, const char* what)
 {
     if (!value.isArray())
-        throw Refusal{QStringLiteral("\"%1\" не является массивом").arg(QLatin1String(what))};
+        throw Refusal{report_messages::NotAnArray(QLatin1String(what))};
     return value.toArray();
 }
 
@@ -87,7 +84,7 @@ double Number(const QJsonValue& value, const char* what, double low, double high
 {
     const std::optional<double> number = NumberWithin(value, low, high);
     if (!number)
-        throw Refusal{QStringLiteral("недопустимое значение \"%1\"").arg(QLatin1String(what))};
+        throw Refusal{report_messages::BadValue(QLatin1String(what))};
     return *number;
 }
 
@@ -105,7 +102,7 @@ bool Flag(const QJsonObject& object, const char* name)
 {
     const QJsonValue value = Member(object, name);
     if (!value.isBool())
-        throw Refusal{QStringLiteral("недопустимое значение \"%1\"").arg(QLatin1String(name))};
+        throw Refusal{report_messages::BadValue(QLatin1String(name))};
     return value.toBool();
 }
 
@@ -114,7 +111,7 @@ DrawnText TextFromJson(const QJsonObject& object)
     DrawnText text;
     const QJsonValue value = Member(object, "text");
     if (!value.isString())
-        throw Refusal{QStringLiteral("недопустимое значение \"text\"")};
+        throw Refusal{report_messages::BadValue(QStringLiteral("text"))};
     text.text = value.toString();
     const QJsonObject font = Object(Member(object, "font"), "font");
     text.font = FontStyle{Number(font, "points", 0.1, kMaxPoints), Flag(font, "bold"), Flag(font, "underline")};
@@ -124,12 +121,12 @@ DrawnText TextFromJson(const QJsonObject& object)
     for (const auto& entry : Array(Member(object, "segments"), "segments")) {
         const QJsonArray triple = Array(entry, "segments");
         if (triple.size() != 3)
-            throw Refusal{QStringLiteral("недопустимое значение \"segments\"")};
+            throw Refusal{report_messages::BadValue(QStringLiteral("segments"))};
         const double size = double(text.text.size());
         const int start = int(Number(triple[0], "segments", 0, size));
         const int length = int(Number(triple[1], "segments", 0, size - start));
         if (double(start) != triple[0].toDouble() || double(length) != triple[1].toDouble())
-            throw Refusal{QStringLiteral("недопустимое значение \"segments\"")};
+            throw Refusal{report_messages::BadValue(QStringLiteral("segments"))};
         text.segments.push_back({start, length, Number(triple[2], "segments", -kMaxPosition, kMaxPosition)});
     }
     return text;
@@ -149,22 +146,19 @@ DisplayItem ItemFromJson(const QJsonObject& object)
                                      Number(object, "width", 0, kMaxPosition),
                                      Number(object, "height", 0, kMaxPosition)),
                               Number(object, "pen", 0, kMaxPen)};
-    throw Refusal{QStringLiteral("неизвестный вид элемента \"%1\"").arg(kind)};
+    throw Refusal{report_messages::UnknownElementKind(kind)};
 }
 
 PreparedReport ReportFromJson(const QJsonDocument& document)
 {
     if (!document.isObject() || document.object().value(QLatin1String("format")).toString() != kFormat)
-        throw Refusal{QStringLiteral("это не файл подготовленного отчета")};
+        throw Refusal{report_messages::NotAPreparedReport()};
     const QJsonObject root = document.object();
     const QJsonValue version = Member(root, "version");
     if (!version.isDouble())
-        throw Refusal{QStringLiteral("номер версии записан не числом: %1 (ожидается число %2)")
-                          .arg(JsonText(version))
-                          .arg(kVersion)};
+        throw Refusal{report_messages::VersionNotANumber(JsonText(version), kVersion)};
     if (version.toDouble() != kVersion)
-        throw Refusal{
-            QStringLiteral("версия %1 не поддерживается (ожидается %2)").arg(JsonText(version)).arg(kVersion)};
+        throw Refusal{report_messages::VersionUnsupported(JsonText(version), kVersion)};
     PreparedReport report;
     for (const auto& pageValue : Array(Member(root, "pages"), "pages")) {
         const QJsonObject page = Object(pageValue, "pages");
@@ -176,7 +170,7 @@ PreparedReport ReportFromJson(const QJsonDocument& document)
         report.pages.push_back(std::move(prepared));
     }
     if (report.pages.empty())
-        throw Refusal{QStringLiteral("в файле нет страниц")};
+        throw Refusal{report_messages::NoPages()};
     return report;
 }
 
@@ -199,9 +193,7 @@ void SavePreparedReport(const PreparedReport& report, const QString& path)
         file.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         file.Commit();
     } catch (const IoError& error) {
-        throw ReportError(QStringLiteral("Не удалось записать файл отчета %1: %2")
-                              .arg(path, QString::fromUtf8(error.what()))
-                              .toStdString());
+        throw ReportError(report_messages::ReportFileNotWritten(path, QString::fromUtf8(error.what())).toStdString());
     }
 }
 
@@ -211,13 +203,13 @@ QByteArray ReadReportFile(const QString& path)
 {
     const std::string name = path.toStdString();
     const SystemCalls& sys = RealSystemCalls();
-    const FileDescriptor file = OpenRegularFile(name, O_RDONLY, 0, sys, "открытие файла отчета");
+    const FileDescriptor file = OpenRegularFile(name, O_RDONLY, 0, sys, report_messages::OpeningReportFile());
     const int fd = file.get();
     struct stat info { };
     if (sys.Fstat(fd, &info) != 0)
-        ThrowIoError(name, "чтение свойств файла отчета");
+        ThrowIoError(name, report_messages::ReadingReportFileProperties());
     if (info.st_size > kMaxFileSize)
-        throw IoError(EFBIG, name, "чтение файла отчета");
+        throw IoError(EFBIG, name, report_messages::ReadingReportFile());
     QByteArray bytes;
     char buffer[65536];
     for (;;) {
@@ -225,11 +217,11 @@ QByteArray ReadReportFile(const QString& path)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            ThrowIoError(name, "чтение файла отчета");
+            ThrowIoError(name, report_messages::ReadingReportFile());
         if (got == 0)
             return bytes;
         if (bytes.size() + got > kMaxFileSize)
-            throw IoError(EFBIG, name, "чтение файла отчета");
+            throw IoError(EFBIG, name, report_messages::ReadingReportFile());
         bytes.append(buffer, got);
     }
 }
@@ -241,19 +233,16 @@ PreparedReport LoadPreparedReport(const QString& path)
     try {
         bytes = ReadReportFile(path);
     } catch (const IoError& error) {
-        throw ReportError(QStringLiteral("Не удалось открыть файл отчета %1: %2")
-                              .arg(path, QString::fromUtf8(error.what()))
-                              .toStdString());
+        throw ReportError(report_messages::ReportFileNotOpened(path, QString::fromUtf8(error.what())).toStdString());
     }
     try {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
         if (error.error != QJsonParseError::NoError)
-            throw Refusal{
-                QStringLiteral("это не файл подготовленного отчета: %1").arg(JsonParseReason(error, bytes.size()))};
+            throw Refusal{report_messages::NotAPreparedReport(JsonParseReason(error, bytes.size()))};
         return ReportFromJson(document);
     } catch (const Refusal& refusal) {
-        throw ReportError(QStringLiteral("Файл %1 не открыт: %2").arg(path, refusal.reason).toStdString());
+        throw ReportError(report_messages::FileNotOpened(path, refusal.reason).toStdString());
     }
 }
 

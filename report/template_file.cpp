@@ -3,6 +3,8 @@
 #include "report/json_parse_reason.h"
 #include "report/layout_units.h"
 #include "report/report_error.h"
+#include "report/report_messages.h"
+#include "report/report_refusal.h"
 #include "report/template_members.h"
 
 #include <QFile>
@@ -62,18 +64,18 @@ TemplateObject ObjectFromJson(const TemplateMembers& members, const QString& nam
 std::vector<TemplateObject> ObjectsFromJson(const QJsonValue& value)
 {
     if (!value.isArray())
-        throw TemplateRefusal(QStringLiteral("ключ \"objects\": ожидается массив объектов"));
+        throw Refusal{report_messages::ObjectsNotArray()};
     std::vector<TemplateObject> objects;
     std::set<QString> names;
     const QJsonArray array = value.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QString where = QStringLiteral("objects[%1]").arg(i);
         if (!array[i].isObject())
-            throw TemplateRefusal(where + QStringLiteral(": ожидается объект"));
+            throw Refusal{report_messages::ObjectExpected(where)};
         const TemplateMembers members(array[i].toObject(), where);
         const QString name = members.Text("name");
         if (!names.insert(name.toLower()).second)
-            members.Refuse("name", QStringLiteral("имя, которого нет у других объектов"));
+            members.Refuse("name", report_messages::ExpectedUniqueName());
         objects.push_back(
             ObjectFromJson(TemplateMembers(array[i].toObject(), QStringLiteral("%1 (%2)").arg(where, name)), name));
     }
@@ -82,7 +84,7 @@ std::vector<TemplateObject> ObjectsFromJson(const QJsonValue& value)
 
 ReportTemplate TemplateFromJson(const QJsonObject& root)
 {
-    const TemplateMembers top(root, QStringLiteral("корень"));
+    const TemplateMembers top(root, report_messages::RootName());
     top.OnlyKeys({"format", "version", "name", "page", "objects"});
     if (top.Text("format") != kFormat)
         top.Refuse("format", QStringLiteral("\"%1\"").arg(kFormat));
@@ -91,7 +93,7 @@ ReportTemplate TemplateFromJson(const QJsonObject& root)
     ReportTemplate result;
     result.name = top.Text("name");
     if (!root.value(QLatin1String("page")).isObject())
-        top.Refuse("page", QStringLiteral("объект"));
+        top.Refuse("page", report_messages::ExpectedObject());
     const TemplateMembers page(root.value(QLatin1String("page")).toObject(), QStringLiteral("page"));
     page.OnlyKeys({"widthMm", "heightMm", "marginLeft", "marginTop", "marginRight", "marginBottom"});
     result.pageSize = QSizeF(MillimetresToUnits(page.Number("widthMm", 1, kMaxPosition)),
@@ -112,14 +114,12 @@ ReportTemplate ParseReportTemplate(const QByteArray& json, const QString& source
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(json, &error);
         if (error.error != QJsonParseError::NoError)
-            throw TemplateRefusal(JsonParseReason(error, json.size()));
+            throw Refusal{JsonParseReason(error, json.size())};
         if (!document.isObject())
-            throw TemplateRefusal(QStringLiteral("документ не является объектом JSON"));
+            throw Refusal{report_messages::NotJsonObject()};
         return TemplateFromJson(document.object());
-    } catch (const TemplateRefusal& refusal) {
-        throw ReportError(QStringLiteral("Шаблон отчета %1 не прочитан: %2")
-                              .arg(source, QString::fromStdString(refusal.what()))
-                              .toStdString());
+    } catch (const Refusal& refusal) {
+        throw ReportError(report_messages::TemplateNotRead(source, refusal.reason).toStdString());
     }
 }
 
@@ -128,10 +128,9 @@ ReportTemplate LoadReportTemplate(const QString& path)
     QFile file(path);
     // In our own words: QFile's reason is the system's English text.
     if (!file.open(QIODevice::ReadOnly))
-        throw ReportError(QStringLiteral("Шаблон отчета %1 не прочитан: %2")
-                              .arg(path,
-                                   file.exists() ? QStringLiteral("файл не открывается для чтения")
-                                                 : QStringLiteral("нет такого файла"))
+        throw ReportError(report_messages::TemplateNotRead(path,
+                                                           file.exists() ? report_messages::TemplateFileUnreadable()
+                                                                         : report_messages::TemplateFileMissing())
                               .toStdString());
     return ParseReportTemplate(file.readAll(), path);
 }

@@ -1,6 +1,8 @@
 #include "report/template_members.h"
 
 #include "report/json_value.h"
+#include "report/report_messages.h"
+#include "report/report_refusal.h"
 
 #include <QJsonArray>
 
@@ -15,16 +17,15 @@ void TemplateMembers::Refuse(const char* key, const QString& expected) const
 {
     const QJsonValue value = object_.value(QLatin1String(key));
     const QString written =
-        value.isUndefined() ? QStringLiteral("ключа нет") : QStringLiteral("записано ") + JsonText(value);
-    throw TemplateRefusal(
-        QStringLiteral("%1, ключ \"%2\": ожидается %3, %4").arg(where_, QLatin1String(key), expected, written));
+        value.isUndefined() ? report_messages::MemberMissing() : report_messages::MemberWritten(JsonText(value));
+    throw Refusal{report_messages::MemberRefused(where_, QLatin1String(key), expected, written)};
 }
 
 double TemplateMembers::Number(const char* key, double low, double high) const
 {
     const std::optional<double> number = NumberWithin(object_.value(QLatin1String(key)), low, high);
     if (!number)
-        Refuse(key, QStringLiteral("число от %1 до %2").arg(low).arg(high));
+        Refuse(key, report_messages::ExpectedNumber(low, high));
     return *number;
 }
 
@@ -32,7 +33,7 @@ QString TemplateMembers::Text(const char* key) const
 {
     const QJsonValue value = object_.value(QLatin1String(key));
     if (!value.isString() || value.toString().isEmpty())
-        Refuse(key, QStringLiteral("непустой текст"));
+        Refuse(key, report_messages::ExpectedNonEmptyText());
     return value.toString();
 }
 
@@ -42,7 +43,7 @@ QString TemplateMembers::OptionalText(const char* key) const
     if (value.isUndefined())
         return {};
     if (!value.isString())
-        Refuse(key, QStringLiteral("текст"));
+        Refuse(key, report_messages::ExpectedText());
     return value.toString();
 }
 
@@ -52,7 +53,7 @@ bool TemplateMembers::OptionalFlag(const char* key) const
     if (value.isUndefined())
         return false;
     if (!value.isBool())
-        Refuse(key, QStringLiteral("true или false"));
+        Refuse(key, report_messages::ExpectedFlag());
     return value.toBool();
 }
 
@@ -60,11 +61,11 @@ QStringList TemplateMembers::Lines(const char* key) const
 {
     const QJsonValue value = object_.value(QLatin1String(key));
     if (!value.isArray())
-        Refuse(key, QStringLiteral("массив строк текста"));
+        Refuse(key, report_messages::ExpectedLines());
     QStringList lines;
     for (const auto& line : value.toArray()) {
         if (!line.isString())
-            Refuse(key, QStringLiteral("массив строк текста"));
+            Refuse(key, report_messages::ExpectedLines());
         lines << line.toString();
     }
     return lines;
@@ -83,7 +84,7 @@ int TemplateMembers::Choice(const char* key, std::initializer_list<const char*> 
         quoted << QStringLiteral("\"%1\"").arg(QLatin1String(name));
         ++index;
     }
-    Refuse(key, QStringLiteral("одно из: ") + quoted.join(QStringLiteral(", ")));
+    Refuse(key, report_messages::ExpectedOneOf(quoted));
 }
 
 void TemplateMembers::OnlyKeys(std::initializer_list<const char*> keys) const
@@ -93,8 +94,7 @@ void TemplateMembers::OnlyKeys(std::initializer_list<const char*> keys) const
         for (const char* key : keys)
             known = known || present == QLatin1String(key);
         if (!known)
-            throw TemplateRefusal(
-                QStringLiteral("%1, ключ \"%2\": такого ключа нет в описании шаблона").arg(where_, present));
+            throw Refusal{report_messages::UnknownMember(where_, present)};
     }
 }
 

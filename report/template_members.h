@@ -5,19 +5,13 @@
 #include <QStringList>
 
 #include <initializer_list>
-#include <stdexcept>
 
 namespace tovrin::report {
 
-// Why a template document is wrong, without the document's name: "where, key: expected".
-class TemplateRefusal : public std::runtime_error {
-public:
-    explicit TemplateRefusal(const QString& reason) : std::runtime_error(reason.toStdString()) { }
-};
-
 // The members of one object of a template document, each checked for its type and range.
 // `where` names the object in messages ("objects[12] (Memo264)"). Optional members have the
-// defaults given; a member that is present must be right.
+// defaults given; a member that is present must be right; a wrong one throws Refusal
+// ("where, key: expected").
 class TemplateMembers {
 public:
     TemplateMembers(QJsonObject object, QString where);

@@ -1,21 +1,13 @@
 #include "report/undefined_name_error.h"
 
+#include "report/report_messages.h"
+
 namespace tovrin::report {
 
-namespace {
-QStringList BoxLines(const QString& reportName, const QString& objectName, const QStringList& storedLines,
-                     const QString& name)
-{
-    QStringList lines{QStringLiteral("Возникла ошибка при обработке выражения")};
-    lines << storedLines << QString() << QStringLiteral("Документ: ") + reportName
-          << QStringLiteral("Объект: ") + objectName << QString()
-          << QStringLiteral("Переменная не определена: \"") + name + QLatin1Char('"');
-    return lines;
-}
-}  // namespace
-
 UndefinedNameError::UndefinedNameError(QString reportName, QString objectName, QStringList storedLines, QString name)
-    : ReportError(BoxLines(reportName, objectName, storedLines, name).join(QLatin1Char('\n')).toStdString()),
+    : ReportError(report_messages::UndefinedName(reportName, objectName, storedLines, name)
+                      .join(QLatin1Char('\n'))
+                      .toStdString()),
       reportName_(std::move(reportName)), objectName_(std::move(objectName)), storedLines_(std::move(storedLines)),
       name_(std::move(name))
 {
@@ -23,7 +15,7 @@ UndefinedNameError::UndefinedNameError(QString reportName, QString objectName, Q
 
 QString UndefinedNameError::BoxText() const
 {
-    return BoxLines(reportName_, objectName_, storedLines_, name_).join(QLatin1Char('\r'));
+    return report_messages::UndefinedName(reportName_, objectName_, storedLines_, name_).join(QLatin1Char('\r'));
 }
 
 }  // namespace tovrin::report

@@ -4,6 +4,7 @@
 #include "record_check/check_list.h"
 #include "record_check/check_record_file.h"
 #include "record_text/text_encoding.h"
+#include "results/results_messages.h"
 #include "widgets/message_boxes.h"
 
 #include <QDialogButtonBox>
@@ -187,11 +188,10 @@ void CheckWindow::SaveList()
     ui::RunGuarded(this, [this] {
         const QString target = Text(record_check::CheckListPath(path_));
         if ((QFileInfo(target).isFile() || QFileInfo(target).isSymLink())
-            && !ui::AskWarningYesNo(this,
-                                    QStringLiteral("Файл ") + target + QStringLiteral(" существует. Перезаписать?")))
+            && !ui::AskWarningYesNo(this, results_messages::OverwriteQuestion(target)))
             return;
         record_check::SaveCheckList(path_, report_);
-        ui::ShowPlainMessage(this, QStringLiteral("Список находок сохранён в файл ") + target + QStringLiteral("."));
+        ui::ShowPlainMessage(this, results_messages::CheckListSaved(target));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "settings/program_folder.h"
 
+#include "settings/settings_messages.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -28,15 +30,14 @@ std::string ProgramFolder()
     return ExecutableFolder();
 }
 
-std::optional<std::string> DefaultProgramFolderProblem(const std::string& folder, const SystemCalls& sys)
+std::optional<ProgramFolderRefusal> DefaultProgramFolderRefusal(const std::string& folder, const SystemCalls& sys)
 {
     if (sys.Access(SettingsFilePath(folder).c_str(), F_OK) == 0)
         return std::nullopt;
     if (folder == kPackagedProgramFolder)
-        return "папка " + folder + " хранит программы пакета и не является папкой программы Велта";
+        return ProgramFolderRefusal{settings_messages::PackagedFolder(folder)};
     if (sys.Access(folder.c_str(), W_OK) != 0)
-        return "папка " + folder + " не является папкой программы Велта (в ней нет " + program_files::kSettingsFile
-            + "), и писать в неё нельзя";
+        return ProgramFolderRefusal{settings_messages::NotAVeltaFolder(folder, program_files::kSettingsFile)};
     return std::nullopt;
 }
 

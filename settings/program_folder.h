@@ -20,10 +20,15 @@ std::string ExecutableFolder();
 // Ends in '/'.
 std::string ProgramFolder();
 
-// Why `folder` cannot serve as a program folder that nobody chose, or nothing when it can:
+// Why a folder cannot serve as the program folder, in words for the user (UTF-8).
+struct ProgramFolderRefusal {
+    std::string Reason;
+};
+
+// The refusal of `folder` as a program folder that nobody chose, or nothing when it serves:
 // it holds no VELTA.INI and is either not writable or the package's folder of private
 // programs (which root could write, leaving TMP/ behind there).
-std::optional<std::string> DefaultProgramFolderProblem(const std::string& folder,
-                                                       const SystemCalls& sys = RealSystemCalls());
+std::optional<ProgramFolderRefusal> DefaultProgramFolderRefusal(const std::string& folder,
+                                                               const SystemCalls& sys = RealSystemCalls());
 
 }  // namespace tovrin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/widgets_messages.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -35,7 +37,7 @@ template <class Body> void RunGuarded(QWidget* parent, Body&& body)
     } catch (const std::exception& error) {
         ShowGeneralError(parent, QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowGeneralError(parent, QStringLiteral("Неизвестная ошибка"));
+        ShowGeneralError(parent, widgets_messages::UnknownError());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "record_text/one_line.h"
 #include "widgets/message_boxes.h"
 #include "widgets/queued_input.h"
+#include "widgets/widgets_messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,34 +40,45 @@ QString MissingInterpreter(const QString& script)
     auto visible = [](const QByteArray& text) {
         return QString::fromStdString(OneLine(text.toStdString(), ControlByteNames::LineEnds));
     };
-    QString why = QStringLiteral("первая строка файла «") + visible(firstLine) + QStringLiteral("» называет программу ")
-        + visible(interpreter) + QStringLiteral(", а такой программы нет");
+    QString why = widgets_messages::MissingInterpreter(visible(firstLine), visible(interpreter));
     if (interpreter.endsWith('\r'))
-        why += QStringLiteral(" ([CR] - конец строки Windows; сохраните файл с концами строк Unix, например "
-                              "командой sed -i 's/\\r$//' '")
-            + script + QStringLiteral("')");
+        why += widgets_messages::WindowsLineEnd(script);
     return why;
 }
 
-// Why `process` could not be started, in the user's words where the cause is plain.
+// True for a file that starts as a Linux program (ELF) or a script ("#!") does; a DOS or
+// Windows program does not, nor a text without its first line.
+bool IsLinuxProgramOrScript(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;  // nothing to say about it
+    const QByteArray start = file.read(4);
+    return start.startsWith("\x7f"
+                            "ELF")
+        || start.startsWith("#!");
+}
+
+// Why `process` could not be started, in the user's words.
 QString WhyNotStarted(const QProcess& process)
 {
     const QFileInfo program(process.program());
     QString why;
     if (!program.exists())
-        why = QStringLiteral("такого файла нет");
+        why = widgets_messages::NoSuchFile();
     else if (program.isDir())
-        why = QStringLiteral("это папка, а не программа");
+        why = widgets_messages::IsAFolder();
     else if (!program.isExecutable())
-        why = QStringLiteral("у файла нет права на запуск (chmod +x)");
+        why = widgets_messages::NotExecutable();
     else if (!QFileInfo(process.workingDirectory()).isDir())
-        why = QStringLiteral("нет папки ") + process.workingDirectory();
+        why = widgets_messages::NoFolder(process.workingDirectory());
     else if (const QString interpreter = MissingInterpreter(program.absoluteFilePath()); !interpreter.isEmpty())
         why = interpreter;
-    else
-        why = process.errorString();
-    return QStringLiteral("Программа ") + process.program() + QStringLiteral(" не запускается: ") + why
-        + QLatin1Char('.');
+    else if (!IsLinuxProgramOrScript(program.absoluteFilePath()))
+        why = widgets_messages::NotALinuxProgram();
+    else  // Qt's own reason would be the system's English text
+        why = widgets_messages::NotStartedBySystem();
+    return widgets_messages::NotStarted(process.program(), why);
 }
 
 }  // namespace
@@ -82,7 +94,7 @@ bool RunAndWait(QWidget* parent, const QString& program, const QStringList& argu
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     process.start();
     if (!process.waitForStarted(-1)) {
-        ui::ShowError(parent, QStringLiteral("Ошибка вызова DOS сеанса"), WhyNotStarted(process));
+        ui::ShowError(parent, widgets_messages::CheckerNotStarted(), WhyNotStarted(process));
         return false;
     }
     // Blocks without dispatching events: our windows neither repaint nor react meanwhile.

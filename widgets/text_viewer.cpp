@@ -1,6 +1,7 @@
 #include "widgets/text_viewer.h"
 
 #include "files/io_error.h"
+#include "widgets/widgets_messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -106,8 +107,7 @@ bool TextViewer::Load(const QString& path, const SystemCalls& sys)
         const int code = fd < 0 ? errno : EBADF;
         if (fd >= 0)
             sys.Close(fd);
-        text_->setPlainText(QStringLiteral("Не удалось прочитать файл ") + path + QStringLiteral(": ")
-                            + QString::fromStdString(SystemErrorText(code)) + QLatin1Char('.'));
+        text_->setPlainText(widgets_messages::FileNotRead(path, code));
         return false;
     }
     text_->setPlainText(QString::fromUtf8(file.readAll()));

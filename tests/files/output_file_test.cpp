@@ -1,5 +1,4 @@
 #include "files/file_copy.h"
-#include "files/folder_sync_error.h"
 #include "files/io_error.h"
 #include "files/line_writer.h"
 #include "files/output_file.h"
@@ -142,9 +141,9 @@ TEST(SafeWrite, FolderSyncFailingAfterTheRenameSaysTheFileWasWritten)
     try {
         writer.Commit();
         ADD_FAILURE() << "no error";
-    } catch (const FolderSyncError& error) {
+    } catch (const IoError& error) {
         EXPECT_EQ(error.code(), EIO);
-        EXPECT_EQ(error.writtenPath(), target);
+        EXPECT_NE(std::string(error.what()).find("записи файла " + target + " ("), std::string::npos) << error.what();
         EXPECT_NE(std::string(error.what()).find("файл уже записан"), std::string::npos) << error.what();
     }
     EXPECT_EQ(ReadAll(target), "new\r\n");

@@ -1,4 +1,6 @@
 #include "record_text/record_fields.h"
+#include "record_text/record_text_error.h"
+#include "record_text/record_text_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,28 @@ TEST(SplitFields, KeepsTheFirstHundredFieldsOfALongerLine)
     EXPECT_EQ(fields[100], "100");
     EXPECT_EQ(fields[101], "");
     EXPECT_EQ(fields[0], "");
+}
+
+// A field number past the line is said in the user's words, naming the number asked for.
+TEST(RecordFieldsTest, AFieldNumberPastTheLineIsRefusedInRussian)
+{
+    RecordFields fields;
+    for (const int number : {0, 101}) {
+        try {
+            fields.at(number);
+            ADD_FAILURE() << number;
+        } catch (const RecordTextError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Поля с номером " + std::to_string(number) + " в строке записи нет: поля нумеруются с 1 по 100");
+        }
+    }
+}
+
+// The converter the system lacks is named in the user's words, with both code pages.
+TEST(RecordTextMessagesTest, AMissingConverterIsSaidInRussian)
+{
+    EXPECT_EQ(record_text_messages::NoConversion("CP1251", "UTF-8"),
+              "Системная перекодировка (iconv) не умеет переводить текст из кодировки CP1251 в UTF-8");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_P(DefaultProgramFolderTest, OnlyAVeltaFolderOrAWritableOneServes)
     // Root may write everywhere: the folder's mode alone would not refuse it.
     const WithoutWriteAccess denied;
     const SystemCalls& sys = GetParam().writable ? RealSystemCalls() : denied;
-    EXPECT_EQ(!DefaultProgramFolderProblem(folder.Path(), sys).has_value(), GetParam().usable);
+    EXPECT_EQ(!DefaultProgramFolderRefusal(folder.Path(), sys).has_value(), GetParam().usable);
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
 }
 
@@ -72,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Folders, DefaultProgramFolderTest,
 
 TEST(DefaultProgramFolder, ThePackagesOwnFolderNeverServes)
 {
-    const auto problem = DefaultProgramFolderProblem("/usr/lib/tovrin/");
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find("/usr/lib/tovrin/"), std::string::npos);
+    const auto refusal = DefaultProgramFolderRefusal("/usr/lib/tovrin/");
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_NE(refusal->Reason.find("/usr/lib/tovrin/"), std::string::npos);
 }
 
 }  // namespace
