@@ -162,9 +162,12 @@ void CopyAs0400(const ConversionRequest& request, TargetIs target, UserInterface
 
 ConversionRules ChooseConversionRules(const SourceRecognition& source)
 {
-    if (source.IsSummary)
+    const std::int64_t version = ParseWholeNumber(std::string_view(source.Version).substr(0, 2)).value_or(0);
+    // A summary file already in 04.00 has the new head: the summary rules would rewrite it
+    // as an old one and break it.
+    if (source.IsSummary && version != format::kVersion0400)
         return Rules::Summary;
-    switch (ParseWholeNumber(std::string_view(source.Version).substr(0, 2)).value_or(0)) {
+    switch (version) {
     case format::kVersion2000:
         return Rules::Year2000;
     case format::kVersion2001:

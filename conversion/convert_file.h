@@ -11,8 +11,9 @@ struct ConversionRequest;
 struct SourceRecognition;
 class UserInterface;
 
-// Which rules the conversion applies, from what recognition found: the summary rules for a
-// summary file, else by the first two characters of the version read as a whole number.
+// Which rules the conversion applies, from what recognition found: by the first two characters
+// of the version read as a whole number (4 the 04.00 copy, summary files included), else the
+// summary rules for a summary file.
 enum class ConversionRules { Summary, Year2000, Year2001, Copy0400, Unsupported };
 ConversionRules ChooseConversionRules(const SourceRecognition& source);
 

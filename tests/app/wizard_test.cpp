@@ -608,7 +608,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportQuestionCase{"TableNamedInAnotherCase", File2001(), "tabl/Firma.dbf", false, true},
                     ReportQuestionCase{"NoCompanyTable", File2001(), "", false, false},
                     ReportQuestionCase{"Summary", FileSummary(), "TABL/FIRMA.DBF", false, false},
-                    ReportQuestionCase{"Version0400", File0400(), "TABL/FIRMA.DBF", true, false}),
+                    ReportQuestionCase{"Version0400", File0400(), "TABL/FIRMA.DBF", true, false},
+                    ReportQuestionCase{"Summary0400", test::RecordFile(test::RealPack({"04.00", "СВОД", 0, 2002, 1})),
+                                       "TABL/FIRMA.DBF", true, false}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WizardTest, AFailingReportIsReportedAndTheWizardClosesAllTheSame)

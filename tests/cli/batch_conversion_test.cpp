@@ -26,15 +26,25 @@ using test::ReadAll;
 using test::RecordFile;
 using test::TempFolder;
 
-// A 2000 record with both amounts `amount` and "x" in the other fields.
-std::string Record2000(const std::string& amount) { return test::Record2000(amount, amount, 21, test::Always("x")); }
+using test::File2000;
 
-const std::string kGood2000 =
-    RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1"), "\"СТАЖ\""});
-const std::string kBad2000 =
-    RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("one"), "\"СТАЖ\""});
-const std::string k0400 = RecordFile({"\"ЗГЛВ\",\"04.00\"", "a", "b", "h,\"ИНДС\",i"});
+// A 2000 record in the real layout with both amounts `amount`.
+std::string Record2000(const std::string& amount) { return test::Record2000(amount, amount); }
+
+// A 2000 pack of one person and one work line, one whose amounts are not numbers, a 04.00
+// pack, and, on purpose, a file that is no record file at all.
+const std::string kGood2000 = RecordFile(File2000({Record2000("1"), "\"СТАЖ\""}));
+const std::string kBad2000 = RecordFile(File2000({Record2000("one"), "\"СТАЖ\""}));
+const std::string k0400 = RecordFile(test::RealPack({"04.00", "ИН30", 0, 2002, 1}));
 const std::string kRefused = RecordFile({"not", "a", "record", "file"});
+
+// kGood2000 with lone LF line ends, as a file copied from Linux without unix2dos is.
+std::string WithLfLineEnds(std::string bytes)
+{
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at))
+        bytes.erase(at, 1);
+    return bytes;
+}
 
 struct BatchCase {
     std::string name;
@@ -91,13 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                   kSomeRefusedOrSkipped,
                   {"Отклонён: Файл ", "c00.01 не выбран или не является файлом ИС. В строке 4 нет вида файла"}},
         BatchCase{"RefusedForLfLineEnds",
-                  {{"e00.01", "\"x\"\n\"y\"\n\"z\"\n\"w\"\n"}},
+                  {{"e00.01", WithLfLineEnds(kGood2000)}},
                   {"--inn", "7707083893", "--kpp", "773601001"},
                   false,
                   kSomeRefusedOrSkipped,
                   {"e00.01 не выбран или не является файлом ИС. Строки файла записаны в формате Linux", "unix2dos."}},
         BatchCase{"RefusedWithoutWorkRecord",
-                  {{"f00.01", RecordFile({"\"ЗГЛВ\",\"02.00\"", "a", "b", "h,\"ИНДС\",0", "5", "6"})}},
+                  {{"f00.01", RecordFile(File2000({Record2000("1")}))}},
                   {"--inn", "7707083893", "--kpp", "773601001"},
                   false,
                   kSomeRefusedOrSkipped,
@@ -140,7 +150,9 @@ TEST(BatchConversion, TypedRequisitesGoIntoLineTwoInCodePage866)
                            program.Path(), {out, out}),
               kAllDone)
         << out.str();
-    EXPECT_NE(ReadAll(data.Path() + "out/a00.01").find("\r\na,b,c,\x88\x8D\x8D 77,,d\r\n"), std::string::npos);
+    EXPECT_NE(ReadAll(data.Path() + "out/a00.01")
+                  .find(Cp866("\r\n\"РБТД\",\"РБТД\",\"060-055-023456\",ИНН 77,,\"ООО РОМАШКА\"\r\n")),
+              std::string::npos);
 }
 
 // Two sources of one name would give one target: the later one is skipped, naming the first.
@@ -148,9 +160,7 @@ TEST(BatchConversion, ATargetIsWrittenOnlyOnceInARun)
 {
     TempFolder program, data;
     const std::string first = data.Write("d1/a00.01", kGood2000);
-    const std::string second = data.Write(
-        "d2/a00.01",
-        RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",i", "5", Record2000("7"), "\"СТАЖ\""}));
+    const std::string second = data.Write("d2/a00.01", RecordFile(File2000({Record2000("7"), "\"СТАЖ\""})));
     data.Write("out/.keep", "");
     std::ostringstream out;
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--overwrite", "--inn", "7707083893", "--kpp", "773601001", first, second,
@@ -168,8 +178,11 @@ TEST(BatchConversion, ATargetIsWrittenOnlyOnceInARun)
 // fails and no target is written; without it the warning names the line.
 TEST(BatchConversion, AJoinedHeadLineIsWarnedAndFailsWhenStrict)
 {
-    const std::string source = RecordFile({"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",2\n" + Record2000("1"),
-                                           "5", Record2000("1"), "\"СТАЖ\""});
+    // A pack of two records, the first joined to the head's line 4 by a lone LF on purpose.
+    std::vector<std::string> lines = File2000({Record2000("1"), Record2000("1"), "\"СТАЖ\""});
+    lines[3] += "\n" + lines[4];
+    lines.erase(lines.begin() + 4);
+    const std::string source = RecordFile(lines);
     for (const bool strict : {true, false}) {
         TempFolder program, data;
         const std::string path = data.Write("a00.01", source);
@@ -185,7 +198,7 @@ TEST(BatchConversion, AJoinedHeadLineIsWarnedAndFailsWhenStrict)
         EXPECT_NE(
             out.str().find("Предупреждение: файл " + path
                            + ", строка 4: в строке заголовка стоит символ "
-                             "перевода строки (LF) без возврата каретки (CR), и к ней присоединено: «\"ИНДС\",x,"),
+                             "перевода строки (LF) без возврата каретки (CR), и к ней присоединено: «\"ИНДС\",1,"),
             std::string::npos)
             << out.str();
     }
@@ -196,9 +209,7 @@ TEST(BatchConversion, TheFileLineSaysWhatWasConverted)
     TempFolder program, data;
     std::vector<std::string> records(21, Record2000("0.5"));
     records.push_back("\"СТАЖ\"");
-    std::vector<std::string> lines = {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",21", "5"};
-    lines.insert(lines.end(), records.begin(), records.end());
-    const std::string source = data.Write("a00.01", RecordFile(lines));
+    const std::string source = data.Write("a00.01", RecordFile(File2000(records)));
     data.Write("out/.keep", "");
     std::ostringstream out;
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "7707083893", "--kpp", "773601001", source, data.Path() + "out"}),
@@ -212,8 +223,7 @@ TEST(BatchConversion, TheFileLineSaysWhatWasConverted)
 // Warnings follow the file's line; --strict makes them a failure that writes nothing.
 TEST(BatchConversion, WarningsArePrintedAndFailOnlyWhenStrict)
 {
-    const std::string dropping = RecordFile(
-        {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1") + ",extra", "\"СТАЖ\""});
+    const std::string dropping = RecordFile(File2000({Record2000("1") + ",extra", "\"СТАЖ\""}));
     for (const bool strict : {false, true}) {
         SCOPED_TRACE(strict ? "strict" : "lenient");
         TempFolder program, data;
@@ -225,7 +235,7 @@ TEST(BatchConversion, WarningsArePrintedAndFailOnlyWhenStrict)
         std::ostringstream out;
         EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}),
                   strict ? kSomeFailed : kAllDone);
-        const std::string warning = "\nПредупреждение: файл " + source + ", строка 6: ";
+        const std::string warning = "\nПредупреждение: файл " + source + ", строка 5: ";
         EXPECT_NE(out.str().find(warning), std::string::npos) << out.str();
         EXPECT_EQ(out.str().find(strict ? "Сбой: " : "Переведён: "), 0u) << out.str();
         EXPECT_EQ(std::filesystem::exists(data.Path() + "out/a00.01"), !strict);
@@ -340,8 +350,7 @@ TEST(BatchConversion, ResultsGoToOutputAndTroubleToErrors)
 {
     TempFolder program, data;
     data.Write("out/b00.01", "old");
-    const std::string warned = RecordFile(
-        {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",1", "5", Record2000("1") + ",extra", "\"СТАЖ\""});
+    const std::string warned = RecordFile(File2000({Record2000("1") + ",extra", "\"СТАЖ\""}));
     const std::vector<std::string> sources = {data.Write("a00.01", warned), data.Write("b00.01", k0400),
                                               data.Write("c00.01", kRefused), data.Write("d00.01", kBad2000)};
     std::ostringstream out, err;
@@ -430,7 +439,8 @@ TEST(BatchConversion, TheLineSaysWhatBecameOfTheSource)
 TEST(BatchConversion, WarningsAreGroupedByKindDataLossFirst)
 {
     TempFolder program, data;
-    std::vector<std::string> lines = {"\"ЗГЛВ\",\"02.00\"", "a,b,c,d", "e,f,g", "h,\"ИНДС\",7", "5"};
+    // The head states 7 documents, on purpose.
+    std::vector<std::string> lines = test::Head2000("7");
     lines.insert(lines.end(), 120, Record2000("1") + ",extra");
     lines.push_back("\"СТАЖ\"");
     const std::string source = data.Write("a00.01", RecordFile(lines) + "\x1a" + RecordFile({"lost"}));
@@ -610,7 +620,7 @@ namespace {
 // A file asked for and not made is said with its reason, and the run ends with status 3.
 TEST(BatchConversion, InventoryOnlyForRewrittenIndividualFilesWithACompanyTable)
 {
-    const std::string summary = RecordFile({"\"ЗГЛВ\",\"02.00\"", "a", "b", "h,\"СВОД\",i"});
+    const std::string summary = RecordFile(test::RealPack({"03.00", "СВОД", 0, 2001, 1}));
     enum class Table { Missing, Fifo, File };
     for (const Table table : {Table::Missing, Table::Fifo, Table::File}) {
         SCOPED_TRACE(static_cast<int>(table));

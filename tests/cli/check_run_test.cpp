@@ -92,6 +92,7 @@ TEST(CheckRun, PluralsOfTheSummaryAndFindingsPastTheHundredthCounted)
 {
     const test::TempFolder folder;
     Lines lines = test::RealPack({"04.00", "ИН30", 5, 2002, 2});
+    // 102 lines of a kind no pack holds, on purpose: each one is out of place.
     for (int i = 0; i < 102; ++i)
         lines.push_back("\"ОРГН\"," + std::to_string(i));
     const std::string path = folder.Write("many00.01", test::RecordFile(lines));

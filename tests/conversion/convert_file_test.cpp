@@ -132,20 +132,46 @@ TEST_F(ConvertFileTest, ALongerTemporaryFileFromAnEarlierConversionAddsNothing)
 
 TEST_F(ConvertFileTest, SummaryRulesRewriteOnlyTheHead)
 {
-    // A 04.00 summary pack from another program's version, then a line that the other rules
-    // would fail on.
+    struct SummaryCase {
+        std::string version;
+        std::string inventory;  // the new line 3
+        std::string pack;       // the new line 4
+    };
+    const std::string tail = ",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,0.00,0.00,0.00,0.00,0.00,0,0";
+    const std::vector<SummaryCase> cases = {
+        {"03.00", "\"ПАЧК\",1,\"ОПИСЬ\",\"ОП61\",\"15.01.2002\"" + tail, "\"ТИПД\",\"СВОД\",1"},
+        // The 2000 pack line has no "ОПИСЬ" and the pack line no field 4: the rules take the
+        // fields where they stand.
+        {"02.50", "\"ПАЧК\",1,\"15.01.2002\",\"ОП61\",1" + tail, "\"ТИПД\",\"СВОД\","},
+    };
+    for (const SummaryCase& c : cases) {
+        // A summary pack, then a line that the other rules would fail on.
+        std::vector<std::string> lines = test::RealPack({c.version, "СВОД", 0, 2001, 3});
+        lines.push_back(Record2000("abc", "not a number"));
+        lines.emplace_back();
+        ASSERT_TRUE(Convert(RecordFile(lines))) << c.version << ": " << job.FailureReason;
+        std::vector<std::string> expected = lines;
+        expected[0] = kHeader0400;
+        expected[2] = c.inventory;
+        expected[3] = c.pack;
+        EXPECT_EQ(Target(), RecordFile(expected)) << c.version;
+        EXPECT_TRUE(user.messages.empty()) << c.version;
+    }
+}
+
+// A summary file already in 04.00 has the new head, which the summary rules would rewrite as an
+// old one: it is copied like every 04.00 file, whatever program version wrote it.
+TEST_F(ConvertFileTest, Summary0400IsCopiedUnchanged)
+{
     std::vector<std::string> lines = test::RealPack({"04.00", "СВОД", 1, 2002, 3});
     lines[0] = "\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"2.50\"";
     lines.push_back(Record2000("abc", "not a number"));
     lines.emplace_back();
-    ASSERT_TRUE(Convert(RecordFile(lines))) << job.FailureReason;
-    std::vector<std::string> expected = lines;
-    expected[0] = kHeader0400;
-    expected[2] = "\"ПАЧК\",1,\"ОПИСЬ\",\"ОП61\",\"ОП61\",1,0,\"\",\"\",\"\",\"\",\"\",0,2001,0.00,0.00,"
-                  "0.00,0.00,0.00,0,0";
-    expected[3] = "\"ТИПД\",\"СВОД\",";
-    EXPECT_EQ(Target(), RecordFile(expected));
-    EXPECT_TRUE(user.messages.empty()) << "a 04.00 summary file is rewritten, not copied";
+    const std::string bytes = RecordFile(lines);
+    ASSERT_TRUE(Convert(bytes)) << job.FailureReason;
+    EXPECT_EQ(Target(), bytes);
+    EXPECT_TRUE(job.IsSummary);
+    EXPECT_EQ(user.messages, std::vector<std::string>{"Данные в формате 04.00!"});
 }
 
 TEST_F(ConvertFileTest, FourLine2000FileGetsZeroTotals)
@@ -426,7 +452,7 @@ TEST_F(ConvertFileTest, SummaryCountsIndividualRecordsAndTheTotalsAsWritten)
     EXPECT_EQ(job.Summary.SecondTotal, "-5.00");
     EXPECT_TRUE(job.Warnings.empty()) << job.Warnings.front().Text;
 
-    ASSERT_TRUE(Convert(RecordFile(test::RealPack({"04.00", "СВОД", 0, 2002, 1}))));
+    ASSERT_TRUE(Convert(RecordFile(test::RealPack({"03.00", "СВОД", 0, 2001, 1}))));
     EXPECT_FALSE(job.Summary.HasTotals);
 }
 

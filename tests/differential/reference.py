@@ -276,12 +276,11 @@ _WHOLE_NUMBER = re.compile(rb"\A[+-]?[0-9]+\Z")
 
 
 def choose_rules(recognition: Recognition):
-    if recognition.is_summary:
-        return "summary"
     head = recognition.version[:2]
-    if not _WHOLE_NUMBER.match(head):
-        return None
-    number = int(head)
+    number = int(head) if _WHOLE_NUMBER.match(head) else None
+    # A summary file already in 04.00 is copied like any 04.00 file.
+    if recognition.is_summary and number != 4:
+        return "summary"
     return {2: "2000", 3: "2001", 4: "copy"}.get(number)
 
 

@@ -25,6 +25,7 @@ TEST(ConvertedPack, CleanSourcesConvertIntoFilesTheCheckPasses)
         {{"03.00", "ИНДС", 3, 2001, 2}, {}},                           // 2001 rules, a quarter
         {{"03.00", "СВОД", 0, 2001, 2}, {}},                           // summary rules
         {{"04.00", "ИН30", 0, 2002, 2}, {"Данные в формате 04.00!"}},  // the 04.00 copy
+        {{"04.00", "СВОД", 1, 2002, 2}, {"Данные в формате 04.00!"}},  // a 04.00 summary: the copy
     };
     for (const auto& [options, messages] : sources) {
         const std::string name = options.version + " " + options.kind;

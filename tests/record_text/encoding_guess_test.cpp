@@ -8,7 +8,8 @@ namespace {
 
 TEST(GuessForeignEncoding, NamesUtf8And1251OnlyWhenSure)
 {
-    const std::string head = "\"ЗГЛВ\",\"02.00\",\"ВЕЛТА\",\"2.00\"\r\n\"ОРГ\",\"Ромашка\"";
+    // The first two lines of a 2000 pack.
+    const std::string head = "\"ЗГЛВ\",\"02.50\"\r\n\"РБТД\",\"РБТД\",\"060-055-023456\",\"ООО РОМАШКА\"";
     const std::vector<std::pair<std::string, ForeignEncoding>> cases = {
         {Utf8ToCp866(head), ForeignEncoding::None},
         {head, ForeignEncoding::Utf8},
