@@ -15,7 +15,8 @@ namespace tovrin::record_check {
 std::optional<std::int64_t> ParseKopecks(std::string_view text);
 // The amount that starts at `p`, read in place up to its comma or `end` as ParseKopecks reads
 // a field; false for anything else, an empty field included. On success `p` stands on the
-// comma or at `end`. Inline: it runs for nearly every amount of a file.
+// comma, at `end`, or on a CR: a line read in place from the reader's block ends there (a line
+// given as a view never holds one). Inline: it runs for nearly every amount of a file.
 [[gnu::always_inline]] inline bool ReadKopecks(const char*& p, const char* end, std::int64_t& kopecks)
 {
     const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - 48U; };
@@ -40,7 +41,7 @@ std::optional<std::int64_t> ParseKopecks(std::string_view text);
         if (q != end && digit(*q) <= 9)
             cents += digit(*q++);
     }
-    if (q != end && *q != ',')
+    if (q != end && *q != ',' && *q != '\r')
         return false;
     const std::int64_t value = roubles * 100 + cents;
     kopecks = negative ? -value : value;

@@ -75,25 +75,30 @@ void PackCheck::Add(long long line, int column, Severity level, FindingKind kind
     report_.Add(Finding{line, column, level, kind, std::move(text)});
 }
 
-bool PackCheck::QuickLine(std::string_view line)
+// The НЧСЛ line of the quick shape that starts at `p`, read up to its second amount: `p` then
+// stands where that amount ended (the line's end, or its CR in the reader's block).
+[[gnu::always_inline]] inline bool PackCheck::QuickRead(const char*& p, const char* end, int& month,
+                                                        std::array<std::int64_t, 2>& amounts) const
 {
     if (!quickEarnings_ || stopped_ || !record_.Open || record_.WorkSeen != 0 || record_.SubLines.Value
         || record_.SubLinesSeen != 0)
         return false;
     // The kind and its comma, `"НЧСЛ",`, compared as one word.
-    if (line.size() < sizeof quickPrefix_ || (byte_words::Load(line.data()) & quickPrefixMask_) != quickPrefix_)
+    if (end - p < static_cast<std::ptrdiff_t>(sizeof quickPrefix_)
+        || (byte_words::Load(p) & quickPrefixMask_) != quickPrefix_)
         return false;
-    const char* p = line.data() + earningsLayout_->NameCp866.size() + 1;
-    const char* const end = line.data() + line.size();
-    int month = 0;
+    p += earningsLayout_->NameCp866.size() + 1;
+    month = 0;
     const char* const digits = p;
     for (; p != end && static_cast<unsigned char>(*p) - 48U <= 9 && p - digits < 2; ++p)
         month = month * 10 + (*p - '0');
     if (p == digits || p == end || *p != ',')
         return false;
-    std::array<std::int64_t, 2> amounts{};
-    if (!ReadKopecks(++p, end, amounts[0]) || p == end || !ReadKopecks(++p, end, amounts[1]) || p != end)
-        return false;
+    return ReadKopecks(++p, end, amounts[0]) && p != end && *p == ',' && ReadKopecks(++p, end, amounts[1]);
+}
+
+[[gnu::always_inline]] inline bool PackCheck::QuickApply(int month, const std::array<std::int64_t, 2>& amounts)
+{
     // The rules of Month, where none of them has anything to say.
     if (month < 1 || month > 12)
         return false;
@@ -108,6 +113,29 @@ bool PackCheck::QuickLine(std::string_view line)
         if (AddOverflows(record_.LineSums[i], amounts[i]))
             record_.SumsOk = false;
     return true;
+}
+
+bool PackCheck::QuickLine(std::string_view line)
+{
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    int month = 0;
+    std::array<std::int64_t, 2> amounts{};
+    return QuickRead(p, end, month, amounts) && p == end && QuickApply(month, amounts);
+}
+
+std::size_t PackCheck::QuickLineAhead(std::string_view bytes)
+{
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* p = begin;
+    int month = 0;
+    std::array<std::int64_t, 2> amounts{};
+    // Ended by CR LF, both in `bytes`: any other line end is the byte screen's to judge.
+    if (!QuickRead(p, end, month, amounts) || end - p < 2 || p[0] != '\r' || p[1] != '\n'
+        || !QuickApply(month, amounts))
+        return 0;
+    return static_cast<std::size_t>(p - begin);
 }
 
 void PackCheck::Line(std::string_view line, long long number)

@@ -29,6 +29,9 @@ public:
     // has then been counted and summed in one pass over its bytes. False leaves everything as
     // it was: the line is then to be checked in full (FileBytes, then Line).
     bool QuickLine(std::string_view line);
+    // The same for the line at the start of `bytes` (the reader's block, line 2 or later) when
+    // it ends there in CR LF: its length, having counted it; 0 when it is to be read as usual.
+    std::size_t QuickLineAhead(std::string_view bytes);
     // After the last line: the counts and totals of the pack.
     void End(long long lines);
 
@@ -67,6 +70,8 @@ private:
         line_layouts::Version SubVersion = line_layouts::Version::V0400;
     };
 
+    bool QuickRead(const char*& p, const char* end, int& month, std::array<std::int64_t, 2>& amounts) const;
+    bool QuickApply(int month, const std::array<std::int64_t, 2>& amounts);
     void Head(const SplitLine& fields, std::string_view line, long long number);
     void HeadEnd();
     void Body(std::string_view line, long long number);
