@@ -610,9 +610,11 @@ template <class Fields> void PackCheck::StartRecord(const Fields& fields, long l
                                             Role::Contribution3};
         for (std::size_t i = 0; i < summed.size(); ++i) {
             const int k = layout.FieldOf(summed[i]);
+            if (k == 0)
+                continue;  // not in this layout
             const auto value = i < record_.Amounts.size() ? record_.Amounts[i].Value : AmountAt(fields, k);
             // An amount that cannot be read is told as such; the pack's totals are then not compared.
-            if (k != 0 && (!value || AddOverflows(recordSums_[i], *value)))
+            if (!value || AddOverflows(recordSums_[i], *value))
                 recordSumsOk_ = false;
         }
     }
