@@ -84,8 +84,8 @@ void PackCheck::Add(long long line, int column, Severity level, FindingKind kind
         || record_.SubLinesSeen != 0)
         return false;
     // The kind and its comma, `"НЧСЛ",`, compared as one word.
-    if (end - p < static_cast<std::ptrdiff_t>(sizeof quickPrefix_)
-        || (byte_words::Load(p) & quickPrefixMask_) != quickPrefix_)
+    if (end - p < static_cast<std::ptrdiff_t>(sizeof earningsWord_.Prefix)
+        || (byte_words::Load(p) & earningsWord_.Mask) != earningsWord_.Prefix)
         return false;
     p += earningsLayout_->NameCp866.size() + 1;
     month = 0;
@@ -416,19 +416,16 @@ void PackCheck::HeadEnd()
             return byte >= 0x20 && (byte < 0xB0 || byte > 0xDF);
         });
     };
-    quickEarnings_ = holdsEarnings_ && earnings.FieldCount == 4 && earnings.FieldOf(Role::Month) == 2
-        && earnings.FieldOf(Role::MonthAccrued) == 3 && earnings.FieldOf(Role::MonthSickLeave) == 4
-        && earnings.Field(2).Type == FieldType::Number && earnings.Field(2).Allowed.empty()
-        && (earnings.Field(2).MaxLength == 0 || earnings.Field(2).MaxLength >= 2)
+    earningsWord_ = KindWord(earnings.NameCp866);
+    recordWord_ = KindWord(recordLayout_->NameCp866);
+    workWord_ = KindWord(workLayout_->NameCp866);
+    monthTotalWord_ = KindWord(monthTotalLayout_->NameCp866);
+    quickEarnings_ = holdsEarnings_ && earningsWord_.Usable && earnings.FieldCount == 4
+        && earnings.FieldOf(Role::Month) == 2 && earnings.FieldOf(Role::MonthAccrued) == 3
+        && earnings.FieldOf(Role::MonthSickLeave) == 4 && earnings.Field(2).Type == FieldType::Number
+        && earnings.Field(2).Allowed.empty() && (earnings.Field(2).MaxLength == 0 || earnings.Field(2).MaxLength >= 2)
         && earnings.Field(3).Type == FieldType::Amount && earnings.Field(4).Type == FieldType::Amount
-        && plain(earnings.NameCp866) && byte_words::kUsable && earnings.NameCp866.size() < sizeof quickPrefix_;
-    if (quickEarnings_) {
-        const std::string prefix = earnings.NameCp866 + ",";
-        quickPrefixMask_ = ~std::uint64_t{0} >> (8 * (sizeof quickPrefix_ - prefix.size()));
-        std::array<char, sizeof quickPrefix_> bytes{};
-        std::copy(prefix.begin(), prefix.end(), bytes.begin());
-        quickPrefix_ = byte_words::Load(bytes.data());
-    }
+        && plain(earnings.NameCp866);
     recordJudge_ = LineJudge(*recordLayout_);
     earningsJudge_ = LineJudge(*earningsLayout_);
     workJudge_ = LineJudge(*workLayout_);
@@ -459,17 +456,38 @@ void PackCheck::HeadEnd()
 
 // --- The body -------------------------------------------------------------------------------
 
+PackCheck::KindWord::KindWord(const std::string& nameCp866)
+{
+    const std::string prefix = nameCp866 + ",";
+    Usable = byte_words::kUsable && !nameCp866.empty() && prefix.size() <= sizeof Prefix;
+    if (!Usable)
+        return;
+    Mask = ~std::uint64_t{0} >> (8 * (sizeof Prefix - prefix.size()));
+    std::array<char, sizeof Prefix> bytes{};
+    std::copy(prefix.begin(), prefix.end(), bytes.begin());
+    Prefix = byte_words::Load(bytes.data());
+}
+
+bool PackCheck::OfKind(std::string_view line, const KindWord& word, const std::string& nameCp866)
+{
+    if (word.Usable && line.size() >= sizeof word.Prefix)
+        return (byte_words::Load(line.data()) & word.Mask) == word.Prefix;
+    return line.substr(0, line.find(',')) == nameCp866;
+}
+
 void PackCheck::Body(std::string_view line, long long number)
 {
     if (!headDone_)
         return;
-    const std::string_view kind = line.substr(0, line.find(','));
     // The kinds in the order they are met (most lines are НЧСЛ): one comparison for most lines.
-    const bool isEarnings = kind == earningsLayout_->NameCp866;
-    const bool isRecord = !isEarnings && kind == recordLayout_->NameCp866;
-    const bool isWork = !isEarnings && !isRecord && kind == workLayout_->NameCp866;
-    const bool isMonthTotal = !isEarnings && !isRecord && !isWork && kind == monthTotalLayout_->NameCp866;
+    const bool isEarnings = OfKind(line, earningsWord_, earningsLayout_->NameCp866);
+    const bool isRecord = !isEarnings && OfKind(line, recordWord_, recordLayout_->NameCp866);
+    const bool isWork = !isEarnings && !isRecord && OfKind(line, workWord_, workLayout_->NameCp866);
+    const bool isMonthTotal =
+        !isEarnings && !isRecord && !isWork && OfKind(line, monthTotalWord_, monthTotalLayout_->NameCp866);
     bool known = isRecord || isEarnings || isWork || isMonthTotal;
+    // Field 1 as it stands, for the other kinds and for what is said of them.
+    const std::string_view kind = known ? std::string_view() : line.substr(0, line.find(','));
     const bool isHeader = !known && kind == headerKind_;
     const bool otherRecord = !known && !isHeader
         && (kind == individualKind_ || std::find(recordKinds_.begin(), recordKinds_.end(), kind) != recordKinds_.end());

@@ -121,8 +121,16 @@ private:
     const Layout* monthTotalLayout_ = nullptr;
     // The same layouts as judges of a whole line in one pass (recordJudge_ for recordLayout_).
     LineJudge recordJudge_, earningsJudge_, workJudge_, monthTotalJudge_;
-    bool quickEarnings_ = false;                           // the НЧСЛ layout is the shape QuickLine reads
-    std::uint64_t quickPrefix_ = 0, quickPrefixMask_ = 0;  // `"НЧСЛ",` as the first bytes of a word
+    bool quickEarnings_ = false;  // the НЧСЛ layout is the shape QuickLine reads
+    // Field 1 of a kind and its comma, `"НЧСЛ",`, as the first bytes of a word, where they fit in
+    // one: a line of eight bytes or more is of that kind exactly when its first word starts so.
+    struct KindWord {
+        std::uint64_t Prefix = 0, Mask = 0;
+        bool Usable = false;
+        explicit KindWord(const std::string& nameCp866 = {});
+    };
+    static bool OfKind(std::string_view line, const KindWord& word, const std::string& nameCp866);
+    KindWord earningsWord_, recordWord_, workWord_, monthTotalWord_;
     bool holdsEarnings_ = false, holdsWork_ = false, holdsMonthTotals_ = false;  // under the pack's records
     bool stopped_ = false;  // the head is broken or a second pack began: lines are not checked further
     bool headDone_ = false;
