@@ -59,6 +59,22 @@ public:
         return ReadLineViewSlow();
     }
     bool LineContinues() const { return lineContinues_; }
+
+    // For a caller that reads a line in place, in the same scan that finds its end: the bytes
+    // of the block from the next line on (empty when none are there yet, or when the last line
+    // is not yet passed over whole). TakeLine(n) then passes over a line of n bytes that the
+    // caller found ended by CR LF at Ahead()[n], both in the block.
+    std::string_view Ahead() const
+    {
+        if (lineContinues_ || lfMayFollow_)
+            return {};
+        return {buffer_.data() + pos_, end_ - pos_};
+    }
+    void TakeLine(std::size_t length)
+    {
+        pos_ += length + 2;
+        ++lineNumber_;
+    }
     std::string_view ReadLinePiece();  // empty once the line has ended
 
     // Replaces `line` with at most `max` bytes from the start of the next line and passes

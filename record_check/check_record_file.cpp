@@ -29,6 +29,15 @@ void ReadAndCheck(const std::string& path, CheckReport& report, const SystemCall
         if (number > 0 && next - start - length != 2)  // CR LF, nearly every line, needs no word
             bytes.LineEnd(number, static_cast<int>(length + 1), next - start - length, false);
         start = next;
+        // Most lines are read where they lie, in the same scan that finds their end.
+        if (number > 0) {
+            if (const std::size_t quick = pack.QuickLineAhead(reader.Ahead()); quick != 0) {
+                reader.TakeLine(quick);
+                number = reader.LineNumber();
+                length = quick;
+                continue;
+            }
+        }
         const std::string_view line = reader.ReadLineView();
         number = reader.LineNumber();
         length = line.size();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "record_text/eight_digits.h"
+
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,10 +19,31 @@ namespace tovrin::record_check {
 std::optional<std::int64_t> ParseKopecks(std::string_view text);
 // The amount that starts at `p`, read in place up to its comma or `end` as ParseKopecks reads
 // a field; false for anything else, an empty field included. On success `p` stands on the
-// comma or at `end`. Inline: it runs for nearly every amount of a file.
+// comma, at `end`, or on a CR: a line read in place from the reader's block ends there (a line
+// given as a view never holds one). Inline: it runs for nearly every amount of a file.
 [[gnu::always_inline]] inline bool ReadKopecks(const char*& p, const char* end, std::int64_t& kopecks)
 {
     const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - 48U; };
+    if constexpr (std::endian::native == std::endian::little) {
+        // The form nearly every amount has, "17173.77" (one to seven whole digits, a point and
+        // two decimals), with its whole digits read as one word; any other form below.
+        constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+        if (end - p >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t nonDigits = NonDigitBytes(word);
+            const auto whole = static_cast<unsigned>(std::countr_zero(nonDigits)) / 8;  // 8: no non-digit
+            const char* const point = p + whole;
+            if (whole >= 1 && whole <= 7 && end - point >= 3 && *point == '.' && digit(point[1]) <= 9
+                && digit(point[2]) <= 9 && (end - point == 3 || point[3] == ',' || point[3] == '\r')) {
+                const std::uint64_t values = (word - kEveryByte * 0x30) << (8 * (8 - whole));
+                kopecks =
+                    static_cast<std::int64_t>(EightDigitValues(values)) * 100 + digit(point[1]) * 10 + digit(point[2]);
+                p = point + 3;
+                return true;
+            }
+        }
+    }
     const char* q = p;
     const bool negative = q != end && *q == '-';
     q += negative ? 1 : 0;
@@ -40,7 +65,7 @@ std::optional<std::int64_t> ParseKopecks(std::string_view text);
         if (q != end && digit(*q) <= 9)
             cents += digit(*q++);
     }
-    if (q != end && *q != ',')
+    if (q != end && *q != ',' && *q != '\r')
         return false;
     const std::int64_t value = roubles * 100 + cents;
     kopecks = negative ? -value : value;

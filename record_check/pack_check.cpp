@@ -75,25 +75,30 @@ void PackCheck::Add(long long line, int column, Severity level, FindingKind kind
     report_.Add(Finding{line, column, level, kind, std::move(text)});
 }
 
-bool PackCheck::QuickLine(std::string_view line)
+// The НЧСЛ line of the quick shape that starts at `p`, read up to its second amount: `p` then
+// stands where that amount ended (the line's end, or its CR in the reader's block).
+[[gnu::always_inline]] inline bool PackCheck::QuickRead(const char*& p, const char* end, int& month,
+                                                        std::array<std::int64_t, 2>& amounts) const
 {
     if (!quickEarnings_ || stopped_ || !record_.Open || record_.WorkSeen != 0 || record_.SubLines.Value
         || record_.SubLinesSeen != 0)
         return false;
     // The kind and its comma, `"НЧСЛ",`, compared as one word.
-    if (line.size() < sizeof quickPrefix_ || (byte_words::Load(line.data()) & quickPrefixMask_) != quickPrefix_)
+    if (end - p < static_cast<std::ptrdiff_t>(sizeof earningsWord_.Prefix)
+        || (byte_words::Load(p) & earningsWord_.Mask) != earningsWord_.Prefix)
         return false;
-    const char* p = line.data() + earningsLayout_->NameCp866.size() + 1;
-    const char* const end = line.data() + line.size();
-    int month = 0;
+    p += earningsLayout_->NameCp866.size() + 1;
+    month = 0;
     const char* const digits = p;
     for (; p != end && static_cast<unsigned char>(*p) - 48U <= 9 && p - digits < 2; ++p)
         month = month * 10 + (*p - '0');
     if (p == digits || p == end || *p != ',')
         return false;
-    std::array<std::int64_t, 2> amounts{};
-    if (!ReadKopecks(++p, end, amounts[0]) || p == end || !ReadKopecks(++p, end, amounts[1]) || p != end)
-        return false;
+    return ReadKopecks(++p, end, amounts[0]) && p != end && *p == ',' && ReadKopecks(++p, end, amounts[1]);
+}
+
+[[gnu::always_inline]] inline bool PackCheck::QuickApply(int month, const std::array<std::int64_t, 2>& amounts)
+{
     // The rules of Month, where none of them has anything to say.
     if (month < 1 || month > 12)
         return false;
@@ -108,6 +113,29 @@ bool PackCheck::QuickLine(std::string_view line)
         if (AddOverflows(record_.LineSums[i], amounts[i]))
             record_.SumsOk = false;
     return true;
+}
+
+bool PackCheck::QuickLine(std::string_view line)
+{
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    int month = 0;
+    std::array<std::int64_t, 2> amounts{};
+    return QuickRead(p, end, month, amounts) && p == end && QuickApply(month, amounts);
+}
+
+std::size_t PackCheck::QuickLineAhead(std::string_view bytes)
+{
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* p = begin;
+    int month = 0;
+    std::array<std::int64_t, 2> amounts{};
+    // Ended by CR LF, both in `bytes`: any other line end is the byte screen's to judge.
+    if (!QuickRead(p, end, month, amounts) || end - p < 2 || p[0] != '\r' || p[1] != '\n'
+        || !QuickApply(month, amounts))
+        return 0;
+    return static_cast<std::size_t>(p - begin);
 }
 
 void PackCheck::Line(std::string_view line, long long number)
@@ -388,19 +416,16 @@ void PackCheck::HeadEnd()
             return byte >= 0x20 && (byte < 0xB0 || byte > 0xDF);
         });
     };
-    quickEarnings_ = holdsEarnings_ && earnings.FieldCount == 4 && earnings.FieldOf(Role::Month) == 2
-        && earnings.FieldOf(Role::MonthAccrued) == 3 && earnings.FieldOf(Role::MonthSickLeave) == 4
-        && earnings.Field(2).Type == FieldType::Number && earnings.Field(2).Allowed.empty()
-        && (earnings.Field(2).MaxLength == 0 || earnings.Field(2).MaxLength >= 2)
+    earningsWord_ = KindWord(earnings.NameCp866);
+    recordWord_ = KindWord(recordLayout_->NameCp866);
+    workWord_ = KindWord(workLayout_->NameCp866);
+    monthTotalWord_ = KindWord(monthTotalLayout_->NameCp866);
+    quickEarnings_ = holdsEarnings_ && earningsWord_.Usable && earnings.FieldCount == 4
+        && earnings.FieldOf(Role::Month) == 2 && earnings.FieldOf(Role::MonthAccrued) == 3
+        && earnings.FieldOf(Role::MonthSickLeave) == 4 && earnings.Field(2).Type == FieldType::Number
+        && earnings.Field(2).Allowed.empty() && (earnings.Field(2).MaxLength == 0 || earnings.Field(2).MaxLength >= 2)
         && earnings.Field(3).Type == FieldType::Amount && earnings.Field(4).Type == FieldType::Amount
-        && plain(earnings.NameCp866) && byte_words::kUsable && earnings.NameCp866.size() < sizeof quickPrefix_;
-    if (quickEarnings_) {
-        const std::string prefix = earnings.NameCp866 + ",";
-        quickPrefixMask_ = ~std::uint64_t{0} >> (8 * (sizeof quickPrefix_ - prefix.size()));
-        std::array<char, sizeof quickPrefix_> bytes{};
-        std::copy(prefix.begin(), prefix.end(), bytes.begin());
-        quickPrefix_ = byte_words::Load(bytes.data());
-    }
+        && plain(earnings.NameCp866);
     recordJudge_ = LineJudge(*recordLayout_);
     earningsJudge_ = LineJudge(*earningsLayout_);
     workJudge_ = LineJudge(*workLayout_);
@@ -431,17 +456,38 @@ void PackCheck::HeadEnd()
 
 // --- The body -------------------------------------------------------------------------------
 
+PackCheck::KindWord::KindWord(const std::string& nameCp866)
+{
+    const std::string prefix = nameCp866 + ",";
+    Usable = byte_words::kUsable && !nameCp866.empty() && prefix.size() <= sizeof Prefix;
+    if (!Usable)
+        return;
+    Mask = ~std::uint64_t{0} >> (8 * (sizeof Prefix - prefix.size()));
+    std::array<char, sizeof Prefix> bytes{};
+    std::copy(prefix.begin(), prefix.end(), bytes.begin());
+    Prefix = byte_words::Load(bytes.data());
+}
+
+bool PackCheck::OfKind(std::string_view line, const KindWord& word, const std::string& nameCp866)
+{
+    if (word.Usable && line.size() >= sizeof word.Prefix)
+        return (byte_words::Load(line.data()) & word.Mask) == word.Prefix;
+    return line.substr(0, line.find(',')) == nameCp866;
+}
+
 void PackCheck::Body(std::string_view line, long long number)
 {
     if (!headDone_)
         return;
-    const std::string_view kind = line.substr(0, line.find(','));
     // The kinds in the order they are met (most lines are НЧСЛ): one comparison for most lines.
-    const bool isEarnings = kind == earningsLayout_->NameCp866;
-    const bool isRecord = !isEarnings && kind == recordLayout_->NameCp866;
-    const bool isWork = !isEarnings && !isRecord && kind == workLayout_->NameCp866;
-    const bool isMonthTotal = !isEarnings && !isRecord && !isWork && kind == monthTotalLayout_->NameCp866;
+    const bool isEarnings = OfKind(line, earningsWord_, earningsLayout_->NameCp866);
+    const bool isRecord = !isEarnings && OfKind(line, recordWord_, recordLayout_->NameCp866);
+    const bool isWork = !isEarnings && !isRecord && OfKind(line, workWord_, workLayout_->NameCp866);
+    const bool isMonthTotal =
+        !isEarnings && !isRecord && !isWork && OfKind(line, monthTotalWord_, monthTotalLayout_->NameCp866);
     bool known = isRecord || isEarnings || isWork || isMonthTotal;
+    // Field 1 as it stands, for the other kinds and for what is said of them.
+    const std::string_view kind = known ? std::string_view() : line.substr(0, line.find(','));
     const bool isHeader = !known && kind == headerKind_;
     const bool otherRecord = !known && !isHeader
         && (kind == individualKind_ || std::find(recordKinds_.begin(), recordKinds_.end(), kind) != recordKinds_.end());
@@ -582,9 +628,11 @@ template <class Fields> void PackCheck::StartRecord(const Fields& fields, long l
                                             Role::Contribution3};
         for (std::size_t i = 0; i < summed.size(); ++i) {
             const int k = layout.FieldOf(summed[i]);
+            if (k == 0)
+                continue;  // not in this layout
             const auto value = i < record_.Amounts.size() ? record_.Amounts[i].Value : AmountAt(fields, k);
             // An amount that cannot be read is told as such; the pack's totals are then not compared.
-            if (k != 0 && (!value || AddOverflows(recordSums_[i], *value)))
+            if (!value || AddOverflows(recordSums_[i], *value))
                 recordSumsOk_ = false;
         }
     }

@@ -29,6 +29,9 @@ public:
     // has then been counted and summed in one pass over its bytes. False leaves everything as
     // it was: the line is then to be checked in full (FileBytes, then Line).
     bool QuickLine(std::string_view line);
+    // The same for the line at the start of `bytes` (the reader's block, line 2 or later) when
+    // it ends there in CR LF: its length, having counted it; 0 when it is to be read as usual.
+    std::size_t QuickLineAhead(std::string_view bytes);
     // After the last line: the counts and totals of the pack.
     void End(long long lines);
 
@@ -67,6 +70,8 @@ private:
         line_layouts::Version SubVersion = line_layouts::Version::V0400;
     };
 
+    bool QuickRead(const char*& p, const char* end, int& month, std::array<std::int64_t, 2>& amounts) const;
+    bool QuickApply(int month, const std::array<std::int64_t, 2>& amounts);
     void Head(const SplitLine& fields, std::string_view line, long long number);
     void HeadEnd();
     void Body(std::string_view line, long long number);
@@ -116,8 +121,16 @@ private:
     const Layout* monthTotalLayout_ = nullptr;
     // The same layouts as judges of a whole line in one pass (recordJudge_ for recordLayout_).
     LineJudge recordJudge_, earningsJudge_, workJudge_, monthTotalJudge_;
-    bool quickEarnings_ = false;                           // the НЧСЛ layout is the shape QuickLine reads
-    std::uint64_t quickPrefix_ = 0, quickPrefixMask_ = 0;  // `"НЧСЛ",` as the first bytes of a word
+    bool quickEarnings_ = false;  // the НЧСЛ layout is the shape QuickLine reads
+    // Field 1 of a kind and its comma, `"НЧСЛ",`, as the first bytes of a word, where they fit in
+    // one: a line of eight bytes or more is of that kind exactly when its first word starts so.
+    struct KindWord {
+        std::uint64_t Prefix = 0, Mask = 0;
+        bool Usable = false;
+        explicit KindWord(const std::string& nameCp866 = {});
+    };
+    static bool OfKind(std::string_view line, const KindWord& word, const std::string& nameCp866);
+    KindWord earningsWord_, recordWord_, workWord_, monthTotalWord_;
     bool holdsEarnings_ = false, holdsWork_ = false, holdsMonthTotals_ = false;  // under the pack's records
     bool stopped_ = false;  // the head is broken or a second pack began: lines are not checked further
     bool headDone_ = false;

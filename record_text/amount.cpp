@@ -1,5 +1,7 @@
 #include "record_text/amount.h"
 
+#include "record_text/eight_digits.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -188,24 +190,6 @@ std::optional<std::int64_t> ParsePlainAmount(std::string_view text)
     for (; decimals < 4; ++decimals)
         value *= 10;
     return negative ? -value : value;
-}
-
-// Eight ASCII digits as one word, the first in the lowest byte: their value, or nullopt when
-// a byte is no digit. The digits are the bytes 30 to 39: high half 3, and a low half that
-// stays under 16 when 6 is added.
-std::optional<std::uint32_t> EightDigits(std::uint64_t word)
-{
-    constexpr std::uint64_t kEveryByte = 0x0101010101010101;
-    const std::uint64_t high = word & (kEveryByte * 0xF0);
-    const std::uint64_t carried = ((word + kEveryByte * 0x06) & (kEveryByte * 0xF0)) >> 4;
-    if ((high | carried) != kEveryByte * 0x33)
-        return std::nullopt;
-    // Pairs, then fours, then all eight, each step one multiplication.
-    word -= kEveryByte * 0x30;
-    word = word * 10 + (word >> 8);
-    constexpr std::uint64_t kPairs = 0x000000FF000000FF;
-    word = ((word & kPairs) * (100 + (1000000ULL << 32)) + ((word >> 16) & kPairs) * (1 + (10000ULL << 32))) >> 32;
-    return static_cast<std::uint32_t>(word);
 }
 
 // The form nearly every amount of a record has, "503723.92": one to eight whole digits, a

@@ -28,13 +28,27 @@ struct ReadCase {
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
+// How a test reads each line: copied, as a view, or in place from the block ahead where it
+// ends there in CR LF (as a reader that parses the line in the scan for its end does).
+enum class Way { Copied, InPlace, Ahead };
+
 std::vector<std::string> ReadUntilEnd(const std::string& path, std::size_t blockSize = LineReader::kDefaultBlockSize,
-                                      bool inPlace = false)
+                                      Way way = Way::Copied)
 {
     LineReader reader(path, blockSize);
     std::vector<std::string> lines;
-    while (!reader.AtEnd())
-        lines.push_back(inPlace ? std::string(reader.ReadLineView()) : reader.ReadLine());
+    while (!reader.AtEnd()) {
+        const long long number = reader.LineNumber();
+        const std::string_view ahead = reader.Ahead();
+        const std::size_t cr = ahead.find('\r');
+        if (way == Way::Ahead && cr != std::string_view::npos && cr + 1 < ahead.size() && ahead[cr + 1] == '\n') {
+            reader.TakeLine(cr);
+            lines.emplace_back(ahead.substr(0, cr));
+        } else {
+            lines.push_back(way == Way::Copied ? reader.ReadLine() : std::string(reader.ReadLineView()));
+        }
+        EXPECT_EQ(reader.LineNumber(), number + 1);
+    }
     // Past the end: empty lines, no error.
     EXPECT_EQ(reader.ReadLine(), "");
     EXPECT_TRUE(reader.AtEnd());
@@ -51,7 +65,8 @@ TEST_P(LineReaderTest, ReadsLinesByTheLineEndRules)
     // Tiny blocks put every line end, CR LF pair and byte 26 on a block edge.
     for (const std::size_t block : {LineReader::kDefaultBlockSize, std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
         EXPECT_EQ(ReadUntilEnd(path, block), GetParam().lines) << "block " << block;
-        EXPECT_EQ(ReadUntilEnd(path, block, true), GetParam().lines) << "in place, block " << block;
+        EXPECT_EQ(ReadUntilEnd(path, block, Way::InPlace), GetParam().lines) << "in place, block " << block;
+        EXPECT_EQ(ReadUntilEnd(path, block, Way::Ahead), GetParam().lines) << "ahead, block " << block;
     }
 }
 

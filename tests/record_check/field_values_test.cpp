@@ -39,6 +39,50 @@ TEST(FieldValues, AmountsInKopecks)
     EXPECT_EQ(FormatKopecks(1000), "10.00");
 }
 
+// An amount read in place from the bytes of a line, or of the reader's block, where the line's CR
+// LF and the next line follow it: the same value as the field alone gives, whatever its length
+// around the eight bytes read as one word, and the read ends on the comma or the CR.
+TEST(FieldValues, AnAmountReadInPlaceEndsAtItsCommaOrItsLineEnd)
+{
+    const std::vector<std::string> amounts = {"0.00",
+                                              "1.00",
+                                              "12.34",
+                                              "123.45",
+                                              "1234.56",
+                                              "12345.67",
+                                              "123456.78",
+                                              "1234567.89",
+                                              "12345678.90",
+                                              "123456789.01",
+                                              "-1234.56",
+                                              "1234.5",
+                                              "1234.567",
+                                              "12a4.56",
+                                              "1234.5x",
+                                              ".56",
+                                              "1234.",
+                                              "12",
+                                              "999999999999999.99",
+                                              "1234567890123456",
+                                              "",
+                                              "\"1.00\""};
+    const std::vector<std::string> followers = {"", ",7,\"A\"", "\r\n\"B\",1,2.00,3.00\r\n", "x,1", "\n1,2"};
+    for (const std::string& amount : amounts) {
+        for (const std::string& follower : followers) {
+            const std::string bytes = amount + follower;
+            const char* p = bytes.data();
+            std::int64_t kopecks = 0;
+            const bool read = ReadKopecks(p, bytes.data() + bytes.size(), kopecks);
+            const bool ends = follower.empty() || follower[0] == ',' || follower[0] == '\r';
+            const auto expected = ends ? ParseKopecks(amount) : std::nullopt;
+            EXPECT_EQ(read ? std::optional<std::int64_t>(kopecks) : std::nullopt, expected) << bytes;
+            if (read) {
+                EXPECT_EQ(p, bytes.data() + amount.size()) << bytes;
+            }
+        }
+    }
+}
+
 TEST(FieldValues, DatesThatExist)
 {
     struct Case {
