@@ -455,6 +455,9 @@ int MemorySystemCalls::Stat(const char* path, struct stat* st) const { return Ls
 
 uid_t MemorySystemCalls::EffectiveUser() const { return state_->options.user; }
 
+// Permission bits are not enforced: whatever is there may be read, written and entered.
+int MemorySystemCalls::Access(const char* path, int) const { return state_->Find(path) ? 0 : -1; }
+
 int MemorySystemCalls::Fchmod(int fd, mode_t mode) const
 {
     Descriptor* d = state_->Get(fd);
@@ -620,6 +623,28 @@ int MemorySystemCalls::Link(const char* from, const char* to) const
 }
 
 int MemorySystemCalls::Unlink(const char* path) const { return state_->Remove(path, false); }
+
+int MemorySystemCalls::Mkdir(const char* path, mode_t mode) const
+{
+    if (state_->Find(path))
+        return Fail(EEXIST);
+    if (errno != ENOENT)
+        return -1;
+    return state_->Enter(path, state_->NewNode(S_IFDIR | (mode & 07777 & ~mode_t{022})), false);
+}
+
+int MemorySystemCalls::ListNames(const char* path, std::vector<std::string>& names) const
+{
+    const NodePtr folder = state_->Find(path);
+    if (!folder)
+        return -1;
+    if (!folder->IsFolder())
+        return Fail(ENOTDIR);
+    names.clear();
+    for (const auto& entry : folder->names)
+        names.push_back(entry.first);
+    return 0;
+}
 
 int MemorySystemCalls::Close(int fd) const
 {
