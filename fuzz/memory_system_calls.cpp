@@ -404,11 +404,18 @@ ssize_t MemorySystemCalls::CopyFileRange(int in, off_t* inOffset, int out, size_
     if (from->node == to->node)
         return Fail(EINVAL);
     off_t& at = inOffset ? *inOffset : from->offset;
-    std::string piece(std::min(size, std::size_t{1} << 20), '\0');
-    const ssize_t n = state_->ReadAt(*from, piece.data(), piece.size(), at);
-    if (n <= 0)
-        return n;
-    const ssize_t written = state_->WriteAt(*to, piece.data(), static_cast<size_t>(n), to->offset);
+    if (!State::Readable(*from))
+        return Fail(EBADF);
+    if (from->node->IsFolder())
+        return Fail(EISDIR);
+    // Straight from one file's bytes into the other's (two nodes, two strings): no buffer to
+    // fill, whatever size is asked for.
+    const std::string& bytes = from->node->bytes;
+    const auto start = static_cast<std::size_t>(at);
+    if (start >= bytes.size())
+        return 0;
+    const std::size_t n = std::min(size, bytes.size() - start);
+    const ssize_t written = state_->WriteAt(*to, bytes.data() + start, n, to->offset);
     if (written < 0)
         return written;
     at += written;
