@@ -208,7 +208,7 @@ Outcome ConvertOne(ConversionRequest& request, BatchUserInterface& ui, const Opt
     if (!options.inventoryPdf || !writeInventory)
         return Outcome::Converted;
     // Asked for and not made is said, as for a PDF that already exists.
-    if (!InventoryOffered(request.Source, request.ProgramDir)) {
+    if (!InventoryOffered(request.Source, request.ProgramDir, request.Calls)) {
         err << "Пропущен: опись АДВ-6-1: " << target << ": " << OneLine(NoInventoryReason(request)) << "\n";
         return Outcome::Skipped;
     }

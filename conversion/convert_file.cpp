@@ -42,11 +42,12 @@ Existing TargetExisting(const ConversionRequest& request)
 // when missing.
 std::string CreateTemporaryFolder(const ConversionRequest& request)
 {
-    const std::string folder = TemporaryFolderPath(request.ProgramDir);
+    const std::string folder = TemporaryFolderPath(request.ProgramDir, request.Calls);
     struct stat st { };
-    if (request.Calls.Stat(folder.c_str(), &st) != 0 && ::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
+    if (request.Calls.Stat(folder.c_str(), &st) != 0 && request.Calls.Mkdir(folder.c_str(), 0777) != 0
+        && errno != EEXIST)
         ThrowIoError(folder, "создание папки для временного файла");
-    return TemporaryFilePath(request.ProgramDir);
+    return TemporaryFilePath(request.ProgramDir, request.Calls);
 }
 
 // Rewrites the source into format 04.00 under the 2000, 2001 or summary rules: pass 1 writes
@@ -69,7 +70,7 @@ public:
     ConversionSummary Run()
     {
         const std::string temporary = CreateTemporaryFolder(request_);
-        if (SameExistingFile(temporary, request_.SourcePath))
+        if (SameExistingFile(temporary, request_.SourcePath, request_.Calls))
             throw ConversionFailure(SourceIsTemporaryText(request_.SourcePath));
         // Held from before the temporary file is rewritten until pass 2 has read it to the end.
         TemporaryFileLock lock(temporary, request_.Calls);
@@ -102,7 +103,8 @@ private:
         RecordLoop body(request_.SourcePath, rules_, warnings_);
         body.Run(in, out, at);
         totals_ = body.Totals();
-        warnings_.DataAfterByte26(in.Offset(), at.Start + at.Size == in.Offset() ? at.Number : at.Number + 1);
+        warnings_.DataAfterByte26(in.Offset(), at.Start + at.Size == in.Offset() ? at.Number : at.Number + 1,
+                                  request_.Calls);
         warnings_.PackCount(head.PackCount, body.Records());
         in.Close();
         out.Commit();
@@ -184,12 +186,12 @@ ConversionResult ConvertFile(const ConversionRequest& request, UserInterface& ui
     const Rules rules = ChooseConversionRules(request.Source);
     FailedConversion failed{{}, false, {}, request.Requisites};
     if (rules == Rules::Unsupported) {
-        failed.Reason =
-            UnsupportedVersionText(request.SourcePath, request.Source.Version, SourceStartReason(request.SourcePath));
+        failed.Reason = UnsupportedVersionText(request.SourcePath, request.Source.Version,
+                                               SourceStartReason(request.SourcePath, request.Calls));
         return failed;
     }
     // Seen before anything is written.
-    const TargetIs target = WhatTheTargetIs(request.SourcePath, request.TargetPath());
+    const TargetIs target = WhatTheTargetIs(request.SourcePath, request.TargetPath(), request.Calls);
     TwoPassRewrite rewrite(request, rules, ui);
     try {
         if (rules == Rules::Copy0400) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/system_calls.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,7 @@ struct EndMarkTail {
 
 // Reads the file at `path` after the mark at `offset`, a block at a time; stops as soon as
 // what is asked is known. Bytes that cannot be read count as data.
-EndMarkTail ReadEndMarkTail(const std::string& path, unsigned long long offset, std::string_view lookFor = {});
+EndMarkTail ReadEndMarkTail(const std::string& path, unsigned long long offset, std::string_view lookFor = {},
+                            const SystemCalls& sys = RealSystemCalls());
 
 }  // namespace tovrin

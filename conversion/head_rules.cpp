@@ -30,7 +30,7 @@ std::string InsurerWithRequisites(const std::string& line, HeadContext& context)
 {
     RecordFields& f = Split(line, context);
     const InsurerRequisites requisites =
-        ReadInsurerRequisites(context.Request.ProgramDir, context.Ui, context.Requisites);
+        ReadInsurerRequisites(context.Request.ProgramDir, context.Ui, context.Requisites, context.Request.Calls);
     context.Warnings.DoubtfulRequisites(requisites);
     std::string out;
     for (int k = 1; k <= format::insurer_line::kKeptFields; ++k) {

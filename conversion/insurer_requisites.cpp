@@ -66,13 +66,13 @@ std::string GetInsurerRequisites(const std::string& programDir, UserInterface& u
 }
 
 InsurerRequisites ReadInsurerRequisites(const std::string& programDir, UserInterface& ui,
-                                        std::optional<ManualRequisites>& typed)
+                                        std::optional<ManualRequisites>& typed, const SystemCalls& sys)
 {
-    const std::string path = CompanyTablePath(programDir);
+    const std::string path = CompanyTablePath(programDir, sys);
     std::optional<std::pair<std::string, std::string>> fromTable;
     std::string tableProblem;
     try {
-        const CompanyTable table = ReadFirstRecord(path);
+        const CompanyTable table = ReadFirstRecord(path, sys);
         const std::string& inn = table.Field("INN").value;
         const std::string& kpp = table.Field("KOD_PRICH").value;
         fromTable.emplace(inn.empty() ? "0" : inn, kpp.empty() ? "0" : kpp);

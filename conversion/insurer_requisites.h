@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/manual_requisites.h"
+#include "files/system_calls.h"
 
 #include <optional>
 #include <string>
@@ -30,8 +31,10 @@ struct InsurerRequisites {
     std::string KppOrigin;
     std::string Text() const { return Inn + "," + Kpp + ","; }
 };
+// The company table is looked for and read through `sys`.
 InsurerRequisites ReadInsurerRequisites(const std::string& programDir, UserInterface& ui,
-                                        std::optional<ManualRequisites>& typed);
+                                        std::optional<ManualRequisites>& typed,
+                                        const SystemCalls& sys = RealSystemCalls());
 
 // What in a requisite would change the shape of the line it goes into (a comma adds a
 // field; CR, LF and byte 26 end the line or the file; NUL is no text), said as the object

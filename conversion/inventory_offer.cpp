@@ -8,12 +8,12 @@
 
 namespace tovrin {
 
-bool InventoryOffered(const SourceRecognition& source, const std::string& programDir)
+bool InventoryOffered(const SourceRecognition& source, const std::string& programDir, const SystemCalls& sys)
 {
     if (source.Version == record_format::kTargetVersion || source.IsSummary)
         return false;
     struct stat st { };
-    return ::stat(CompanyTablePath(programDir).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return sys.Stat(CompanyTablePath(programDir, sys).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace tovrin

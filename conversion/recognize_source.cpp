@@ -3,6 +3,7 @@
 #include "conversion/conversion_messages.h"
 #include "conversion/end_mark_tail.h"
 #include "conversion/lone_lf_record_search.h"
+#include "files/file_descriptor.h"
 #include "files/line_reader.h"
 #include "files/line_too_long_error.h"
 #include "record_text/encoding_guess.h"
@@ -10,8 +11,8 @@
 #include "record_text/record_format.h"
 #include "record_text/text_encoding.h"
 
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,7 @@ struct Seen {
     long long joinedLine = 0;  // first line in which a lone LF has more of the line after it (a
                                // head line), or a work-record line after it (a line from 6 on)
     std::string head;          // the start of lines 1 to 4, for the code page
+    const SystemCalls& sys;    // what the file is read through
 };
 
 // Every line end in `bytes` is CR CR LF: what a second conversion of CR LF text to DOS line
@@ -61,7 +63,7 @@ void Note(Seen& seen, const std::string& line, long long number)
 // another encoding, odd line ends, text in another code page. Empty when they say nothing.
 std::string TextReason(const Seen& seen, const std::string& path)
 {
-    if (const std::string start = SourceStartReason(path); !start.empty())
+    if (const std::string start = SourceStartReason(path, seen.sys); !start.empty())
         return "Файл " + start;
     if (seen.joinedLine > 0)
         return LfLineEndsText(seen.joinedLine);
@@ -156,10 +158,10 @@ bool FindWorkRecord(LineReader& reader, Seen& seen)
 }
 
 // The input ended at a byte 26 with work-record lines after it.
-std::string EndMarkReason(LineReader& reader, const std::string& path)
+std::string EndMarkReason(LineReader& reader, const std::string& path, const SystemCalls& sys)
 {
     static const std::string stazh = Utf8ToCp866(format::kWorkRecordKind);
-    const EndMarkTail tail = ReadEndMarkTail(path, reader.Offset(), stazh);
+    const EndMarkTail tail = ReadEndMarkTail(path, reader.Offset(), stazh, sys);
     if (tail.OnlyPadding || !tail.Found)
         return {};
     return EndMarkBeforeWorkRecordsText(tail.AtLineStart, reader.LineNumber(), tail.Bytes);
@@ -167,12 +169,18 @@ std::string EndMarkReason(LineReader& reader, const std::string& path)
 
 }  // namespace
 
-std::string SourceStartReason(const std::string& path)
+std::string SourceStartReason(const std::string& path, const SystemCalls& sys)
 {
-    std::ifstream file(path, std::ios::binary);
+    const FileDescriptor file(sys.Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0), sys);
     std::string start(kRawStart, '\0');
-    file.read(start.data(), static_cast<std::streamsize>(start.size()));
-    start.resize(static_cast<std::size_t>(file.gcount()));
+    std::size_t got = 0;
+    while (file && got < start.size()) {
+        const ssize_t n = sys.Pread(file.get(), start.data() + got, start.size() - got, static_cast<off_t>(got));
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    start.resize(got);
     const std::string_view bytes = start;
     if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
         return Utf16MarkText(bytes[0] == '\xFF' ? "FF FE" : "FE FF");
@@ -191,7 +199,7 @@ RecognitionResult RecognizeSource(const std::string& path, const SystemCalls& sy
         return SourceRefusal{};
 
     LineReader reader(path, sys);
-    Seen seen{path, 0, {}};
+    Seen seen{path, 0, {}, sys};
     SourceRecognition found;
     std::string line;
     std::optional<std::string> refusal = RecognizeHead(reader, found, seen, line);
@@ -204,7 +212,7 @@ RecognitionResult RecognizeSource(const std::string& path, const SystemCalls& sy
         if (!accepted)
             refusal = TextReason(seen, path);
         if (!accepted && refusal->empty())
-            refusal = EndMarkReason(reader, path);
+            refusal = EndMarkReason(reader, path, sys);
         if (!accepted && refusal->empty())
             refusal = NoWorkRecordText(found.Version);
     }

@@ -24,6 +24,6 @@ RecognitionResult RecognizeSource(const std::string& path, const SystemCalls& sy
 // What the first bytes of the file at `path` show against a record file, to follow "Файл "
 // (and its name): a UTF-16 or UTF-8 mark, an LF before the header, every line ending in CR
 // CR LF. Empty when they show none of these or cannot be read.
-std::string SourceStartReason(const std::string& path);
+std::string SourceStartReason(const std::string& path, const SystemCalls& sys = RealSystemCalls());
 
 }  // namespace tovrin

@@ -214,9 +214,9 @@ void RewriteWarnings::DoubtfulRequisites(const InsurerRequisites& requisites)
 
 // The reader stops at a byte 26 without reading on. Padding and line ends alone after it
 // (old DOS programs fill the last block so) hold no data.
-void RewriteWarnings::DataAfterByte26(unsigned long long offset, long long number)
+void RewriteWarnings::DataAfterByte26(unsigned long long offset, long long number, const SystemCalls& sys)
 {
-    const EndMarkTail tail = ReadEndMarkTail(sourcePath_, offset);
+    const EndMarkTail tail = ReadEndMarkTail(sourcePath_, offset, {}, sys);
     if (tail.OnlyPadding)
         return;
     Add(WarningKind::DataAfterByte26, number,

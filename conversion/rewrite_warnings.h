@@ -2,6 +2,7 @@
 
 #include "conversion/convert_file.h"
 #include "conversion/warning_tally.h"
+#include "files/system_calls.h"
 
 #include <string>
 #include <string_view>
@@ -36,8 +37,9 @@ public:
     // from 2 to `fields` shaped like one.
     void InsuranceNumbers(const FieldSpans& spans, int fields, int required, long long number);
     void DoubtfulRequisites(const InsurerRequisites& requisites);
-    // The reader stopped at a byte 26 at `offset`, in line `number`.
-    void DataAfterByte26(unsigned long long offset, long long number);
+    // The reader stopped at a byte 26 at `offset`, in line `number`; the source is read on
+    // through `sys`.
+    void DataAfterByte26(unsigned long long offset, long long number, const SystemCalls& sys);
     // The pack line's count of documents, as written, against the records rewritten.
     void PackCount(const std::string& packCount, long long records);
 

@@ -2,8 +2,10 @@
 
 #include "files/system_calls.h"
 
-#include <QDir>
 #include <QString>
+
+#include <algorithm>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -22,13 +24,14 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& name,
     std::string exact = folder + name;
     if (name.empty() || Exists(exact, sys))
         return exact;
+    std::vector<std::string> entries;
+    if (sys.ListNames(folder.empty() ? "." : folder.c_str(), entries) != 0)
+        return exact;
+    std::sort(entries.begin(), entries.end());  // the first in name order, whatever the listing's order
     const QString wanted = QString::fromStdString(name);
-    const QDir dir(folder.empty() ? QStringLiteral(".") : QString::fromStdString(folder));
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
-            return folder + entry.toStdString();
+    for (const std::string& entry : entries) {
+        if (QString::fromStdString(entry).compare(wanted, Qt::CaseInsensitive) == 0)
+            return folder + entry;
     }
     return exact;
 }

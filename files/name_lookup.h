@@ -9,7 +9,7 @@ namespace tovrin {
 // The program's fixed names come from a file system that ignored letter case. Returns
 // folder + name when that exists; otherwise the first entry of the folder whose name
 // equals `name` without regard to letter case (Latin and Cyrillic); otherwise
-// folder + name unchanged. `folder` ends in '/'. The folder is listed through Qt.
+// folder + name unchanged. `folder` ends in '/'. The folder is listed through `sys`.
 std::string FindIgnoringCase(const std::string& folder, const std::string& name,
                              const SystemCalls& sys = RealSystemCalls());
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/system_calls.h"
+
 #include <string>
 
 #include <sys/stat.h>
@@ -10,8 +12,8 @@ namespace tovrin {
 // lead to it.
 bool SameFile(const struct stat& a, const struct stat& b);
 
-// True when both paths exist and lead to one file, links followed (std::filesystem::equivalent;
-// false when either cannot be read).
-bool SameExistingFile(const std::string& a, const std::string& b);
+// True when both paths exist and lead to one file, links followed (false when either cannot
+// be read).
+bool SameExistingFile(const std::string& a, const std::string& b, const SystemCalls& sys = RealSystemCalls());
 
 }  // namespace tovrin

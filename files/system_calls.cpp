@@ -1,8 +1,11 @@
 #include "files/system_calls.h"
 
+#include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <string>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -98,6 +101,24 @@ int SystemCalls::Link(const char* from, const char* to) const { return ::link(fr
 int SystemCalls::Unlink(const char* path) const { return ::unlink(path); }
 
 int SystemCalls::Mkdir(const char* path, mode_t mode) const { return ::mkdir(path, mode); }
+
+int SystemCalls::ListNames(const char* path, std::vector<std::string>& names) const
+{
+    DIR* folder = ::opendir(path);
+    if (folder == nullptr)
+        return -1;
+    names.clear();
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    const int error = errno;
+    ::closedir(folder);
+    errno = error;
+    return error == 0 ? 0 : -1;
+}
 
 int SystemCalls::Close(int fd) const { return ::close(fd); }
 

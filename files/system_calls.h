@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <sys/types.h>
 
 struct stat;
@@ -50,6 +53,9 @@ public:
     virtual int Link(const char* from, const char* to) const;             // EEXIST when `to` exists
     virtual int Unlink(const char* path) const;
     virtual int Mkdir(const char* path, mode_t mode) const;
+    // The names in the folder `path` (opendir, readdir), without "." and "..", in no set
+    // order; 0, or -1 with errno set.
+    virtual int ListNames(const char* path, std::vector<std::string>& names) const;
     virtual int Close(int fd) const;
 };
 

@@ -1,12 +1,27 @@
 // Any bytes as a record file: what recognition accepts is converted. A success leaves the
-// target, a failure leaves nothing in the target folder.
+// target, a failure leaves nothing in the target folder, and the source is never changed.
+// The files are held in memory (no disk, no syncs) unless TOVRIN_FUZZ_REAL_FILES is defined:
+// then they are real files in a private folder, as the program meets them.
 #include "conversion/conversion_request.h"
 #include "conversion/convert_file.h"
 #include "conversion/recognize_source.h"
 #include "conversion/user_interface.h"
+
+#ifdef TOVRIN_FUZZ_REAL_FILES
 #include "fuzz/fuzz_folder.h"
 
 #include <filesystem>
+#include <iterator>
+#else
+#include "fuzz/memory_conversion_folders.h"
+
+#include <sys/stat.h>
+#endif
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <variant>
 
 namespace {
@@ -20,29 +35,102 @@ public:
     }
 };
 
-}  // namespace
+// The folders of one input, laid out afresh: the program folder, the source and an empty
+// target folder.
+struct Layout {
+    const tovrin::SystemCalls& sys;
+    std::string programDir;
+    std::string sourceName;
+    std::string sourcePath;
+    std::string targetDir;
+};
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+#ifdef TOVRIN_FUZZ_REAL_FILES
+
+Layout Seed(const std::uint8_t* data, std::size_t size)
 {
     namespace fs = std::filesystem;
     const std::string programDir = tovrin::fuzz::ProcessFolder();
     const std::string name = "pfr00.01";
     const std::string source = tovrin::fuzz::WriteFile(name, data, size);
-    const tovrin::RecognitionResult recognition = tovrin::RecognizeSource(source);
-    const auto* found = std::get_if<tovrin::SourceRecognition>(&recognition);
-    if (found == nullptr)
-        return 0;
     const std::string out = programDir + "out/";
     fs::remove_all(out);
     fs::create_directories(out);
-    const tovrin::ConversionRequest request{source, *found, out, name, programDir, std::nullopt, false, true};
+    return {tovrin::RealSystemCalls(), programDir, name, source, out};
+}
+
+std::optional<std::string> Contents(const Layout&, const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool FolderEmpty(const Layout& layout) { return std::filesystem::is_empty(layout.targetDir); }
+
+#else
+
+// Under a root that no disk holds: a call that missed the memory system would find nothing
+// there, and one that wrote would fail, so the conversion could not pass unnoticed.
+const tovrin::fuzz::MemoryConversionFolders& Folders()
+{
+    static const tovrin::fuzz::MemoryConversionFolders folders{
+        "/tovrin-memory-only/velta/", "/tovrin-memory-only/data/", "pfr00.01", "/tovrin-memory-only/data/out/"};
+    return folders;
+}
+
+const tovrin::fuzz::MemorySystemCalls& Memory()
+{
+    static const tovrin::fuzz::MemorySystemCalls sys;
+    return sys;
+}
+
+// The real disk holds nothing under the memory system's root, before and after each input.
+void RequireUntouchedDisk()
+{
+    struct stat st { };
+    if (::lstat("/tovrin-memory-only", &st) == 0)
+        std::abort();
+}
+
+Layout Seed(const std::uint8_t* data, std::size_t size)
+{
+    RequireUntouchedDisk();
+    tovrin::fuzz::SeedConversion(Memory(), Folders(), data, size);
+    return {Memory(), Folders().programDir, Folders().sourceName, Folders().SourcePath(), Folders().targetDir};
+}
+
+std::optional<std::string> Contents(const Layout&, const std::string& path) { return Memory().ReadFile(path); }
+
+bool FolderEmpty(const Layout& layout) { return Memory().Entries(layout.targetDir).empty(); }
+
+#endif
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const Layout layout = Seed(data, size);
+    const tovrin::RecognitionResult recognition = tovrin::RecognizeSource(layout.sourcePath, layout.sys);
+    const auto* found = std::get_if<tovrin::SourceRecognition>(&recognition);
+    if (found == nullptr)
+        return 0;
+    const tovrin::ConversionRequest request{
+        layout.sourcePath, *found, layout.targetDir, layout.sourceName, layout.programDir, std::nullopt, false, true,
+        layout.sys};
     SilentUser user;
     const tovrin::ConversionResult result = tovrin::ConvertFile(request, user);
     const auto* failed = std::get_if<tovrin::FailedConversion>(&result);
     const bool converted = failed == nullptr;
-    const bool written = fs::exists(request.TargetPath());
-    const bool folderEmpty = fs::is_empty(out);
-    if (converted != written || (!converted && !folderEmpty) || (!converted && failed->Reason.empty()))
+    const bool written = Contents(layout, request.TargetPath()).has_value();
+    const bool folderEmpty = FolderEmpty(layout);
+    const bool sourceKept =
+        Contents(layout, layout.sourcePath) == std::string(reinterpret_cast<const char*>(data), size);
+    if (converted != written || (!converted && !folderEmpty) || (!converted && failed->Reason.empty()) || !sourceKept)
         __builtin_trap();
+#ifndef TOVRIN_FUZZ_REAL_FILES
+    RequireUntouchedDisk();
+#endif
     return 0;
 }

@@ -404,11 +404,18 @@ ssize_t MemorySystemCalls::CopyFileRange(int in, off_t* inOffset, int out, size_
     if (from->node == to->node)
         return Fail(EINVAL);
     off_t& at = inOffset ? *inOffset : from->offset;
-    std::string piece(std::min(size, std::size_t{1} << 20), '\0');
-    const ssize_t n = state_->ReadAt(*from, piece.data(), piece.size(), at);
-    if (n <= 0)
-        return n;
-    const ssize_t written = state_->WriteAt(*to, piece.data(), static_cast<size_t>(n), to->offset);
+    if (!State::Readable(*from))
+        return Fail(EBADF);
+    if (from->node->IsFolder())
+        return Fail(EISDIR);
+    // Straight from one file's bytes into the other's (two nodes, two strings): no buffer to
+    // fill, whatever size is asked for.
+    const std::string& bytes = from->node->bytes;
+    const auto start = static_cast<std::size_t>(at);
+    if (start >= bytes.size())
+        return 0;
+    const std::size_t n = std::min(size, bytes.size() - start);
+    const ssize_t written = state_->WriteAt(*to, bytes.data() + start, n, to->offset);
     if (written < 0)
         return written;
     at += written;
@@ -454,6 +461,9 @@ int MemorySystemCalls::Lstat(const char* path, struct stat* st) const
 int MemorySystemCalls::Stat(const char* path, struct stat* st) const { return Lstat(path, st); }
 
 uid_t MemorySystemCalls::EffectiveUser() const { return state_->options.user; }
+
+// Permission bits are not enforced: whatever is there may be read, written and entered.
+int MemorySystemCalls::Access(const char* path, int) const { return state_->Find(path) ? 0 : -1; }
 
 int MemorySystemCalls::Fchmod(int fd, mode_t mode) const
 {
@@ -620,6 +630,28 @@ int MemorySystemCalls::Link(const char* from, const char* to) const
 }
 
 int MemorySystemCalls::Unlink(const char* path) const { return state_->Remove(path, false); }
+
+int MemorySystemCalls::Mkdir(const char* path, mode_t mode) const
+{
+    if (state_->Find(path))
+        return Fail(EEXIST);
+    if (errno != ENOENT)
+        return -1;
+    return state_->Enter(path, state_->NewNode(S_IFDIR | (mode & 07777 & ~mode_t{022})), false);
+}
+
+int MemorySystemCalls::ListNames(const char* path, std::vector<std::string>& names) const
+{
+    const NodePtr folder = state_->Find(path);
+    if (!folder)
+        return -1;
+    if (!folder->IsFolder())
+        return Fail(ENOTDIR);
+    names.clear();
+    for (const auto& entry : folder->names)
+        names.push_back(entry.first);
+    return 0;
+}
 
 int MemorySystemCalls::Close(int fd) const
 {

@@ -56,6 +56,7 @@ public:
     int Lstat(const char* path, struct stat* st) const override;
     int Stat(const char* path, struct stat* st) const override;
     uid_t EffectiveUser() const override;
+    int Access(const char* path, int mode) const override;
     int Fchmod(int fd, mode_t mode) const override;
     int Fchown(int fd, uid_t owner, gid_t group) const override;
     int Futimens(int fd, const struct timespec times[2]) const override;
@@ -72,6 +73,8 @@ public:
     int RenameNoReplace(const char* from, const char* to) const override;
     int Link(const char* from, const char* to) const override;
     int Unlink(const char* path) const override;
+    int Mkdir(const char* path, mode_t mode) const override;
+    int ListNames(const char* path, std::vector<std::string>& names) const override;
     int Close(int fd) const override;
 
 private:

@@ -15,20 +15,20 @@ std::string WithTrailingSlash(std::string folder)
 
 std::string SettingsFilePath(const std::string& programDir) { return FindIgnoringCase(programDir, kSettingsFile); }
 
-std::string TemporaryFolderPath(const std::string& programDir)
+std::string TemporaryFolderPath(const std::string& programDir, const SystemCalls& sys)
 {
-    return FindIgnoringCase(programDir, kTemporaryFolder);
+    return FindIgnoringCase(programDir, kTemporaryFolder, sys);
 }
 
-std::string TemporaryFilePath(const std::string& programDir)
+std::string TemporaryFilePath(const std::string& programDir, const SystemCalls& sys)
 {
-    return TemporaryFolderPath(programDir) + "/" + kTemporaryFile;
+    return TemporaryFolderPath(programDir, sys) + "/" + kTemporaryFile;
 }
 
-std::string CompanyTablePath(const std::string& programDir)
+std::string CompanyTablePath(const std::string& programDir, const SystemCalls& sys)
 {
-    const std::string folder = FindIgnoringCase(WithTrailingSlash(programDir), kCompanyTableFolder) + "/";
-    return FindIgnoringCase(folder, kCompanyTableFile);
+    const std::string folder = FindIgnoringCase(WithTrailingSlash(programDir), kCompanyTableFolder, sys) + "/";
+    return FindIgnoringCase(folder, kCompanyTableFile, sys);
 }
 
 std::string ViewingCopyPath(const std::string& programDir) { return programDir + kViewingCopy; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/system_calls.h"
+
 #include <string>
 
 namespace tovrin {
@@ -30,9 +32,9 @@ std::string WithTrailingSlash(std::string folder);
 
 std::string SettingsFilePath(const std::string& programDir);
 // TMP as it exists, or as it will be created.
-std::string TemporaryFolderPath(const std::string& programDir);
-std::string TemporaryFilePath(const std::string& programDir);
-std::string CompanyTablePath(const std::string& programDir);
+std::string TemporaryFolderPath(const std::string& programDir, const SystemCalls& sys = RealSystemCalls());
+std::string TemporaryFilePath(const std::string& programDir, const SystemCalls& sys = RealSystemCalls());
+std::string CompanyTablePath(const std::string& programDir, const SystemCalls& sys = RealSystemCalls());
 std::string ViewingCopyPath(const std::string& programDir);
 std::string ReportEditorPath(const std::string& programDir);
 // The checker where kSettingsFile names none.

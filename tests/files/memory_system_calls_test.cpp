@@ -1,4 +1,6 @@
+#include "files/folder_creation.h"
 #include "files/line_reader.h"
+#include "files/name_lookup.h"
 #include "files/output_file.h"
 #include "files/stale_temporaries.h"
 #include "files/target_exists_error.h"
@@ -166,6 +168,23 @@ TEST_P(MemoryFilesTest, StaleTemporariesOfTheTargetAreRemoved)
     sys.Close(held);
     RemoveStaleTemporaries("/data", "t", sys);
     EXPECT_EQ(sys.Entries("/data"), (Names{".other.tovrin-0", ".t.tovrin-1", "t"}));
+}
+
+// Folders are made, listed and told apart in memory, under a root the disk does not hold.
+TEST_P(MemoryFilesTest, FoldersAreMadeAndNamesFoundWithoutRegardToCase)
+{
+    const std::string root = "/tovrin-memory-only/";
+    ASSERT_TRUE(sys.MakeFolders(root));
+    CreateFolders(root + "Velta/TMP", "создание папки", sys);
+    EXPECT_EQ(sys.Entries(root + "Velta"), Names{"TMP"});
+    EXPECT_EQ(sys.Mkdir((root + "Velta").c_str(), 0777), -1);
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(FindPathIgnoringCase(root, "velta/tmp", sys), root + "Velta/TMP");
+    EXPECT_EQ(sys.Access((root + "Velta/TMP").c_str(), W_OK), 0);
+    EXPECT_EQ(sys.Access((root + "Velta/TABL").c_str(), F_OK), -1);
+    EXPECT_EQ(errno, ENOENT);
+    struct stat st { };
+    EXPECT_NE(::lstat(root.c_str(), &st), 0) << root << " was made on the disk";
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, MemoryFilesTest,
