@@ -58,7 +58,8 @@ struct LauncherPlace {
 std::optional<std::string> ReadStart(const std::string& path, std::string& problem, const SystemCalls& sys)
 {
     try {
-        const FileDescriptor fd = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0, sys, io_messages::Reading());
+        const FileDescriptor fd =
+            OpenRegularFile(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0, sys, io_messages::Reading());
         std::string content(kLauncherMaxSize, '\0');
         std::size_t got = 0;
         while (got < content.size()) {

@@ -153,4 +153,24 @@ std::string CrCrLfText()
            "переводят в формат DOS. Замените CR CR LF на CR LF и выберите файл снова.";
 }
 
+std::string AmountNotANumberText(const std::string& path, long long line, int field, const std::string& shown)
+{
+    return "Файл " + path + ", строка " + std::to_string(line) + ", поле " + std::to_string(field) + ": сумма " + shown
+        + " не является числом.";
+}
+
+std::string TotalOutOfRangeText(const std::string& path, long long line, int field, const std::string& shown)
+{
+    return "Файл " + path + ", строка " + std::to_string(line) + ", поле " + std::to_string(field) + ": итог с суммой "
+        + shown + " выходит за допустимые пределы.";
+}
+
+std::string CreatingTemporaryFolderText() { return "создание папки для временного файла"; }
+
+std::string TypedRequisiteRefusedText(const std::string& name, const std::string& shown, const std::string& flaw)
+{
+    return name + " «" + shown + "» содержит " + flaw
+        + ": такое значение нельзя записать в строку 2 нового файла. Исправьте реквизит.";
+}
+
 }  // namespace tovrin

@@ -74,4 +74,14 @@ std::string Utf8MarkText();
 std::string LfBeforeHeaderText();
 std::string CrCrLfText();
 
+// A source amount that pass 1 cannot add: file, line and field, and the amount as it stands.
+std::string AmountNotANumberText(const std::string& path, long long line, int field, const std::string& shown);
+std::string TotalOutOfRangeText(const std::string& path, long long line, int field, const std::string& shown);
+
+// What failed when the program folder's TMP could not be made (follows the system's reason).
+std::string CreatingTemporaryFolderText();
+
+// A typed requisite that cannot go into line 2: its name, the value shown, and its flaw.
+std::string TypedRequisiteRefusedText(const std::string& name, const std::string& shown, const std::string& flaw);
+
 }  // namespace tovrin

@@ -46,7 +46,7 @@ std::string CreateTemporaryFolder(const ConversionRequest& request)
     struct stat st { };
     if (request.Calls.Stat(folder.c_str(), &st) != 0 && request.Calls.Mkdir(folder.c_str(), 0777) != 0
         && errno != EEXIST)
-        ThrowIoError(folder, "создание папки для временного файла");
+        ThrowIoError(folder, CreatingTemporaryFolderText());
     return TemporaryFilePath(request.ProgramDir, request.Calls);
 }
 

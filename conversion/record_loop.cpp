@@ -1,6 +1,7 @@
 #include "conversion/record_loop.h"
 
 #include "conversion/conversion_failure.h"
+#include "conversion/conversion_messages.h"
 #include "conversion/record_constants.h"
 #include "conversion/rewrite_warnings.h"
 #include "conversion/source_record_layout.h"
@@ -32,11 +33,6 @@ std::uint32_t KindWord(std::string_view kind)
     if (kind.size() < sizeof(std::uint32_t))
         throw std::logic_error("a record kind shorter than four bytes");
     return Word(kind.data());
-}
-
-std::string Where(const std::string& path, long long line, int field)
-{
-    return "Файл " + path + ", строка " + std::to_string(line) + ", поле " + std::to_string(field) + ": ";
 }
 
 }  // namespace
@@ -132,10 +128,8 @@ void RecordLoop::AddAmount(int total, int field, long long number)
 void RecordLoop::ThrowBadAmount(AddResult result, std::string_view text, int field, long long number) const
 {
     if (result == AddResult::OutOfRange)
-        throw ConversionFailure(Where(sourcePath_, number, field) + "итог с суммой " + ShownField(text)
-                                + " выходит за допустимые пределы.");
-    throw ConversionFailure(Where(sourcePath_, number, field) + "сумма " + ShownField(text)
-                            + " не является числом.");
+        throw ConversionFailure(TotalOutOfRangeText(sourcePath_, number, field, ShownField(text)));
+    throw ConversionFailure(AmountNotANumberText(sourcePath_, number, field, ShownField(text)));
 }
 
 // A line that is not rewritten is copied unchanged, in pieces when it is long; under the

@@ -1,5 +1,6 @@
 #include "conversion/typed_requisite.h"
 
+#include "conversion/conversion_messages.h"
 #include "conversion/insurer_requisites.h"
 #include "record_text/text_encoding.h"
 #include "record_text/utf8.h"
@@ -46,8 +47,7 @@ std::optional<std::string> TypedRequisiteRefusal(const std::string& name, std::s
     const auto flaw = TypedRequisiteFlaw(utf8);
     if (!flaw)
         return std::nullopt;
-    return name + " «" + ShownRequisite(utf8) + "» содержит " + *flaw
-        + ": такое значение нельзя записать в строку 2 нового файла. Исправьте реквизит.";
+    return TypedRequisiteRefusedText(name, ShownRequisite(utf8), *flaw);
 }
 
 }  // namespace tovrin

@@ -29,6 +29,6 @@ struct ProgramFolderRefusal {
 // it holds no VELTA.INI and is either not writable or the package's folder of private
 // programs (which root could write, leaving TMP/ behind there).
 std::optional<ProgramFolderRefusal> DefaultProgramFolderRefusal(const std::string& folder,
-                                                               const SystemCalls& sys = RealSystemCalls());
+                                                                const SystemCalls& sys = RealSystemCalls());
 
 }  // namespace tovrin
