@@ -12,6 +12,12 @@ namespace {
 
 namespace format = record_format;
 
+// "Файл PATH, строка N, поле K: ", before what is wrong there.
+std::string FieldPlaceText(const std::string& path, long long line, int field)
+{
+    return "Файл " + path + ", строка " + std::to_string(line) + ", поле " + std::to_string(field) + ": ";
+}
+
 std::string AcceptedKindsText()
 {
     std::string text;
@@ -155,14 +161,12 @@ std::string CrCrLfText()
 
 std::string AmountNotANumberText(const std::string& path, long long line, int field, const std::string& shown)
 {
-    return "Файл " + path + ", строка " + std::to_string(line) + ", поле " + std::to_string(field) + ": сумма " + shown
-        + " не является числом.";
+    return FieldPlaceText(path, line, field) + "сумма " + shown + " не является числом.";
 }
 
 std::string TotalOutOfRangeText(const std::string& path, long long line, int field, const std::string& shown)
 {
-    return "Файл " + path + ", строка " + std::to_string(line) + ", поле " + std::to_string(field) + ": итог с суммой "
-        + shown + " выходит за допустимые пределы.";
+    return FieldPlaceText(path, line, field) + "итог с суммой " + shown + " выходит за допустимые пределы.";
 }
 
 std::string CreatingTemporaryFolderText() { return "создание папки для временного файла"; }

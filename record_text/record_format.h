@@ -106,20 +106,4 @@ inline constexpr std::string_view kAfterTotals = "0.00,0.00,0.00,0,0";
 // The pack line (line 4) of a converted file: kind, then the count of documents.
 inline constexpr int kConvertedPackDocumentCount = 3;
 
-// What each rule set reads and writes.
-struct RuleFields {
-    std::string_view newKind;  // the individual record's new kind, unquoted
-    int firstKept;             // fields firstKept..lastKept follow the new kind
-    int lastKept;
-    int firstAmount;        // added to the first total
-    int secondAmount;       // added to the second total
-    int packDocumentCount;  // field of source line 4 holding the count of documents
-    int keptQuarter;        // fields of the kept line 5 that end the inventory line
-    int keptYear;
-    int insuranceNumber;  // the individual record's insurance number
-};
-
-inline constexpr RuleFields kRules2000{kKind2000, 2, 21, 17, 18, 3, 8, 9, 4};
-inline constexpr RuleFields kRules2001{kKind2001, 3, 23, 19, 20, 4, 9, 10, 5};
-
 }  // namespace tovrin::record_format

@@ -1,5 +1,5 @@
 #include "conversion/source_record_layout.h"
-#include "record_text/record_format.h"
+#include "tests/support/rule_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +8,16 @@
 namespace tovrin {
 namespace {
 
-namespace format = record_format;
-
 // The conversion takes its fields from the line layouts that the check reads: they are the
 // fields the 2000 and 2001 rules rewrite, total, warn about and end the inventory line with.
 TEST(SourceRecordLayout, NamesTheFieldsOfEachRuleSet)
 {
     struct Case {
         ConversionRules rules;
-        format::RuleFields fields;
+        test::RuleFields fields;
     };
     for (const Case& c :
-         {Case{ConversionRules::Year2000, format::kRules2000}, Case{ConversionRules::Year2001, format::kRules2001}}) {
+         {Case{ConversionRules::Year2000, test::kRules2000}, Case{ConversionRules::Year2001, test::kRules2001}}) {
         const SourceRecordLayout& layout = SourceRecordLayoutOf(c.rules);
         EXPECT_EQ(layout.firstKept, c.fields.firstKept) << c.fields.newKind;
         EXPECT_EQ(layout.lastKept, c.fields.lastKept) << c.fields.newKind;

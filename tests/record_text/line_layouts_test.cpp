@@ -1,5 +1,6 @@
 #include "record_text/line_layouts.h"
 #include "record_text/record_format.h"
+#include "tests/support/rule_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -57,21 +58,21 @@ TEST(LineLayouts, AmountFieldsAreThoseTheConversionTotals)
     namespace format = record_format;
     const LineLayout& old2000 = *RecordLayout(Version::V0250, "ИНДС");
     const LineLayout& old2001 = *RecordLayout(Version::V0300, "ИНДС");
-    EXPECT_EQ(old2000.FieldOf(Role::Accrued), format::kRules2000.firstAmount);
-    EXPECT_EQ(old2000.FieldOf(Role::SickLeave), format::kRules2000.secondAmount);
-    EXPECT_EQ(old2001.FieldOf(Role::Accrued), format::kRules2001.firstAmount);
-    EXPECT_EQ(old2001.FieldOf(Role::SickLeave), format::kRules2001.secondAmount);
+    EXPECT_EQ(old2000.FieldOf(Role::Accrued), test::kRules2000.firstAmount);
+    EXPECT_EQ(old2000.FieldOf(Role::SickLeave), test::kRules2000.secondAmount);
+    EXPECT_EQ(old2001.FieldOf(Role::Accrued), test::kRules2001.firstAmount);
+    EXPECT_EQ(old2001.FieldOf(Role::SickLeave), test::kRules2001.secondAmount);
     // The rewritten record keeps fields firstKept.. after its new kind: the same numbers less the shift.
-    const int shift2001 = format::kRules2001.firstKept - 2;
-    EXPECT_EQ(RecordLayout(Version::V0400, "ИН30")->FieldOf(Role::Accrued), format::kRules2001.firstAmount - shift2001);
-    EXPECT_EQ(RecordLayout(Version::V0400, "ИН20")->FieldOf(Role::Accrued), format::kRules2000.firstAmount);
-    EXPECT_EQ(RecordLayout(Version::V0400, "ИН30")->FieldCount, format::kRules2001.lastKept - shift2001);
-    EXPECT_EQ(RecordLayout(Version::V0400, "ИН20")->FieldCount, format::kRules2000.lastKept);
+    const int shift2001 = test::kRules2001.firstKept - 2;
+    EXPECT_EQ(RecordLayout(Version::V0400, "ИН30")->FieldOf(Role::Accrued), test::kRules2001.firstAmount - shift2001);
+    EXPECT_EQ(RecordLayout(Version::V0400, "ИН20")->FieldOf(Role::Accrued), test::kRules2000.firstAmount);
+    EXPECT_EQ(RecordLayout(Version::V0400, "ИН30")->FieldCount, test::kRules2001.lastKept - shift2001);
+    EXPECT_EQ(RecordLayout(Version::V0400, "ИН20")->FieldCount, test::kRules2000.lastKept);
     // The period the conversion takes from line 5 into the inventory line.
-    EXPECT_EQ(old2000.FieldOf(Role::PeriodCode), format::kRules2000.keptQuarter);
-    EXPECT_EQ(old2000.FieldOf(Role::PeriodYear), format::kRules2000.keptYear);
-    EXPECT_EQ(old2001.FieldOf(Role::PeriodCode), format::kRules2001.keptQuarter);
-    EXPECT_EQ(old2001.FieldOf(Role::PeriodYear), format::kRules2001.keptYear);
+    EXPECT_EQ(old2000.FieldOf(Role::PeriodCode), test::kRules2000.keptQuarter);
+    EXPECT_EQ(old2000.FieldOf(Role::PeriodYear), test::kRules2000.keptYear);
+    EXPECT_EQ(old2001.FieldOf(Role::PeriodCode), test::kRules2001.keptQuarter);
+    EXPECT_EQ(old2001.FieldOf(Role::PeriodYear), test::kRules2001.keptYear);
     const LineLayout& pack = HeadLayout(Version::V0400, LineKind::Pack);
     EXPECT_EQ(pack.FieldOf(Role::PackAccrued), format::inventory_line::kTotalAccrued);
     EXPECT_EQ(pack.FieldOf(Role::PackSickLeave), format::inventory_line::kTotalPaid);
