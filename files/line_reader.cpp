@@ -31,7 +31,27 @@ LineReader::LineReader(std::string path, const SystemCalls& sys, std::size_t blo
     buffer_.resize(blockSize > 0 ? blockSize : 1);
 }
 
+LineReader::LineReader(std::string path, const SystemCalls& sys, const Part& part, std::size_t blockSize)
+    : LineReader(std::move(path), sys, blockSize)
+{
+    blockOffset_ = part.Begin;
+    partEnd_ = part.End;
+    positioned_ = part.Begin > 0;
+    lineNumber_ = part.LinesBefore;
+}
+
 LineReader::~LineReader() = default;
+
+void LineReader::EndAt(unsigned long long offset)
+{
+    partEnd_ = offset;
+    // Bytes of the block already read from there on are not given either.
+    if (offset < blockOffset_ + end_) {
+        const unsigned long long kept = offset > blockOffset_ + pos_ ? offset - blockOffset_ : pos_;
+        end_ = static_cast<std::size_t>(kept);
+        inputEnded_ = true;
+    }
+}
 
 void LineReader::Close()
 {
@@ -45,9 +65,17 @@ bool LineReader::Fill()
         return false;
     if (!fd_)
         throw IoError(EBADF, path_, io_messages::ReadingClosed());
-    ssize_t n;
+    const unsigned long long at = blockOffset_ + end_;  // the next byte of the file
+    const unsigned long long left = partEnd_ > at ? partEnd_ - at : 0;
+    const std::size_t size = left < buffer_.size() ? static_cast<std::size_t>(left) : buffer_.size();
+    ssize_t n = 0;
     do {
-        n = sys_.Read(fd_.get(), buffer_.data(), buffer_.size());
+        if (size == 0)
+            n = 0;
+        else if (positioned_)
+            n = sys_.Pread(fd_.get(), buffer_.data(), size, static_cast<off_t>(at));
+        else
+            n = sys_.Read(fd_.get(), buffer_.data(), size);
     } while (n < 0 && errno == EINTR);
     if (n < 0)
         ThrowIoError(path_, io_messages::Reading());

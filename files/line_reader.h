@@ -3,6 +3,7 @@
 #include "files/file_descriptor.h"
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,15 @@ public:
     explicit LineReader(std::string path, std::size_t blockSize = kDefaultBlockSize, std::size_t maxLine = kMaxLine);
     LineReader(std::string path, const SystemCalls& sys, std::size_t blockSize = kDefaultBlockSize,
                std::size_t maxLine = kMaxLine);
+    // A part of a file read as if it were the whole, for reading the parts of a large file at
+    // once: its bytes from `Begin` (where a line starts) up to `End`, its lines numbered on
+    // from `LinesBefore`. Offset() still tells offsets in the file.
+    struct Part {
+        unsigned long long Begin = 0;
+        unsigned long long End = std::numeric_limits<unsigned long long>::max();
+        long long LinesBefore = 0;
+    };
+    LineReader(std::string path, const SystemCalls& sys, const Part& part, std::size_t blockSize = kDefaultBlockSize);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -96,6 +106,10 @@ public:
 
     void Close();  // throws IoError when the system reports a failure
 
+    // The input ends before byte `offset` of the file (at a line's start, for a part read by
+    // another reader): no byte from there on is given.
+    void EndAt(unsigned long long offset);
+
     // Offset in the file of the next byte a ReadLine would look at.
     unsigned long long Offset()
     {
@@ -131,9 +145,11 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     unsigned long long blockOffset_ = 0;  // file offset of buffer_[0]
-    bool inputEnded_ = false;             // physical end of file or byte 26 reached
-    bool lineContinues_ = false;          // the current line has bytes not yet given
-    bool lfMayFollow_ = false;            // a CR ended the last block: an LF at the next one belongs to it
+    unsigned long long partEnd_ = std::numeric_limits<unsigned long long>::max();
+    bool positioned_ = false;     // a part that starts inside the file: read with pread
+    bool inputEnded_ = false;     // physical end of file or byte 26 reached
+    bool lineContinues_ = false;  // the current line has bytes not yet given
+    bool lfMayFollow_ = false;    // a CR ended the last block: an LF at the next one belongs to it
     long long lineNumber_ = 0;
 };
 

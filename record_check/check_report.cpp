@@ -15,6 +15,21 @@ void CheckReport::Add(Finding finding)
         shown_.push_back(std::move(finding));
 }
 
+void CheckReport::Absorb(const CheckReport& later, long long linesBefore)
+{
+    std::array<long long, kFindingKinds> counts = counts_;
+    for (const Finding& finding : later.shown_) {
+        if (++counts[static_cast<std::size_t>(finding.Kind)] > kShownPerKind)
+            continue;
+        shown_.push_back(finding);
+        shown_.back().Line += linesBefore;
+    }
+    for (std::size_t k = 0; k < counts_.size(); ++k)
+        counts_[k] += later.counts_[k];
+    errors_ += later.errors_;
+    warnings_ += later.warnings_;
+}
+
 void CheckReport::SortByLine()
 {
     std::stable_sort(shown_.begin(), shown_.end(), [](const Finding& a, const Finding& b) {

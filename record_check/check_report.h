@@ -19,6 +19,9 @@ public:
     bool Full(FindingKind kind) const { return CountOf(kind) >= kShownPerKind; }
     // Kept findings in line order (then column), errors before warnings on the same spot.
     void SortByLine();
+    // Adds the findings of a later part of the file, made after these, its lines numbered
+    // `linesBefore` lines on: kept where they would have been kept had they been added here.
+    void Absorb(const CheckReport& later, long long linesBefore);
 
     const std::vector<Finding>& Shown() const { return shown_; }
     long long Errors() const { return errors_; }
@@ -29,6 +32,8 @@ public:
 
     // The file could not be read at all (missing, not a regular file, a read error): why.
     std::string Unreadable;
+    // The file was checked in two parts at once (a large file), not in one.
+    bool InParts = false;
 
 private:
     std::vector<Finding> shown_;

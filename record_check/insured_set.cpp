@@ -1,5 +1,6 @@
 #include "record_check/insured_set.h"
 
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -28,6 +29,16 @@ bool Full(std::size_t count, std::size_t size) { return count * 4 > size * 3; }
 
 }  // namespace
 
+InsuredSet::InsuredSet(const InsuredSet& other)
+{
+    if (other.size_ == 0)
+        return;
+    Resize(other.size_);
+    if (other.count_ > 0)  // an empty table stays untouched, and costs no memory
+        std::memcpy(slots_.get(), other.slots_.get(), size_ * sizeof(std::uint64_t));
+    count_ = other.count_;
+}
+
 void InsuredSet::Reserve(std::size_t count)
 {
     count = count < kMostReserved ? count : kMostReserved;
@@ -53,6 +64,30 @@ bool InsuredSet::Insert(std::uint64_t number)
             return true;
         }
     }
+}
+
+bool InsuredSet::Contains(std::uint64_t number) const
+{
+    if (size_ == 0)
+        return false;
+    const std::uint64_t key = number + 1;
+    const std::size_t mask = size_ - 1;
+    for (std::size_t i = Home(number, size_);; i = (i + 1) & mask) {
+        if (slots_[i] == key)
+            return true;
+        if (slots_[i] == 0)
+            return false;
+    }
+}
+
+bool InsuredSet::SharesAny(const InsuredSet& other) const
+{
+    const InsuredSet& fewer = count_ <= other.count_ ? *this : other;
+    const InsuredSet& more = count_ <= other.count_ ? other : *this;
+    for (std::size_t j = 0; j < fewer.size_ && more.count_ > 0; ++j)
+        if (fewer.slots_[j] != 0 && more.Contains(fewer.slots_[j] - 1))
+            return true;
+    return false;
 }
 
 void InsuredSet::Resize(std::size_t size)

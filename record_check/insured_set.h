@@ -12,11 +12,21 @@ namespace tovrin::record_check {
 // bytes a person, where a node-based set costs several times that and an allocation each.
 class InsuredSet {
 public:
+    InsuredSet() = default;
+    InsuredSet(const InsuredSet& other);
+    InsuredSet(InsuredSet&&) noexcept = default;
+    InsuredSet& operator=(const InsuredSet&) = delete;
+    InsuredSet& operator=(InsuredSet&&) noexcept = default;
+    ~InsuredSet() = default;
+
     // Room for `count` numbers without growing (a pack says how many records it holds); a
     // table of that size costs memory only where numbers are put.
     void Reserve(std::size_t count);
     // True when `number` was not in the set (it is now).
     bool Insert(std::uint64_t number);
+    bool Contains(std::uint64_t number) const;
+    // True when a number is in both sets.
+    bool SharesAny(const InsuredSet& other) const;
 
 private:
     struct Free {

@@ -31,6 +31,8 @@ constexpr std::int64_t kRouble = 100;  // the fund's tolerance for a total, in k
 constexpr long long kFirstYear = 1990;
 constexpr long long kLastYear = 2099;
 constexpr long long kMaxSubLines = 10;
+// A sum of the records this large might overflow when the sums of two parts are added.
+constexpr std::int64_t kLargeSum = std::int64_t{1} << 62;
 
 std::string Cp866(std::string_view utf8) { return Utf8ToCp866(utf8); }
 
@@ -63,7 +65,7 @@ std::string Lines(long long count, const std::string& what) { return std::to_str
 }  // namespace
 
 PackCheck::PackCheck(CheckReport& report)
-    : report_(report), headerKind_(KindCp866(record_format::kHeaderKind)),
+    : report_(&report), headerKind_(KindCp866(record_format::kHeaderKind)),
       individualKind_(KindCp866(record_format::kIndividualKind))
 {
     for (const std::string& kind : line_layouts::PackKinds(Version::V0400))
@@ -72,7 +74,7 @@ PackCheck::PackCheck(CheckReport& report)
 
 void PackCheck::Add(long long line, int column, Severity level, FindingKind kind, std::string text)
 {
-    report_.Add(Finding{line, column, level, kind, std::move(text)});
+    report_->Add(Finding{line, column, level, kind, std::move(text)});
 }
 
 // The НЧСЛ line of the quick shape that starts at `p`, read up to its second amount: `p` then
@@ -181,7 +183,7 @@ void PackCheck::FieldFinding(std::string_view value, int column, const line_layo
     auto problem = CheckFieldForm(value, field, false);
     if (!problem)
         return;
-    const bool shown = !report_.Full(problem->Kind);
+    const bool shown = !report_->Full(problem->Kind);
     if (shown)
         problem = CheckFieldForm(value, field, true);
     Add(number, column, field.Guessed ? Severity::Warning : level, problem->Kind,
@@ -546,6 +548,12 @@ void PackCheck::Body(std::string_view line, long long number)
 template <class Fields> void PackCheck::StartRecord(const Fields& fields, long long number)
 {
     CloseRecord();
+    if (recordsBefore_ == kRecordsUnknown) {
+        // The first record of a later part: its document number tells how many came before.
+        const auto documentNumber = NumberAt(fields, recordLayout_->FieldOf(Role::DocumentNumber));
+        recordsBefore_ = documentNumber && *documentNumber >= 1 ? *documentNumber - 1 : kRecordsUntold;
+        records_ = recordsBefore_;
+    }
     ++records_;
     static_assert(std::is_trivially_destructible_v<OpenRecord>);
     std::construct_at(&record_);  // a fresh record in place, not built aside and copied
@@ -634,6 +642,7 @@ template <class Fields> void PackCheck::StartRecord(const Fields& fields, long l
             // An amount that cannot be read is told as such; the pack's totals are then not compared.
             if (!value || AddOverflows(recordSums_[i], *value))
                 recordSumsOk_ = false;
+            sumsLarge_ = sumsLarge_ || recordSums_[i] >= kLargeSum || recordSums_[i] <= -kLargeSum;
         }
     }
 }
@@ -810,6 +819,51 @@ void PackCheck::FinishPack()
         return;
     for (std::size_t i = 0; i < packTotals_.size(); ++i)
         CompareSum(packTotals_[i], recordSums_[i], "сумма по записям пачки");
+}
+
+// --- A file checked in parts at once ---------------------------------------------------------
+
+bool PackCheck::Divisible() const
+{
+    return headDone_ && !stopped_ && recordLayout_ != nullptr && recordLayout_->FieldOf(Role::DocumentNumber) != 0;
+}
+
+std::string PackCheck::RecordStart() const
+{
+    return recordLayout_ == nullptr ? std::string() : recordLayout_->NameCp866 + ",";
+}
+
+PackCheck PackCheck::LaterPart(CheckReport& report) const
+{
+    PackCheck later(*this);
+    later.report_ = &report;
+    later.records_ = 0;
+    later.recordsBefore_ = kRecordsUnknown;
+    later.recordSums_ = {};
+    later.recordSumsOk_ = true;
+    later.sumsLarge_ = false;
+    later.insured_ = InsuredSet();
+    if (typeCount_.Value && *typeCount_.Value > 0)
+        later.insured_.Reserve(static_cast<std::size_t>(std::min(*typeCount_.Value, 1LL << 40) / 2));
+    later.record_ = OpenRecord();
+    return later;
+}
+
+void PackCheck::EndPart() { CloseRecord(); }
+
+bool PackCheck::ContinuedBy(const PackCheck& later) const
+{
+    return !stopped_ && !later.stopped_ && later.recordsBefore_ == records_ && !sumsLarge_ && !later.sumsLarge_
+        && !insured_.SharesAny(later.insured_);
+}
+
+void PackCheck::Absorb(const PackCheck& later)
+{
+    records_ = later.records_;
+    for (std::size_t i = 0; i < recordSums_.size(); ++i)
+        recordSums_[i] += later.recordSums_[i];  // neither is large: no overflow
+    recordSumsOk_ = recordSumsOk_ && later.recordSumsOk_;
+    record_ = later.record_;
 }
 
 void PackCheck::End(long long lines)

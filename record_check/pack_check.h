@@ -35,6 +35,27 @@ public:
     // After the last line: the counts and totals of the pack.
     void End(long long lines);
 
+    // A large file is checked in two parts at once: this check to the first record at or after
+    // the middle, and a later one from there to the end. Each part needs only the head from the
+    // check before it, but for the number of records before it, which the later part takes
+    // from its first record's document number; the parts are then joined where that was so.
+    // True once the head is read whole and the pack's records are numbered.
+    bool Divisible() const;
+    // Field 1 of the pack's records and its comma, as the file holds them: a later part starts
+    // at such a line.
+    std::string RecordStart() const;
+    // The check of a later part, as this one after the head; its findings go to `report`.
+    PackCheck LaterPart(CheckReport& report) const;
+    // At the end of a part: the record still open is closed, as the next part's first record
+    // would close it.
+    void EndPart();
+    // True when `later`, the next part, checked its lines as this check would have gone on:
+    // its count of the records before it was right, no person is in both parts, and its sums
+    // added to these stay exact.
+    bool ContinuedBy(const PackCheck& later) const;
+    // Takes on the counts and sums of `later` (ContinuedBy it): End then tells the whole pack.
+    void Absorb(const PackCheck& later);
+
 private:
     using Layout = line_layouts::LineLayout;
     using Role = line_layouts::Role;
@@ -112,7 +133,12 @@ private:
     template <class Fields>
     static Written WrittenAt(const Fields& fields, const Layout& layout, Role role, long long number);
 
-    CheckReport& report_;
+    PackCheck(const PackCheck&) = default;  // for LaterPart only
+
+    static constexpr long long kRecordsUnknown = -1;  // a later part before its first record
+    static constexpr long long kRecordsUntold = -2;   // its first record's number could not be read
+
+    CheckReport* report_;
     // Field 1 of the kinds, as the file holds them: compared on every line.
     std::string headerKind_, individualKind_;
     std::vector<std::string> recordKinds_;
@@ -143,8 +169,10 @@ private:
     long long packLine_ = 0;
     Declared typeCount_;
     long long records_ = 0;
+    long long recordsBefore_ = 0;  // records before this part: 0 for the first, taken for a later one
     std::array<std::int64_t, 5> recordSums_{};
     bool recordSumsOk_ = true;
+    bool sumsLarge_ = false;  // a sum of the records reached kLargeSum
     InsuredSet insured_;
     OpenRecord record_;
     // The amounts of the line last checked, by field (from 1): set by CheckLine for its amount fields.

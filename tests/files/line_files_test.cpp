@@ -2,6 +2,7 @@
 #include "files/line_reader.h"
 #include "files/line_too_long_error.h"
 #include "files/line_writer.h"
+#include "files/system_calls.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,36 @@ TEST(LineReader, ReadBytesKeepsLineEndsAndStopsAtByte26)
             rest += bytes;
         EXPECT_EQ(rest, "B\rC\nD\r\n");
         EXPECT_TRUE(reader.AtEnd());
+    }
+}
+
+// Two readers share a file at a line start: the first ends there, the second reads from there
+// with the lines numbered on and offsets in the file; together they read what one reads.
+TEST(LineReader, APartOfTheFileReadsAsTheWholeFromWhereItStarts)
+{
+    TempFolder folder;
+    const std::string bytes = "A\r\nBB\r\nCCC\rDD\r\nE\x1A"
+                              "F\r\n";
+    const std::string path = folder.Write("f.txt", bytes);
+    for (const std::size_t block : {std::size_t{1}, std::size_t{3}, LineReader::kDefaultBlockSize}) {
+        for (const std::size_t split : {std::size_t{3}, std::size_t{7}, std::size_t{11}}) {
+            SCOPED_TRACE("block " + std::to_string(block) + ", split " + std::to_string(split));
+            LineReader first(path, RealSystemCalls(), block);
+            std::vector<std::string> lines;
+            lines.push_back(first.ReadLine());  // a block read already, past the split when it is large
+            first.EndAt(split);
+            while (!first.AtEnd())
+                lines.push_back(first.ReadLine());
+            EXPECT_EQ(first.Offset(), split);
+            const long long before = first.LineNumber();
+            LineReader second(path, RealSystemCalls(), LineReader::Part{split, LineReader::Part().End, before}, block);
+            EXPECT_EQ(second.Offset(), split);
+            while (!second.AtEnd())
+                lines.push_back(second.ReadLine());
+            EXPECT_EQ(lines, (std::vector<std::string>{"A", "BB", "CCC", "DD", "E"}));
+            EXPECT_EQ(second.LineNumber(), 5);
+            EXPECT_EQ(second.Offset(), bytes.find('\x1A'));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "record_check/check_record_file.h"
 #include "record_text/text_encoding.h"
+#include "tests/record_check/parts_compare.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -297,6 +298,15 @@ TEST_P(CheckFault, IsFoundOnItsLineAndFieldWithItsSeverity)
     }
 }
 
+// Read in two parts at once (as a large file is), every fault is found as in one.
+TEST_P(CheckFault, IsFoundAlikeWhenTheFileIsReadInTwoParts)
+{
+    const FaultCase& c = GetParam();
+    Lines lines = RealPack(c.options);
+    c.fault(lines);
+    test::ExpectSameInParts(test::RecordFile(lines), c.name);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, CheckFault, testing::ValuesIn(Faults()),
                          [](const testing::TestParamInfo<FaultCase>& param) {
                              std::string name;
@@ -356,6 +366,7 @@ TEST(CheckRecordFile, FaultsInTheBytesOfTheFile)
         EXPECT_EQ(f.Column, c.column) << c.name << "\n" << Describe(report);
         EXPECT_EQ(f.Level, c.level) << c.name;
         EXPECT_NE(f.Text.find(c.fragment), std::string::npos) << c.name << "\n" << Describe(report);
+        test::ExpectSameInParts(c.fault(clean), c.name);
     }
 }
 
