@@ -13,7 +13,7 @@ namespace tovrin::record_check {
 
 namespace {
 
-constexpr std::size_t kSearchedBytes = 1024 * 1024;  // for the start of a record, after the middle
+constexpr std::size_t kSearchedBytes = std::size_t{1} << 20;  // for the start of a record, after the middle
 
 // The offset of the first line at or after `from` that starts with `recordStart` (after a
 // CR LF, so that a line surely starts there), looked for in the next megabyte.
