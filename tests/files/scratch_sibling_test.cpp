@@ -1,6 +1,7 @@
 #include "files/output_file.h"
 #include "files/scratch_sibling.h"
 #include "files/system_calls.h"
+#include "tests/files/attribute_probe.h"
 #include "tests/files/faulty_system_calls.h"
 #include "tests/support/temp_folder.h"
 
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace tovrin {
@@ -79,6 +81,29 @@ TEST(ScratchSibling, EachCopyIsWrittenOverTheOneBeforeLast)
     EXPECT_EQ(files[3], files[1]);
     EXPECT_EQ(ReadAll(folder.Path() + kScratch), texts[2]);
     EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{kScratch, "copy.txt"}));
+}
+
+// The copy carries the extended attributes of the copy it replaces, and none that only the
+// scratch file, an older copy, still had.
+TEST(ScratchSibling, TheCopyCarriesTheAttributesOfTheCopyItReplaces)
+{
+    std::string why = WhyScratchIsNotReused();
+    TempFolder folder;
+    if (why.empty())
+        test::Keeps(folder, "user.probe", "", why);
+    if (!why.empty())
+        GTEST_SKIP() << why;
+    const std::string copy = folder.Path() + "copy.txt";
+    const std::string scratch = folder.Path() + kScratch;
+    WriteCopy(copy, "first");
+    WriteCopy(copy, "second");
+    ASSERT_EQ(::lsetxattr(scratch.c_str(), "user.old", "1", 1, 0), 0);
+    ASSERT_EQ(::lsetxattr(copy.c_str(), "user.kept", "2", 1, 0), 0);
+    WriteCopy(copy, "third");
+    char value[8] = {};
+    EXPECT_EQ(::lgetxattr(copy.c_str(), "user.kept", value, sizeof value), 1);
+    EXPECT_EQ(value[0], '2');
+    EXPECT_LT(::lgetxattr(copy.c_str(), "user.old", value, sizeof value), 0);
 }
 
 // A file system (or kernel) that cannot swap names: the scratch file is renamed over the copy.
