@@ -35,12 +35,18 @@ struct Utf8Table {
 
 void WriteViewCopy(const std::string& dataPath, const std::string& copyPath)
 {
+    WriteViewCopy(dataPath, copyPath, RealSystemCalls());
+}
+
+void WriteViewCopy(const std::string& dataPath, const std::string& copyPath, const SystemCalls& sys)
+{
     static const Utf8Table table;
     // The reader keeps the bytes as they stand and stops at a byte 26, as for the conversion.
-    LineReader in(dataPath);
+    LineReader in(dataPath, sys);
     // The copy is thrown away by the next view: it must be whole when the viewer opens it,
-    // which the rename into place gives, not on the disk, which the syncs would give.
-    LineWriter out(copyPath, LineWriter::Mode::Safe, RealSystemCalls(), Existing::Replace, {.durable = false});
+    // which the swap (or rename) into place gives, not on the disk, which the syncs would
+    // give. Written over the last copy but one, it takes no new pages or blocks and frees none.
+    LineWriter out(copyPath, LineWriter::Mode::Safe, sys, Existing::Replace, {.durable = false, .reuseScratch = true});
     std::vector<char> text;
     for (std::string_view block = in.ReadBytes(); !block.empty(); block = in.ReadBytes()) {
         text.resize(std::max(text.size(), 4 * block.size()));  // a table entry is stored whole, 4 bytes at a time

@@ -3,6 +3,7 @@
 #include "files/io_error.h"
 #include "files/regular_file.h"
 #include "files/same_file.h"
+#include "files/scratch_sibling.h"
 #include "files/shared_folder.h"
 #include "files/stale_temporaries.h"
 #include "files/system_calls.h"
@@ -145,6 +146,8 @@ void OutputFile::OpenSafe()
 {
     CheckSafeTarget();
     RemoveStaleTemporaries(dir_, NameOf(path_), sys_);
+    if (OpenScratchSibling())
+        return;
     // An unnamed file vanishes by itself if the process dies before the rename. It is
     // marked and locked too, for the moment between getting its name and the rename.
     fd_ = FileDescriptor(sys_.Open(dir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, options_.mode), sys_);
@@ -165,6 +168,22 @@ void OutputFile::OpenSafe()
             return;
     }
     throw IoError(EEXIST, path_, io_messages::CreatingTemporary());
+}
+
+// True when the bytes go to the target's scratch file, written over in place.
+bool OutputFile::OpenScratchSibling()
+{
+    // A file found in a shared folder may be anyone's; a durable file needs the syncs that
+    // a scratch file written over does not get.
+    if (!options_.reuseScratch || options_.durable || existing_ != Existing::Replace || IsSharedFolder(dir_, sys_))
+        return false;
+    const std::string name = ScratchNameFor(dir_, NameOf(path_));
+    fd_ = tovrin::OpenScratchSibling(name, sys_);
+    if (!fd_)
+        return false;
+    scratchPath_ = name;
+    cutToLength_ = true;
+    return true;
 }
 
 // True when the named temporary file is created, marked and locked; false when the name was
@@ -306,6 +325,8 @@ void OutputFile::NameUnnamedFile()
 // alone is tried, and the file stays theirs.
 void OutputFile::KeepOwnerAndMode()
 {
+    if (!scratchPath_.empty())
+        DropScratchAttributes();
     if (!keepMode_)
         return;
     struct stat own { };
@@ -326,16 +347,16 @@ void OutputFile::KeepOwnerAndMode()
 
 // The names of the extended attributes of the file at `path`, each ending in a NUL; empty
 // where the file system keeps none.
-std::vector<char> OutputFile::AttributeNames() const
+std::vector<char> OutputFile::AttributeNames(const std::string& path) const
 {
     for (;;) {
-        const ssize_t size = sys_.ListAttributes(path_.c_str(), nullptr, 0);
+        const ssize_t size = sys_.ListAttributes(path.c_str(), nullptr, 0);
         if (size == 0)
             return {};
         if (size < 0)
             break;
         std::vector<char> names(static_cast<std::size_t>(size));
-        const ssize_t got = sys_.ListAttributes(path_.c_str(), names.data(), names.size());
+        const ssize_t got = sys_.ListAttributes(path.c_str(), names.data(), names.size());
         if (got >= 0) {
             names.resize(static_cast<std::size_t>(got));
             return names;
@@ -345,7 +366,7 @@ std::vector<char> OutputFile::AttributeNames() const
     }
     if (errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOENT)
         return {};
-    ThrowIoError(path_, io_messages::ReadingAttributes());
+    ThrowIoError(path, io_messages::ReadingAttributes());
 }
 
 // Every extended attribute of the file being replaced but the temporaries' mark. One the
@@ -356,7 +377,7 @@ void OutputFile::KeepAttributes()
     struct stat old { };
     if (sys_.Lstat(path_.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
         return;
-    const std::vector<char> names = AttributeNames();
+    const std::vector<char> names = AttributeNames(path_);
     for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1) {
         const std::string name = names.data() + at;
         if (name.empty() || name == kTemporaryMark)
@@ -384,8 +405,60 @@ void OutputFile::KeepAttributes()
     }
 }
 
+// A scratch file was an older copy: an attribute that the target no longer carries (an ACL
+// taken off since) goes, as it would with a new file. One the program may not remove (not
+// root, another namespace than user's and the ACLs) stays; any other failure fails the write.
+void OutputFile::DropScratchAttributes()
+{
+    const std::vector<char> own = AttributeNames(scratchPath_);
+    if (own.empty())
+        return;
+    struct stat target { };
+    const std::vector<char> kept = sys_.Lstat(path_.c_str(), &target) == 0 && S_ISREG(target.st_mode)
+        ? AttributeNames(path_)
+        : std::vector<char>{};
+    const auto carried = [&kept](const std::string& name) {
+        for (std::size_t at = 0; at < kept.size(); at += std::strlen(kept.data() + at) + 1) {
+            if (name == kept.data() + at)
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t at = 0; at < own.size(); at += std::strlen(own.data() + at) + 1) {
+        const std::string name = own.data() + at;
+        if (name.empty() || carried(name) || sys_.RemoveMark(fd_.get(), name.c_str()) == 0 || errno == ENODATA)
+            continue;
+        const bool ours = name.rfind("user.", 0) == 0 || name.rfind("system.", 0) == 0;
+        if (errno == EPERM && !ours)
+            continue;
+        ThrowIoError(path_, io_messages::CarryingAttribute(name));
+    }
+}
+
+// The scratch file and a target of ours alone swap names in one step; the old target is
+// the next scratch. Any other target (a link, a file of another user or with another name)
+// is replaced by the scratch file, as a safe write replaces it, and so is every target where
+// the file system cannot swap names.
+void OutputFile::MoveScratchIntoPlace()
+{
+    struct stat st { };
+    if (sys_.Lstat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1
+        && st.st_uid == sys_.EffectiveUser()) {
+        if (sys_.RenameExchange(scratchPath_.c_str(), path_.c_str()) == 0)
+            return;
+        if (errno != EINVAL && errno != ENOSYS && errno != EXDEV && errno != EOPNOTSUPP && errno != ENOENT)
+            ThrowIoError(path_, io_messages::Replacing());
+    }
+    if (sys_.Rename(scratchPath_.c_str(), path_.c_str()) != 0)
+        ThrowIoError(path_, io_messages::Replacing());
+}
+
 void OutputFile::MoveIntoPlace()
 {
+    if (!scratchPath_.empty()) {
+        MoveScratchIntoPlace();
+        return;
+    }
     if (existing_ == Existing::Replace) {
         if (sys_.Rename(tempPath_.c_str(), path_.c_str()) != 0)
             ThrowIoError(path_, io_messages::Replacing());

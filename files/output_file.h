@@ -24,6 +24,14 @@ struct OutputOptions {
     // The permission bits a new file is created with, before the umask (a launcher: 0755).
     // A file that replaces another takes the old one's mode instead.
     unsigned mode = 0666;
+    // For a throwaway copy that is not durable, written again and again (the viewing copy):
+    // the bytes are written over a hidden scratch file beside the target in place (see
+    // OpenScratchSibling), which then swaps names with the target in one step, so that the
+    // old target becomes the next scratch. Neither taking new pages and disk blocks nor
+    // freeing the old ones, it is as whole when seen as a rename would make it. Where there is
+    // no sound scratch file the write goes the safe way; where the file system cannot swap
+    // names, the scratch file is renamed over the target.
+    bool reuseScratch = false;
 };
 
 // A file being written. In safe mode the bytes go to an unnamed (or hidden, locked
@@ -74,15 +82,19 @@ private:
     void NameUnnamedFile();
     void KeepOwnerAndMode();
     void KeepAttributes();
-    std::vector<char> AttributeNames() const;
+    std::vector<char> AttributeNames(const std::string& path) const;
     void MoveIntoPlace();
+    bool OpenScratchSibling();
+    void DropScratchAttributes();
+    void MoveScratchIntoPlace();
     void StartWriteBack();
     void Discard() noexcept;
 
     const SystemCalls& sys_;
     std::string path_;
     std::string dir_;
-    std::string tempPath_;  // the temporary file's name, once it has one
+    std::string tempPath_;     // the temporary file's name, once it has one
+    std::string scratchPath_;  // the scratch file written over in place, when one is
     bool safe_;
     Existing existing_;
     OutputOptions options_;

@@ -22,15 +22,20 @@ bool CarriesMark(int fd, const SystemCalls& sys) { return sys.GetMark(fd, kTempo
 
 }  // namespace
 
-std::string TemporaryNameFor(const std::string& folder, const std::string& name, unsigned number)
+std::string HiddenNameFor(const std::string& folder, const std::string& name, const std::string& suffix)
 {
-    const std::string readable = "." + name + ".tovrin-" + std::to_string(number);
+    const std::string readable = "." + name + ".tovrin-" + suffix;
     if (readable.size() <= NAME_MAX)
         return folder + "/" + readable;
     // A name near the limit: a short one that still belongs to this target alone.
     const QByteArray hash =
         QCryptographicHash::hash(QByteArray::fromStdString(name), QCryptographicHash::Sha256).toHex().left(16);
-    return folder + "/.tovrin-" + hash.toStdString() + "-" + std::to_string(number);
+    return folder + "/.tovrin-" + hash.toStdString() + "-" + suffix;
+}
+
+std::string TemporaryNameFor(const std::string& folder, const std::string& name, unsigned number)
+{
+    return HiddenNameFor(folder, name, std::to_string(number));
 }
 
 void MarkAsTemporary(int fd, const SystemCalls& sys) { sys.SetMark(fd, kTemporaryMark); }

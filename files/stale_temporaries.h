@@ -15,6 +15,10 @@ class SystemCalls;
 inline constexpr unsigned kTemporaryNames = 32;
 std::string TemporaryNameFor(const std::string& folder, const std::string& name, unsigned number);
 
+// The hidden name ".NAME.tovrin-SUFFIX" beside the target NAME, or ".tovrin-HASH-SUFFIX" where
+// that would be too long; TemporaryNameFor with SUFFIX the number.
+std::string HiddenNameFor(const std::string& folder, const std::string& name, const std::string& suffix);
+
 // The mark: an extended attribute without a value.
 inline constexpr char kTemporaryMark[] = "user.tovrin.temporary";
 

@@ -1,6 +1,7 @@
 #include "files/system_calls.h"
 
 #include <cerrno>
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -62,6 +63,15 @@ int SystemCalls::ClearNonBlocking(int fd) const
 
 int SystemCalls::Flock(int fd, int operation) const { return ::flock(fd, operation); }
 
+int SystemCalls::CheckNoOtherOpen(int fd) const
+{
+    // An open elsewhere while the lease is held signals its holder: SIGIO would end the
+    // process, SIGURG is ignored unless handled.
+    if (::fcntl(fd, F_SETSIG, SIGURG) != 0 || ::fcntl(fd, F_SETLEASE, F_WRLCK) != 0)
+        return -1;
+    return ::fcntl(fd, F_SETLEASE, F_UNLCK);
+}
+
 int SystemCalls::SetMark(int fd, const char* name) const { return ::fsetxattr(fd, name, "", 0, 0); }
 
 ssize_t SystemCalls::GetMark(int fd, const char* name) const { return ::fgetxattr(fd, name, nullptr, 0); }
@@ -94,6 +104,11 @@ int SystemCalls::Rename(const char* from, const char* to) const { return ::renam
 int SystemCalls::RenameNoReplace(const char* from, const char* to) const
 {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+int SystemCalls::RenameExchange(const char* from, const char* to) const
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE);
 }
 
 int SystemCalls::Link(const char* from, const char* to) const { return ::link(from, to); }

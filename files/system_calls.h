@@ -39,6 +39,10 @@ public:
     virtual int Futimens(int fd, const struct timespec times[2]) const;
     virtual int ClearNonBlocking(int fd) const;  // fcntl F_SETFL without O_NONBLOCK
     virtual int Flock(int fd, int operation) const;
+    // 0 when no other open file (another process's, a mapping's) refers to the file of `fd`:
+    // a write lease (fcntl F_SETLEASE) taken and given back at once. -1 with EAGAIN when one
+    // does; with another errno (EINVAL, EACCES) where leases are not kept or not ours to take.
+    virtual int CheckNoOtherOpen(int fd) const;
     virtual int SetMark(int fd, const char* name) const;      // fsetxattr with an empty value
     virtual ssize_t GetMark(int fd, const char* name) const;  // fgetxattr; -1 with ENODATA when unset
     virtual int RemoveMark(int fd, const char* name) const;   // fremovexattr
@@ -50,7 +54,10 @@ public:
     virtual int Linkat(int fd, const char* newPath) const;  // gives the open unnamed file `fd` a name
     virtual int Rename(const char* from, const char* to) const;
     virtual int RenameNoReplace(const char* from, const char* to) const;  // EEXIST when `to` exists
-    virtual int Link(const char* from, const char* to) const;             // EEXIST when `to` exists
+    // renameat2 with RENAME_EXCHANGE: the two names swap their files in one step; EINVAL
+    // (or ENOSYS) where the file system or kernel cannot.
+    virtual int RenameExchange(const char* from, const char* to) const;
+    virtual int Link(const char* from, const char* to) const;  // EEXIST when `to` exists
     virtual int Unlink(const char* path) const;
     virtual int Mkdir(const char* path, mode_t mode) const;
     // The names in the folder `path` (opendir, readdir), without "." and "..", in no set

@@ -1,9 +1,12 @@
 #include "conversion/view_copy.h"
 #include "files/io_error.h"
 #include "record_text/text_encoding.h"
+#include "tests/files/faulty_system_calls.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace tovrin {
 namespace {
@@ -40,6 +43,29 @@ TEST(ViewCopy, EveryByteAsTheCoreShowsIt)
     const std::string copy = folder.Path() + "convert.txt";
     WriteViewCopy(folder.Write("data", bytes), copy);
     EXPECT_TRUE(ReadAll(copy) == Cp866ToUtf8(bytes));
+}
+
+// Each view writes the copy over the one before last: a longer file then shorter ones leave
+// no tail behind, also where the file system cannot swap the copy with its scratch file.
+TEST(ViewCopy, SuccessiveViewsOfFilesOfDifferentSizes)
+{
+    const auto lines = [](int count, const std::string& text) {
+        std::string bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += Cp866("\"ИНДС\"," + text + std::to_string(i) + "\r\n");
+        return bytes;
+    };
+    for (const int exchangeError : {0, EINVAL}) {
+        TempFolder folder;
+        test::FaultySystemCalls sys;
+        sys.exchangeError = exchangeError;
+        const std::string copy = folder.Path() + "convert.txt";
+        for (const std::string& data : {lines(20000, "длинный"), lines(300, "короткий"), lines(5000, "средний")}) {
+            WriteViewCopy(folder.Write("pfr00.01", data), copy, sys);
+            EXPECT_TRUE(ReadAll(copy) == Cp866ToUtf8(data))
+                << data.size() << " bytes, exchange error " << exchangeError;
+        }
+    }
 }
 
 }  // namespace

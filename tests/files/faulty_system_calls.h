@@ -32,9 +32,11 @@ public:
     bool interruptReads = false;       // every other read is interrupted (EINTR)
     bool noMarks = false;              // a file system without extended attributes
     int noReplaceError = 0;            // renameat2 with RENAME_NOREPLACE fails with this (EINVAL, ENOSYS)
+    int exchangeError = 0;             // renameat2 with RENAME_EXCHANGE fails with this (EINVAL, ENOSYS)
     std::function<void()> beforeMove;  // runs as the final rename or link begins: a file appears
     // Kills the process at call number killOn of the kind killAt: "write" (copies included),
-    // "chmod", "fsync" (the file's, then its folder's), "link" (naming an unnamed file) or "rename".
+    // "chmod", "fsync" (the file's, then its folder's), "link" (naming an unnamed file) or "rename"
+    // (swaps of names included).
     std::string killAt;
     int killOn = 0;
 
@@ -145,6 +147,15 @@ public:
             return Fail(noReplaceError);
         Moving();
         return SystemCalls::RenameNoReplace(from, to);
+    }
+
+    int RenameExchange(const char* from, const char* to) const override
+    {
+        KillAt("rename");
+        if (exchangeError != 0)
+            return Fail(exchangeError);
+        Moving();
+        return SystemCalls::RenameExchange(from, to);
     }
 
     int Link(const char* from, const char* to) const override

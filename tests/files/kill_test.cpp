@@ -109,5 +109,57 @@ INSTANTIATE_TEST_SUITE_P(Points, KillTest,
                                          KillCase{"AfterTheRename", "fsync", 2}),
                          [](const auto& testCase) { return testCase.param.name; });
 
+class ScratchKillTest : public testing::TestWithParam<KillCase> { };
+
+// Killed at any point of writing a throwaway copy over its scratch file (the copy before
+// last, longer than the new one): the copy is the old one or the whole new one, and the next
+// copy is written whole over what the killed writer left.
+TEST_P(ScratchKillTest, TheCopyIsWholeOldOrWholeNew)
+{
+    const KillCase& c = GetParam();
+    const std::string content = NewContent();
+    const std::string old = "old copy\r\n";
+    const OutputOptions throwaway{.durable = false, .reuseScratch = true};
+    TempFolder folder;
+    const std::string copy = folder.Path() + "convert.txt";
+    for (const std::string& earlier : {content + content, old}) {
+        LineWriter writer(copy, LineWriter::Mode::Safe, RealSystemCalls(), Existing::Replace, throwaway);
+        writer.Write(earlier);
+        writer.Commit();
+    }
+    const std::vector<std::string> entries = FolderEntries(folder.Path());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        test::FaultySystemCalls sys;
+        sys.killAt = c.call;
+        sys.killOn = c.nth;
+        sys.mostPerWrite = 64 * 1024;
+        try {
+            LineWriter writer(copy, LineWriter::Mode::Safe, sys, Existing::Replace, throwaway);
+            writer.Write(content);
+            writer.Commit();
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed there";
+    const QByteArray now = Sha256(ReadAll(copy));
+    EXPECT_TRUE(now == Sha256(old) || now == Sha256(content)) << "the copy is damaged";
+    LineWriter writer(copy, LineWriter::Mode::Safe, RealSystemCalls(), Existing::Replace, throwaway);
+    writer.Write("after");
+    writer.Commit();
+    EXPECT_EQ(ReadAll(copy), "after");
+    EXPECT_EQ(FolderEntries(folder.Path()), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ScratchKillTest,
+                         testing::Values(KillCase{"FirstWrite", "write", 1}, KillCase{"HalfWay", "write", 8},
+                                         KillCase{"AtTheSwap", "rename", 1}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
 }  // namespace
 }  // namespace tovrin
