@@ -6,9 +6,12 @@
 
 #include <QCryptographicHash>
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -24,9 +27,17 @@ bool CarriesMark(int fd, const SystemCalls& sys) { return sys.GetMark(fd, kTempo
 
 std::string TemporaryNameFor(const std::string& folder, const std::string& name, unsigned number)
 {
-    const std::string readable = "." + name + ".tovrin-" + std::to_string(number);
-    if (readable.size() <= NAME_MAX)
-        return folder + "/" + readable;
+    // Built in one string: every safe write tries these names by the dozen.
+    constexpr std::string_view kInfix = ".tovrin-";
+    std::array<char, 16> digits{};
+    const std::size_t count = static_cast<std::size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr - digits.data());
+    if (1 + name.size() + kInfix.size() + count <= NAME_MAX) {
+        std::string path;
+        path.reserve(folder.size() + 2 + name.size() + kInfix.size() + count);
+        path.append(folder).append("/.").append(name).append(kInfix).append(digits.data(), count);
+        return path;
+    }
     // A name near the limit: a short one that still belongs to this target alone.
     const QByteArray hash =
         QCryptographicHash::hash(QByteArray::fromStdString(name), QCryptographicHash::Sha256).toHex().left(16);

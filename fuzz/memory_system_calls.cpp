@@ -316,6 +316,14 @@ bool MemorySystemCalls::WriteFile(const std::string& path, std::string_view byte
 
 std::optional<std::string> MemorySystemCalls::ReadFile(const std::string& path) const
 {
+    const std::optional<std::string_view> bytes = FileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return std::string(*bytes);
+}
+
+std::optional<std::string_view> MemorySystemCalls::FileBytes(const std::string& path) const
+{
     const NodePtr node = state_->Find(path.c_str());
     if (!node || !S_ISREG(node->mode))
         return std::nullopt;
