@@ -283,18 +283,17 @@ MemorySystemCalls::~MemorySystemCalls() = default;
 
 bool MemorySystemCalls::MakeFolders(const std::string& path) const
 {
-    std::vector<std::string_view> parts;
-    SplitPath(path, parts);
+    SplitPath(path, state_->parts);
     NodePtr folder = state_->root;
-    for (const std::string_view part : parts) {
-        auto& entry = folder->names[std::string(part)];
-        if (!entry) {
-            entry = state_->NewNode(S_IFDIR | 0755);
-            entry->links = 1;
+    for (const std::string_view part : state_->parts) {
+        auto entry = folder->names.find(part);
+        if (entry == folder->names.end()) {
+            entry = folder->names.emplace(part, state_->NewNode(S_IFDIR | 0755)).first;
+            entry->second->links = 1;
         }
-        if (!entry->IsFolder())
+        if (!entry->second->IsFolder())
             return false;
-        folder = entry;
+        folder = entry->second;
     }
     return true;
 }
