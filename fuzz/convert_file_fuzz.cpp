@@ -108,12 +108,29 @@ std::optional<std::string_view> Contents(const Layout&, const std::string& path)
 
 bool FolderEmpty(const Layout& layout) { return Memory().Entries(layout.targetDir).empty(); }
 
+// An input leaves nothing behind: what it allocated is freed before it returns. libFuzzer runs
+// an input a second time (and then looks for leaks) whenever it ends with more allocations than
+// frees, as it would if its files stayed until the next input cleared them.
+struct InputScope {
+    InputScope() = default;
+    ~InputScope()
+    {
+        Memory().Clear();
+        RequireUntouchedDisk();
+    }
+    InputScope(const InputScope&) = delete;
+    InputScope& operator=(const InputScope&) = delete;
+};
+
 #endif
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+#ifndef TOVRIN_FUZZ_REAL_FILES
+    const InputScope scope;
+#endif
     const Layout& layout = Seed(data, size);
     const tovrin::RecognitionResult recognition = tovrin::RecognizeSource(layout.sourcePath, layout.sys);
     const auto* found = std::get_if<tovrin::SourceRecognition>(&recognition);
@@ -132,8 +149,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Contents(layout, layout.sourcePath) == std::string_view(reinterpret_cast<const char*>(data), size);
     if (converted != written || (!converted && !folderEmpty) || (!converted && failed->Reason.empty()) || !sourceKept)
         __builtin_trap();
-#ifndef TOVRIN_FUZZ_REAL_FILES
-    RequireUntouchedDisk();
-#endif
     return 0;
 }
