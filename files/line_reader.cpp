@@ -19,10 +19,10 @@ constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr char kEof = 26;
 constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
-constexpr std::size_t kMinBlock = 4096;
+constexpr std::size_t kMinBlock = 512;
 
 // A block no larger than the file needs, so that a small file costs no large buffer; but not
-// below a page, so that a file that grows, or that tells no size, still reads in fair blocks.
+// below 512 bytes, so that a file that grows, or that tells no size, still reads in fair blocks.
 std::size_t BlockFor(const struct stat& opened, std::size_t blockSize)
 {
     const auto size = static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0));

@@ -14,7 +14,7 @@ namespace tovrin {
 
 namespace {
 constexpr std::size_t kBlockSize = std::size_t{256} * 1024;
-constexpr std::size_t kMinBuffer = 4096;
+constexpr std::size_t kMinBuffer = 512;
 }  // namespace
 
 LineWriter::LineWriter(std::string path, Mode mode) : LineWriter(std::move(path), mode, RealSystemCalls()) { }
@@ -74,7 +74,7 @@ void LineWriter::AppendFileFrom(const std::string& path, unsigned long long offs
 
 void LineWriter::Reserve(std::size_t size)
 {
-    // Doubling from a page: a large file reaches the full block after a few small copies.
+    // Doubling from 512 bytes: a large file reaches the full block after a few small copies.
     const std::size_t capacity = std::min(kBlockSize, std::max({size, 2 * capacity_, kMinBuffer}));
     auto grown = std::make_unique_for_overwrite<char[]>(capacity);
     if (used_ > 0)

@@ -265,7 +265,7 @@ TEST(LineReader, ReadsInBlocksNoLargerThanTheFileNeeds)
     const struct {
         std::size_t fileSize;
         std::size_t largestRead;
-    } cases[] = {{0, 4096}, {100, 4096}, {block / 2, block / 2}, {block, block}, {3 * block + 7, block}};
+    } cases[] = {{0, 512}, {100, 512}, {block / 2, block / 2}, {block, block}, {3 * block + 7, block}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fileSize);
         TempFolder folder;
