@@ -5,10 +5,12 @@
 #include "files/regular_file.h"
 #include "files/system_calls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
 
 namespace tovrin {
 
@@ -17,6 +19,15 @@ constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr char kEof = 26;
 constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kMinBlock = 512;
+
+// A block no larger than the file needs, so that a small file costs no large buffer; but not
+// below 512 bytes, so that a file that grows, or that tells no size, still reads in fair blocks.
+std::size_t BlockFor(const struct stat& opened, std::size_t blockSize)
+{
+    const auto size = static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0));
+    return std::max<std::size_t>(std::min(blockSize, std::max(size, kMinBlock)), 1);
+}
 }  // namespace
 
 LineReader::LineReader(std::string path, std::size_t blockSize, std::size_t maxLine)
@@ -25,10 +36,12 @@ LineReader::LineReader(std::string path, std::size_t blockSize, std::size_t maxL
 }
 
 LineReader::LineReader(std::string path, const SystemCalls& sys, std::size_t blockSize, std::size_t maxLine)
-    : path_(std::move(path)), maxLine_(maxLine), sys_(sys),
-      fd_(OpenRegularFile(path_, O_RDONLY, 0, sys_, io_messages::OpeningForReading()))
+    : path_(std::move(path)), maxLine_(maxLine), sys_(sys)
 {
-    buffer_.resize(blockSize > 0 ? blockSize : 1);
+    struct stat opened { };
+    fd_ = OpenRegularFile(path_, O_RDONLY, 0, sys_, io_messages::OpeningForReading(), &opened);
+    blockSize_ = BlockFor(opened, blockSize);
+    buffer_ = std::make_unique_for_overwrite<char[]>(blockSize_);
 }
 
 LineReader::LineReader(std::string path, const SystemCalls& sys, const Part& part, std::size_t blockSize)
@@ -67,15 +80,15 @@ bool LineReader::Fill()
         throw IoError(EBADF, path_, io_messages::ReadingClosed());
     const unsigned long long at = blockOffset_ + end_;  // the next byte of the file
     const unsigned long long left = partEnd_ > at ? partEnd_ - at : 0;
-    const std::size_t size = left < buffer_.size() ? static_cast<std::size_t>(left) : buffer_.size();
+    const std::size_t size = left < blockSize_ ? static_cast<std::size_t>(left) : blockSize_;
     ssize_t n = 0;
     do {
         if (size == 0)
             n = 0;
         else if (positioned_)
-            n = sys_.Pread(fd_.get(), buffer_.data(), size, static_cast<off_t>(at));
+            n = sys_.Pread(fd_.get(), buffer_.get(), size, static_cast<off_t>(at));
         else
-            n = sys_.Read(fd_.get(), buffer_.data(), size);
+            n = sys_.Read(fd_.get(), buffer_.get(), size);
     } while (n < 0 && errno == EINTR);
     if (n < 0)
         ThrowIoError(path_, io_messages::Reading());
@@ -87,8 +100,8 @@ bool LineReader::Fill()
         return false;
     }
     // Nothing after a byte 26 is ever read: cut the block there and stop reading.
-    if (const void* eof = std::memchr(buffer_.data(), kEof, end_)) {
-        end_ = static_cast<std::size_t>(static_cast<const char*>(eof) - buffer_.data());
+    if (const void* eof = std::memchr(buffer_.get(), kEof, end_)) {
+        end_ = static_cast<std::size_t>(static_cast<const char*>(eof) - buffer_.get());
         inputEnded_ = true;
     }
     return end_ > 0;
@@ -100,7 +113,7 @@ std::string_view LineReader::TakePiece(std::size_t max, bool& ended)
         ended = true;  // end of input ends the line
         return {};
     }
-    const char* begin = buffer_.data() + pos_;
+    const char* begin = buffer_.get() + pos_;
     const std::size_t avail = end_ - pos_;
     // One byte past `max`, so that a line of exactly `max` bytes is found whole.
     const std::size_t scan = max < avail ? max + 1 : avail;
@@ -187,7 +200,7 @@ std::string_view LineReader::ReadBytes()
     Settle();
     if (pos_ == end_ && !Fill())
         return {};
-    const std::string_view bytes(buffer_.data() + pos_, end_ - pos_);
+    const std::string_view bytes(buffer_.get() + pos_, end_ - pos_);
     pos_ = end_;
     return bytes;
 }

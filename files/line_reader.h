@@ -4,9 +4,9 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tovrin {
 
@@ -14,7 +14,8 @@ class SystemCalls;
 
 // Reads a record file line by line. A line ends at CR (a directly following LF is eaten
 // with it); a lone LF is an ordinary byte; byte 26 ends the input and is never consumed;
-// reading past the end gives an empty line. Reads in large blocks and reuses its buffer.
+// reading past the end gives an empty line. Reads in large blocks (none larger than the file
+// needs) and reuses its buffer.
 // Memory stays bounded whatever the file holds: a line is held whole only up to kMaxLine
 // bytes; a longer one is either refused (ReadLine), given in pieces (ReadLineView with
 // ReadLinePiece), or cut to what the caller needs (ReadLinePrefix).
@@ -55,7 +56,7 @@ public:
         // The common case inline: the whole line and its CR lie in the block, and so does
         // whatever follows the CR.
         if (!lineContinues_ && !lfMayFollow_ && end_ - pos_ > 1) {
-            const char* begin = buffer_.data() + pos_;
+            const char* begin = buffer_.get() + pos_;
             const std::size_t avail = end_ - pos_ - 1;  // the byte after the CR stays in the block
             const void* cr = std::memchr(begin, '\r', avail <= maxLine_ ? avail : maxLine_ + 1);
             if (cr != nullptr) {
@@ -78,7 +79,7 @@ public:
     {
         if (lineContinues_ || lfMayFollow_)
             return {};
-        return {buffer_.data() + pos_, end_ - pos_};
+        return {buffer_.get() + pos_, end_ - pos_};
     }
     void TakeLine(std::size_t length)
     {
@@ -140,8 +141,9 @@ private:
     std::size_t maxLine_;
     const SystemCalls& sys_;
     FileDescriptor fd_;
-    std::vector<char> buffer_;
-    std::string scratch_;  // a line that spans blocks
+    std::size_t blockSize_ = 0;
+    std::unique_ptr<char[]> buffer_;  // blockSize_ bytes, each read before it is looked at
+    std::string scratch_;             // a line that spans blocks
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     unsigned long long blockOffset_ = 0;  // file offset of buffer_[0]

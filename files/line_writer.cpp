@@ -6,6 +6,7 @@
 #include "files/regular_file.h"
 #include "files/system_calls.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 
@@ -13,7 +14,8 @@ namespace tovrin {
 
 namespace {
 constexpr std::size_t kBlockSize = std::size_t{256} * 1024;
-}
+constexpr std::size_t kMinBuffer = 512;
+}  // namespace
 
 LineWriter::LineWriter(std::string path, Mode mode) : LineWriter(std::move(path), mode, RealSystemCalls()) { }
 
@@ -23,8 +25,7 @@ LineWriter::LineWriter(std::string path, Mode mode, Existing existing)
 }
 
 LineWriter::LineWriter(std::string path, Mode mode, const SystemCalls& sys, Existing existing, OutputOptions options)
-    : sys_(sys), file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe, sys, existing, options)),
-      buffer_(kBlockSize)
+    : sys_(sys), file_(std::make_unique<OutputFile>(std::move(path), mode == Mode::Safe, sys, existing, options))
 {
 }
 
@@ -37,14 +38,16 @@ void LineWriter::Write(std::string_view bytes)
     // An empty view may carry no pointer at all, which memcpy must not be given.
     if (bytes.empty())
         return;
-    if (bytes.size() >= buffer_.size()) {
+    if (bytes.size() >= kBlockSize) {
         Flush();
         file_->Write(bytes.data(), bytes.size());
         return;
     }
-    if (used_ + bytes.size() > buffer_.size())
+    if (used_ + bytes.size() > kBlockSize)
         Flush();
-    std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+    if (used_ + bytes.size() > capacity_)
+        Reserve(used_ + bytes.size());
+    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
 }
 
@@ -69,13 +72,24 @@ void LineWriter::AppendFileFrom(const std::string& path, unsigned long long offs
     file_->AppendFrom(fd.get(), offset, path);
 }
 
+void LineWriter::Reserve(std::size_t size)
+{
+    // Doubling from 512 bytes: a large file reaches the full block after a few small copies.
+    const std::size_t capacity = std::min(kBlockSize, std::max({size, 2 * capacity_, kMinBuffer}));
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    if (used_ > 0)
+        std::memcpy(grown.get(), buffer_.get(), used_);
+    buffer_ = std::move(grown);
+    capacity_ = capacity;
+}
+
 void LineWriter::Flush()
 {
     if (used_ == 0)
         return;
     const std::size_t n = used_;
     used_ = 0;
-    file_->Write(buffer_.data(), n);
+    file_->Write(buffer_.get(), n);
 }
 
 void LineWriter::Commit()

@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tovrin {
 
 class LineReader;
 class SystemCalls;
 
-// Writes lines, each followed by CR LF, through a large buffer. Nothing else is added.
+// Writes lines, each followed by CR LF, through a large buffer (grown as the lines come, so
+// that a small file costs no large one). Nothing else is added.
 class LineWriter {
 public:
     enum class Mode {
@@ -47,10 +47,12 @@ public:
 
 private:
     void Flush();
+    void Reserve(std::size_t size);  // room for `size` bytes, not above the block size
 
     const SystemCalls& sys_;
     std::unique_ptr<OutputFile> file_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
     std::size_t used_ = 0;
 };
 

@@ -15,7 +15,7 @@ void ThrowNotRegularFile(const std::string& path, mode_t mode, const std::string
 }
 
 FileDescriptor OpenRegularFile(const std::string& path, int flags, mode_t mode, const SystemCalls& sys,
-                               const std::string& action)
+                               const std::string& action, struct stat* seen)
 {
     FileDescriptor fd(sys.Open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode), sys);
     struct stat st { };
@@ -33,6 +33,8 @@ FileDescriptor OpenRegularFile(const std::string& path, int flags, mode_t mode, 
         ThrowNotRegularFile(path, st.st_mode, action);
     if (sys.ClearNonBlocking(fd.get()) != 0)
         ThrowIoError(path, action);
+    if (seen != nullptr)
+        *seen = st;
     return fd;
 }
 

@@ -6,9 +6,12 @@
 
 #include <QCryptographicHash>
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -22,20 +25,28 @@ bool CarriesMark(int fd, const SystemCalls& sys) { return sys.GetMark(fd, kTempo
 
 }  // namespace
 
-std::string HiddenNameFor(const std::string& folder, const std::string& name, const std::string& suffix)
+std::string HiddenNameFor(const std::string& folder, const std::string& name, std::string_view suffix)
 {
-    const std::string readable = "." + name + ".tovrin-" + suffix;
-    if (readable.size() <= NAME_MAX)
-        return folder + "/" + readable;
+    // Built in one string: every safe write tries these names by the dozen.
+    constexpr std::string_view kInfix = ".tovrin-";
+    if (1 + name.size() + kInfix.size() + suffix.size() <= NAME_MAX) {
+        std::string path;
+        path.reserve(folder.size() + 2 + name.size() + kInfix.size() + suffix.size());
+        path.append(folder).append("/.").append(name).append(kInfix).append(suffix);
+        return path;
+    }
     // A name near the limit: a short one that still belongs to this target alone.
     const QByteArray hash =
         QCryptographicHash::hash(QByteArray::fromStdString(name), QCryptographicHash::Sha256).toHex().left(16);
-    return folder + "/.tovrin-" + hash.toStdString() + "-" + suffix;
+    return folder + "/.tovrin-" + hash.toStdString() + "-" + std::string(suffix);
 }
 
 std::string TemporaryNameFor(const std::string& folder, const std::string& name, unsigned number)
 {
-    return HiddenNameFor(folder, name, std::to_string(number));
+    std::array<char, 16> digits{};
+    const auto count = static_cast<std::size_t>(std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr
+                                                - digits.data());
+    return HiddenNameFor(folder, name, std::string_view(digits.data(), count));
 }
 
 void MarkAsTemporary(int fd, const SystemCalls& sys) { sys.SetMark(fd, kTemporaryMark); }

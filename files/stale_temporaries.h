@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tovrin {
 
@@ -17,7 +18,7 @@ std::string TemporaryNameFor(const std::string& folder, const std::string& name,
 
 // The hidden name ".NAME.tovrin-SUFFIX" beside the target NAME, or ".tovrin-HASH-SUFFIX" where
 // that would be too long; TemporaryNameFor with SUFFIX the number.
-std::string HiddenNameFor(const std::string& folder, const std::string& name, const std::string& suffix);
+std::string HiddenNameFor(const std::string& folder, const std::string& name, std::string_view suffix);
 
 // The mark: an extended attribute without a value.
 inline constexpr char kTemporaryMark[] = "user.tovrin.temporary";

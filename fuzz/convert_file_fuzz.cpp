@@ -22,6 +22,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -35,8 +36,8 @@ public:
     }
 };
 
-// The folders of one input, laid out afresh: the program folder, the source and an empty
-// target folder.
+// The folders of every input (the same for each, so named once): the program folder, the
+// source and the target folder, which each input finds empty.
 struct Layout {
     const tovrin::SystemCalls& sys;
     std::string programDir;
@@ -47,16 +48,15 @@ struct Layout {
 
 #ifdef TOVRIN_FUZZ_REAL_FILES
 
-Layout Seed(const std::uint8_t* data, std::size_t size)
+const Layout& Seed(const std::uint8_t* data, std::size_t size)
 {
     namespace fs = std::filesystem;
-    const std::string programDir = tovrin::fuzz::ProcessFolder();
-    const std::string name = "pfr00.01";
-    const std::string source = tovrin::fuzz::WriteFile(name, data, size);
-    const std::string out = programDir + "out/";
-    fs::remove_all(out);
-    fs::create_directories(out);
-    return {tovrin::RealSystemCalls(), programDir, name, source, out};
+    static const Layout layout{tovrin::RealSystemCalls(), tovrin::fuzz::ProcessFolder(), "pfr00.01",
+                               tovrin::fuzz::ProcessFolder() + "pfr00.01", tovrin::fuzz::ProcessFolder() + "out/"};
+    tovrin::fuzz::WriteFile(layout.sourceName, data, size);
+    fs::remove_all(layout.targetDir);
+    fs::create_directories(layout.targetDir);
+    return layout;
 }
 
 std::optional<std::string> Contents(const Layout&, const std::string& path)
@@ -94,16 +94,33 @@ void RequireUntouchedDisk()
         std::abort();
 }
 
-Layout Seed(const std::uint8_t* data, std::size_t size)
+const Layout& Seed(const std::uint8_t* data, std::size_t size)
 {
+    static const Layout layout{Memory(), Folders().programDir, Folders().sourceName, Folders().SourcePath(),
+                               Folders().targetDir};
     RequireUntouchedDisk();
     tovrin::fuzz::SeedConversion(Memory(), Folders(), data, size);
-    return {Memory(), Folders().programDir, Folders().sourceName, Folders().SourcePath(), Folders().targetDir};
+    return layout;
 }
 
-std::optional<std::string> Contents(const Layout&, const std::string& path) { return Memory().ReadFile(path); }
+// Looked at in place: no copy of either file per input.
+std::optional<std::string_view> Contents(const Layout&, const std::string& path) { return Memory().FileBytes(path); }
 
 bool FolderEmpty(const Layout& layout) { return Memory().Entries(layout.targetDir).empty(); }
+
+// An input leaves nothing behind: what it allocated is freed before it returns. libFuzzer runs
+// an input a second time (and then looks for leaks) whenever it ends with more allocations than
+// frees, as it would if its files stayed until the next input cleared them.
+struct InputScope {
+    InputScope() = default;
+    ~InputScope()
+    {
+        Memory().Clear();
+        RequireUntouchedDisk();
+    }
+    InputScope(const InputScope&) = delete;
+    InputScope& operator=(const InputScope&) = delete;
+};
 
 #endif
 
@@ -111,7 +128,10 @@ bool FolderEmpty(const Layout& layout) { return Memory().Entries(layout.targetDi
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const Layout layout = Seed(data, size);
+#ifndef TOVRIN_FUZZ_REAL_FILES
+    const InputScope scope;
+#endif
+    const Layout& layout = Seed(data, size);
     const tovrin::RecognitionResult recognition = tovrin::RecognizeSource(layout.sourcePath, layout.sys);
     const auto* found = std::get_if<tovrin::SourceRecognition>(&recognition);
     if (found == nullptr)
@@ -126,11 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool written = Contents(layout, request.TargetPath()).has_value();
     const bool folderEmpty = FolderEmpty(layout);
     const bool sourceKept =
-        Contents(layout, layout.sourcePath) == std::string(reinterpret_cast<const char*>(data), size);
+        Contents(layout, layout.sourcePath) == std::string_view(reinterpret_cast<const char*>(data), size);
     if (converted != written || (!converted && !folderEmpty) || (!converted && failed->Reason.empty()) || !sourceKept)
         __builtin_trap();
-#ifndef TOVRIN_FUZZ_REAL_FILES
-    RequireUntouchedDisk();
-#endif
     return 0;
 }

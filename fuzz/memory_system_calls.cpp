@@ -19,8 +19,8 @@ struct Node {
     uid_t owner = 0;
     gid_t group = 0;
     timespec modified{};
-    std::string bytes;                                   // a regular file's content
-    std::map<std::string, std::shared_ptr<Node>> names;  // a folder's entries
+    std::string bytes;                                                // a regular file's content
+    std::map<std::string, std::shared_ptr<Node>, std::less<>> names;  // a folder's entries
     std::map<std::string, std::string> attributes;
     int exclusiveHolder = -1;  // the descriptor holding an exclusive flock
     std::vector<int> sharedHolders;
@@ -43,13 +43,15 @@ int Fail(int error)
     return -1;
 }
 
-std::vector<std::string> PathParts(const std::string& path)
+// The parts of `path` into `parts`, "." and ".." taken as they read: views into `path`, so that
+// a look-up allocates nothing.
+void SplitPath(std::string_view path, std::vector<std::string_view>& parts)
 {
-    std::vector<std::string> parts;
+    parts.clear();
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t slash = std::min(path.find('/', start), path.size());
-        const std::string part = path.substr(start, slash - start);
+        const std::string_view part = path.substr(start, slash - start);
         if (part == "..") {
             if (!parts.empty())
                 parts.pop_back();
@@ -58,7 +60,6 @@ std::vector<std::string> PathParts(const std::string& path)
         }
         start = slash + 1;
     }
-    return parts;
 }
 
 // Null with errno set, for the look-ups below.
@@ -74,6 +75,7 @@ struct MemorySystemCalls::State {
     Options options;
     NodePtr root;
     std::map<int, Descriptor> open;
+    mutable std::vector<std::string_view> parts;  // a path's parts while it is looked up
     int nextDescriptor = 3;
     ino_t nextInode = 2;
     long long clock = 1;  // a logical time, one tick a change
@@ -89,38 +91,49 @@ struct MemorySystemCalls::State {
         return node;
     }
 
-    // The folder that holds the last part of `path`, and that part; null (errno set) when a
-    // folder on the way is missing or not a folder. The root has no name in a folder.
-    NodePtr Parent(const char* path, std::string& name) const
+    // The folder that holds the last part of `path`, and that part (a view into `path`); null
+    // (errno set) when a folder on the way is missing or not a folder. The root has no name in
+    // a folder: for it the name is empty.
+    Node* Walk(const char* path, std::string_view& name) const
     {
         if (path == nullptr || *path == '\0')
             return None(ENOENT);
-        std::vector<std::string> parts = PathParts(path);
-        if (parts.empty())
-            return None(EBUSY);
+        SplitPath(path, parts);
+        Node* folder = root.get();
+        if (parts.empty()) {
+            name = {};
+            return folder;
+        }
         name = parts.back();
-        parts.pop_back();
-        NodePtr folder = root;
-        for (const std::string& part : parts) {
-            const auto it = folder->names.find(part);
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+            const auto it = folder->names.find(parts[i]);
             if (it == folder->names.end())
                 return None(ENOENT);
             if (!it->second->IsFolder())
                 return None(ENOTDIR);
-            folder = it->second;
+            folder = it->second.get();
         }
+        return folder;
+    }
+
+    // As Walk, but the root, which no folder holds, is refused.
+    Node* Parent(const char* path, std::string_view& name) const
+    {
+        Node* folder = Walk(path, name);
+        if (folder != nullptr && name.empty())
+            return None(EBUSY);
         return folder;
     }
 
     // The node at `path`; null (errno set) when there is none.
     NodePtr Find(const char* path) const
     {
-        if (path != nullptr && PathParts(path).empty() && *path != '\0')
-            return root;
-        std::string name;
-        const NodePtr folder = Parent(path, name);
-        if (!folder)
+        std::string_view name;
+        const Node* folder = Walk(path, name);
+        if (folder == nullptr)
             return nullptr;
+        if (name.empty())
+            return root;
         const auto it = folder->names.find(name);
         if (it == folder->names.end())
             return None(ENOENT);
@@ -178,8 +191,8 @@ struct MemorySystemCalls::State {
     // Enters `node` under `path`; EEXIST when something stands there and `replace` is false.
     int Enter(const char* path, const NodePtr& node, bool replace)
     {
-        std::string name;
-        const NodePtr folder = Parent(path, name);
+        std::string_view name;
+        Node* folder = Parent(path, name);
         if (!folder)
             return -1;
         const auto it = folder->names.find(name);
@@ -193,8 +206,10 @@ struct MemorySystemCalls::State {
             if (node->IsFolder())
                 return Fail(ENOTDIR);
             --it->second->links;
+            it->second = node;
+        } else {
+            folder->names.emplace(name, node);
         }
-        folder->names[name] = node;
         ++node->links;
         Touch(*folder);
         return 0;
@@ -202,8 +217,8 @@ struct MemorySystemCalls::State {
 
     int Remove(const char* path, bool folderToo)
     {
-        std::string name;
-        const NodePtr folder = Parent(path, name);
+        std::string_view name;
+        Node* folder = Parent(path, name);
         if (!folder)
             return -1;
         const auto it = folder->names.find(name);
@@ -268,16 +283,17 @@ MemorySystemCalls::~MemorySystemCalls() = default;
 
 bool MemorySystemCalls::MakeFolders(const std::string& path) const
 {
+    SplitPath(path, state_->parts);
     NodePtr folder = state_->root;
-    for (const std::string& part : PathParts(path)) {
-        auto& entry = folder->names[part];
-        if (!entry) {
-            entry = state_->NewNode(S_IFDIR | 0755);
-            entry->links = 1;
+    for (const std::string_view part : state_->parts) {
+        auto entry = folder->names.find(part);
+        if (entry == folder->names.end()) {
+            entry = folder->names.emplace(part, state_->NewNode(S_IFDIR | 0755)).first;
+            entry->second->links = 1;
         }
-        if (!entry->IsFolder())
+        if (!entry->second->IsFolder())
             return false;
-        folder = entry;
+        folder = entry->second;
     }
     return true;
 }
@@ -298,6 +314,14 @@ bool MemorySystemCalls::WriteFile(const std::string& path, std::string_view byte
 }
 
 std::optional<std::string> MemorySystemCalls::ReadFile(const std::string& path) const
+{
+    const std::optional<std::string_view> bytes = FileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return std::string(*bytes);
+}
+
+std::optional<std::string_view> MemorySystemCalls::FileBytes(const std::string& path) const
 {
     const NodePtr node = state_->Find(path.c_str());
     if (!node || !S_ISREG(node->mode))

@@ -39,7 +39,9 @@ public:
     bool MakeFolders(const std::string& path) const;
     bool WriteFile(const std::string& path, std::string_view bytes) const;
     std::optional<std::string> ReadFile(const std::string& path) const;  // none unless a regular file
-    std::vector<std::string> Entries(const std::string& folder) const;   // names in order
+    // As ReadFile, without a copy: valid until the file next changes.
+    std::optional<std::string_view> FileBytes(const std::string& path) const;
+    std::vector<std::string> Entries(const std::string& folder) const;  // names in order
     int OpenDescriptors() const;
     // Forgets every file and folder but the root and every descriptor, which count from 3 again.
     void Clear() const;

@@ -5,6 +5,7 @@
 #include "record_text/record_text_messages.h"
 #include "record_text/utf8.h"
 
+#include <array>
 #include <cerrno>
 #include <iconv.h>
 
@@ -67,10 +68,34 @@ std::string Utf8ToCp1251(std::string_view utf8)
     return converter.Run(utf8, true);
 }
 
+namespace {
+
+// Code page 1251 has one byte a character and no state: each byte's UTF-8 form, taken from
+// iconv once, converts any text as iconv would, without opening a converter for every text.
+const std::array<std::string, 256>& Cp1251Characters()
+{
+    static const auto characters = [] {
+        Converter converter("UTF-8", "CP1251");
+        std::array<std::string, 256> table;
+        for (std::size_t byte = 0; byte < table.size(); ++byte) {
+            const char c = static_cast<char>(byte);
+            table[byte] = converter.Run(std::string_view(&c, 1), false);
+        }
+        return table;
+    }();
+    return characters;
+}
+
+}  // namespace
+
 std::string Cp1251ToUtf8(std::string_view cp1251)
 {
-    Converter converter("UTF-8", "CP1251");
-    return converter.Run(cp1251, false);
+    const auto& characters = Cp1251Characters();
+    std::string out;
+    out.reserve(cp1251.size() * 2 + 4);
+    for (const char c : cp1251)
+        out += characters[static_cast<unsigned char>(c)];
+    return out;
 }
 
 std::string Utf8ToCp866(std::string_view utf8) { return WinToDos(Utf8ToCp1251(utf8)); }

@@ -271,6 +271,43 @@ TEST(LineReader, OffsetAfterACrAtTheEndOfABlockPassesItsLf)
     EXPECT_EQ(reader.Offset(), 9u);
 }
 
+// The real system, noting the most bytes any read asked for and the size of every write.
+class IoSizes : public SystemCalls {
+public:
+    mutable std::size_t largest = 0;
+    mutable std::vector<std::size_t> writes;
+    ssize_t Read(int fd, void* data, size_t size) const override
+    {
+        largest = std::max(largest, size);
+        return SystemCalls::Read(fd, data, size);
+    }
+    ssize_t Write(int fd, const void* data, size_t size) const override
+    {
+        writes.push_back(size);
+        return SystemCalls::Write(fd, data, size);
+    }
+};
+
+TEST(LineReader, ReadsInBlocksNoLargerThanTheFileNeeds)
+{
+    // A small file costs no large block; a file larger than the block reads in whole blocks.
+    const std::size_t block = LineReader::kDefaultBlockSize;
+    const struct {
+        std::size_t fileSize;
+        std::size_t largestRead;
+    } cases[] = {{0, 512}, {100, 512}, {block / 2, block / 2}, {block, block}, {3 * block + 7, block}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileSize);
+        TempFolder folder;
+        const std::string path = folder.Write("f.txt", std::string(c.fileSize, 'A'));
+        const IoSizes sys;
+        LineReader reader(path, sys);
+        while (!reader.ReadBytes().empty()) { }
+        EXPECT_EQ(reader.Offset(), c.fileSize);
+        EXPECT_EQ(sys.largest, c.largestRead);
+    }
+}
+
 TEST(LineFiles, FailuresCarryTheSystemCodeAndTheFileName)
 {
     TempFolder folder;
@@ -325,6 +362,27 @@ TEST(LineWriter, WritesEachLineWithCrLfAndNothingElse)
         writer.Commit();
         EXPECT_EQ(ReadAll(path), "X\r\n\r\n" + std::string(kBlock + 3, 'L') + "\r\n");
     }
+}
+
+TEST(LineWriter, ManyShortLinesGoOutInWholeBlocks)
+{
+    // Lines of every length from 0 to 999 bytes, over three blocks: the buffer grows from small
+    // to the full block and loses nothing on the way.
+    TempFolder folder;
+    const std::string path = folder.Path() + "out.txt";
+    const IoSizes sys;
+    LineWriter writer(path, LineWriter::Mode::Replace, sys);
+    std::string expected;
+    for (std::size_t n = 0; expected.size() < 3 * kBlock; ++n) {
+        const std::string line(n % 1000, static_cast<char>('a' + n % 26));
+        writer.WriteLine(line);
+        expected += line + "\r\n";
+    }
+    writer.Commit();
+    EXPECT_EQ(ReadAll(path), expected);
+    ASSERT_EQ(sys.writes.size(), 4u);
+    for (std::size_t i = 0; i + 1 < sys.writes.size(); ++i)
+        EXPECT_GT(sys.writes[i], kBlock - 1000) << i;
 }
 
 TEST(LineWriter, SafeWriterTouchesNothingUntilCommitAndLeavesNoStrayFile)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <iconv.h>
 #include <set>
 
@@ -115,6 +116,38 @@ TEST(TextEncoding, CharactersOutsideCodePage1251BecomeQuestionMarks)
                            "b"),
               "a?b");
     EXPECT_EQ(Cp1251ToUtf8("\xC0\xE1\xE2"), "Абв");
+}
+
+TEST(TextEncoding, Cp1251TextConvertsAsTheSystemConverterDoesWholeText)
+{
+    // Every byte, and all of them in one text, as iconv gives the whole text; a byte it has no
+    // character for becomes '?'.
+    const auto whole = [](const std::string& text) {
+        iconv_t cd = iconv_open("UTF-8", "CP1251");
+        std::string out;
+        char* in = const_cast<char*>(text.data());
+        std::size_t inLeft = text.size();
+        while (inLeft > 0) {
+            char buffer[16];
+            char* to = buffer;
+            std::size_t toLeft = sizeof buffer;
+            const std::size_t rc = iconv(cd, &in, &inLeft, &to, &toLeft);
+            out.append(buffer, sizeof buffer - toLeft);
+            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                out += '?';
+                ++in;
+                --inLeft;
+            }
+        }
+        iconv_close(cd);
+        return out;
+    };
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(Cp1251ToUtf8(one), whole(one)) << b;
+    }
+    EXPECT_EQ(Cp1251ToUtf8(AllBytes() + AllBytes()), whole(AllBytes() + AllBytes()));
+    EXPECT_EQ(Cp1251ToUtf8(""), "");
 }
 
 }  // namespace
