@@ -42,14 +42,16 @@ LineReader::LineReader(std::string path, const SystemCalls& sys, std::size_t blo
     fd_ = OpenRegularFile(path_, O_RDONLY, 0, sys_, io_messages::OpeningForReading(), &opened);
     blockSize_ = BlockFor(opened, blockSize);
     buffer_ = std::make_unique_for_overwrite<char[]>(blockSize_);
+    openedSize_ = static_cast<unsigned long long>(std::max<off_t>(opened.st_size, 0));
 }
 
-LineReader::LineReader(std::string path, const SystemCalls& sys, const Part& part, std::size_t blockSize)
-    : LineReader(std::move(path), sys, blockSize)
+LineReader::LineReader(const LineReader& whole, const Part& part)
+    : path_(whole.path_), maxLine_(whole.maxLine_), sys_(whole.sys_), fd_(sys_.Dup(whole.fd_.get()), sys_),
+      blockSize_(whole.blockSize_), buffer_(std::make_unique_for_overwrite<char[]>(blockSize_)),
+      blockOffset_(part.Begin), partEnd_(part.End), positioned_(true), openedSize_(whole.openedSize_)
 {
-    blockOffset_ = part.Begin;
-    partEnd_ = part.End;
-    positioned_ = part.Begin > 0;
+    if (!fd_)
+        ThrowIoError(path_, io_messages::OpeningForReading());
     lineNumber_ = part.LinesBefore;
 }
 

@@ -38,7 +38,9 @@ public:
         unsigned long long End = std::numeric_limits<unsigned long long>::max();
         long long LinesBefore = 0;
     };
-    LineReader(std::string path, const SystemCalls& sys, const Part& part, std::size_t blockSize = kDefaultBlockSize);
+    // A part of the file `whole` has open: the very file it reads, even when the name has
+    // meanwhile gone to another one. Throws IoError when no second descriptor is to be had.
+    LineReader(const LineReader& whole, const Part& part);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -122,6 +124,8 @@ public:
     long long LineNumber() const { return lineNumber_; }
 
     const std::string& path() const { return path_; }
+    // The size of the file when it was opened.
+    unsigned long long OpenedSize() const { return openedSize_; }
 
 private:
     std::string_view ReadLineViewSlow();
@@ -148,7 +152,8 @@ private:
     std::size_t end_ = 0;
     unsigned long long blockOffset_ = 0;  // file offset of buffer_[0]
     unsigned long long partEnd_ = std::numeric_limits<unsigned long long>::max();
-    bool positioned_ = false;     // a part that starts inside the file: read with pread
+    bool positioned_ = false;  // a part that starts inside the file: read with pread
+    unsigned long long openedSize_ = 0;
     bool inputEnded_ = false;     // physical end of file or byte 26 reached
     bool lineContinues_ = false;  // the current line has bytes not yet given
     bool lfMayFollow_ = false;    // a CR ended the last block: an LF at the next one belongs to it

@@ -135,6 +135,7 @@ int SystemCalls::ListNames(const char* path, std::vector<std::string>& names) co
     return error == 0 ? 0 : -1;
 }
 
+int SystemCalls::Dup(int fd) const { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
 int SystemCalls::Close(int fd) const { return ::close(fd); }
 
 const SystemCalls& RealSystemCalls()

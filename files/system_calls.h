@@ -63,6 +63,7 @@ public:
     // The names in the folder `path` (opendir, readdir), without "." and "..", in no set
     // order; 0, or -1 with errno set.
     virtual int ListNames(const char* path, std::vector<std::string>& names) const;
+    virtual int Dup(int fd) const;  // fcntl F_DUPFD_CLOEXEC: a second descriptor of the same open file
     virtual int Close(int fd) const;
 };
 

@@ -677,6 +677,14 @@ int MemorySystemCalls::ListNames(const char* path, std::vector<std::string>& nam
     return 0;
 }
 
+int MemorySystemCalls::Dup(int fd) const
+{
+    const Descriptor* d = state_->Get(fd);
+    if (!d)
+        return -1;
+    return state_->Add(d->node, d->flags);
+}
+
 int MemorySystemCalls::Close(int fd) const
 {
     Descriptor* d = state_->Get(fd);

@@ -77,6 +77,7 @@ public:
     int Unlink(const char* path) const override;
     int Mkdir(const char* path, mode_t mode) const override;
     int ListNames(const char* path, std::vector<std::string>& names) const override;
+    int Dup(int fd) const override;
     int Close(int fd) const override;
 
 private:

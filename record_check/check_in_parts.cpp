@@ -7,7 +7,6 @@
 #include "record_text/record_format.h"
 
 #include <future>
-#include <sys/stat.h>
 
 namespace tovrin::record_check {
 
@@ -17,11 +16,11 @@ constexpr std::size_t kSearchedBytes = std::size_t{1} << 20;  // for the start o
 
 // The offset of the first line at or after `from` that starts with `recordStart` (after a
 // CR LF, so that a line surely starts there), looked for in the next megabyte.
-std::optional<unsigned long long> SecondPartStart(const std::string& path, const SystemCalls& sys,
-                                                  const std::string& recordStart, unsigned long long from)
+std::optional<unsigned long long> SecondPartStart(const LineReader& whole, const std::string& recordStart,
+                                                  unsigned long long from)
 {
     const unsigned long long begin = from >= 2 ? from - 2 : 0;
-    LineReader reader(path, sys, LineReader::Part{begin, begin + kSearchedBytes, 0});
+    LineReader reader(whole, LineReader::Part{begin, begin + kSearchedBytes, 0});
     std::string bytes;
     for (std::string_view block = reader.ReadBytes(); !block.empty(); block = reader.ReadBytes())
         bytes.append(block);
@@ -37,50 +36,44 @@ struct SecondPart {
     LineScan Scan;
 };
 
-void CheckSecondPart(const std::string& path, const SystemCalls& sys, unsigned long long start, PackCheck& pack,
+void CheckSecondPart(LineReader& reader, const SystemCalls& sys, unsigned long long start, PackCheck& pack,
                      SecondPart& part)
 {
-    LineReader reader(path, sys, LineReader::Part{start, LineReader::Part().End, record_format::kHeadLines});
     FileBytes bytes(part.Report);
     part.Scan = LineScan::After(record_format::kHeadLines, start);
     CheckLines(reader, bytes, pack, part.Report, part.Scan);
     if (!part.Scan.Readable)
         return;
-    CheckFileEnd(reader, bytes, part.Scan, path, sys);
+    CheckFileEnd(reader, bytes, part.Scan, reader.path(), sys);
     pack.EndPart();
     reader.Close();
 }
 
 }  // namespace
 
-std::optional<CheckReport> CheckInParts(const std::string& path, const SystemCalls& sys, const CheckOptions& options)
+std::optional<CheckReport> CheckInParts(LineReader& reader, const SystemCalls& sys, const CheckOptions& options)
 {
-    struct stat st { };
-    if (sys.Stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)
-        || static_cast<unsigned long long>(st.st_size) < options.PartsFrom)
-        return std::nullopt;
     CheckReport report;
-    LineReader reader(path, sys);
     FileBytes bytes(report);
     PackCheck pack(report);
     LineScan scan;
     CheckLines(reader, bytes, pack, report, scan, record_format::kHeadLines);
     if (!scan.Readable || scan.Number != record_format::kHeadLines || !pack.Divisible())
         return std::nullopt;
-    const unsigned long long from =
-        options.SecondPartFrom > 0 ? options.SecondPartFrom : static_cast<unsigned long long>(st.st_size) / 2;
-    const auto start = SecondPartStart(path, sys, pack.RecordStart(), from);
+    const unsigned long long from = options.SecondPartFrom > 0 ? options.SecondPartFrom : reader.OpenedSize() / 2;
+    const auto start = SecondPartStart(reader, pack.RecordStart(), from);
     if (!start || *start <= reader.Offset())
         return std::nullopt;
 
     SecondPart second;
     PackCheck secondPack = pack.LaterPart(second.Report);
-    auto secondDone = std::async(std::launch::async, [&] { CheckSecondPart(path, sys, *start, secondPack, second); });
+    LineReader secondReader(reader, LineReader::Part{*start, LineReader::Part().End, record_format::kHeadLines});
+    auto secondDone =
+        std::async(std::launch::async, [&] { CheckSecondPart(secondReader, sys, *start, secondPack, second); });
     reader.EndAt(*start);
     CheckLines(reader, bytes, pack, report, scan);
     const bool reachedSecond = scan.Readable && reader.Offset() == *start;
     pack.EndPart();
-    reader.Close();
     secondDone.get();  // its failure is the caller's: the file is then read in one
     if (!reachedSecond || !second.Scan.Readable || !pack.ContinuedBy(secondPack))
         return std::nullopt;

@@ -13,26 +13,25 @@ namespace tovrin::record_check {
 
 namespace {
 
-void CheckInOne(const std::string& path, CheckReport& report, const SystemCalls& sys)
+void CheckInOne(LineReader& reader, CheckReport& report, const SystemCalls& sys)
 {
-    LineReader reader(path, sys);
     FileBytes bytes(report);
     PackCheck pack(report);
     LineScan scan;
     CheckLines(reader, bytes, pack, report, scan);
     if (!scan.Readable)
         return;
-    CheckFileEnd(reader, bytes, scan, path, sys);
+    CheckFileEnd(reader, bytes, scan, reader.path(), sys);
     pack.End(scan.Number);
     reader.Close();
 }
 
 // The check in two parts, or nothing: a failure there is told by the check in one, which
 // meets it again.
-std::optional<CheckReport> TryInParts(const std::string& path, const SystemCalls& sys, const CheckOptions& options)
+std::optional<CheckReport> TryInParts(LineReader& reader, const SystemCalls& sys, const CheckOptions& options)
 {
     try {
-        return CheckInParts(path, sys, options);
+        return CheckInParts(reader, sys, options);
     } catch (const IoError&) {
         return std::nullopt;
     } catch (const std::system_error&) {  // no second thread
@@ -45,14 +44,20 @@ std::optional<CheckReport> TryInParts(const std::string& path, const SystemCalls
 CheckReport CheckRecordFile(const std::string& path, const SystemCalls& sys, const CheckOptions& options)
 {
     CheckReport report;
-    if (auto inParts = TryInParts(path, sys, options)) {
-        report = std::move(*inParts);
-    } else {
-        try {
-            CheckInOne(path, report, sys);
-        } catch (const IoError& error) {
-            report.Unreadable = error.what();
+    try {
+        LineReader reader(path, sys);
+        if (reader.OpenedSize() < options.PartsFrom) {
+            CheckInOne(reader, report, sys);
+        } else if (auto inParts = TryInParts(reader, sys, options)) {
+            report = std::move(*inParts);
+            reader.Close();
+        } else {
+            LineReader again(reader, LineReader::Part{});  // the same file, from its start
+            CheckInOne(again, report, sys);
         }
+    } catch (const IoError& error) {
+        report = CheckReport();
+        report.Unreadable = error.what();
     }
     report.SortByLine();
     return report;

@@ -132,8 +132,9 @@ TEST(LineReader, ReadBytesKeepsLineEndsAndStopsAtByte26)
     }
 }
 
-// Two readers share a file at a line start: the first ends there, the second reads from there
-// with the lines numbered on and offsets in the file; together they read what one reads.
+// Two readers share an open file at a line start: the first ends there, the second reads from
+// there with the lines numbered on and offsets in the file; together they read what one reads,
+// even when the name has meanwhile gone to another file.
 TEST(LineReader, APartOfTheFileReadsAsTheWholeFromWhereItStarts)
 {
     TempFolder folder;
@@ -143,6 +144,7 @@ TEST(LineReader, APartOfTheFileReadsAsTheWholeFromWhereItStarts)
     for (const std::size_t block : {std::size_t{1}, std::size_t{3}, LineReader::kDefaultBlockSize}) {
         for (const std::size_t split : {std::size_t{3}, std::size_t{7}, std::size_t{11}}) {
             SCOPED_TRACE("block " + std::to_string(block) + ", split " + std::to_string(split));
+            folder.Write("f.txt", bytes);
             LineReader first(path, RealSystemCalls(), block);
             std::vector<std::string> lines;
             lines.push_back(first.ReadLine());  // a block read already, past the split when it is large
@@ -151,7 +153,8 @@ TEST(LineReader, APartOfTheFileReadsAsTheWholeFromWhereItStarts)
                 lines.push_back(first.ReadLine());
             EXPECT_EQ(first.Offset(), split);
             const long long before = first.LineNumber();
-            LineReader second(path, RealSystemCalls(), LineReader::Part{split, LineReader::Part().End, before}, block);
+            ASSERT_EQ(::rename(folder.Write("other.txt", "X\r\n").c_str(), path.c_str()), 0);
+            LineReader second(first, LineReader::Part{split, LineReader::Part().End, before});
             EXPECT_EQ(second.Offset(), split);
             while (!second.AtEnd())
                 lines.push_back(second.ReadLine());
