@@ -48,7 +48,8 @@ void CheckFileEnd(LineReader& reader, FileBytes& bytes, const LineScan& scan, co
         bytes.LineEnd(scan.Number, static_cast<int>(scan.Length + 1), end - scan.Start - scan.Length, true);
     struct stat st { };
     if (sys.Stat(path.c_str(), &st) == 0 && end < static_cast<unsigned long long>(st.st_size)) {
-        const bool inLine = end == scan.Start + scan.Length;
+        // Before any line (a byte 26 first in the file) it stands at the start of line 1.
+        const bool inLine = scan.Number > 0 && end == scan.Start + scan.Length;
         bytes.AfterEnd(inLine ? scan.Number : scan.Number + 1, inLine ? static_cast<int>(scan.Length + 1) : 1,
                        static_cast<unsigned long long>(st.st_size) - end);
     }

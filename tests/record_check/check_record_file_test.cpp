@@ -345,6 +345,8 @@ TEST(CheckRecordFile, FaultsInTheBytesOfTheFile)
          38, E, "управляющий байт 9"},
         {"byte 26 inside", [](const std::string& b) { return b + "\x1a" + test::Cp866("\"ИН30\",3\r\n"); }, 17, 1, E,
          "ещё 10 байт после него не будут прочитаны"},
+        {"byte 26 first", [](const std::string& b) { return "\x1a" + b.substr(0, 9); }, 1, 1, E,
+         "ещё 9 байт после него не будут прочитаны"},
         {"CR alone", [](const std::string& b) { return Replace(b, "\r\n", "\r"); }, 1, 30, E, "CR без LF"},
         {"no line end at the end", [](const std::string& b) { return b.substr(0, b.size() - 2); }, 16, 61, W,
          "без конца строки CR LF"},
