@@ -9,6 +9,7 @@
 #include "files/system_calls.h"
 #include "files/target_exists_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,6 +21,14 @@
 namespace tovrin {
 
 namespace {
+
+// An attribute the program may not set or remove (not root; another namespace than user's
+// and the ACLs) is left as it is; errno tells the failure just met.
+bool RefusedOutsideOurNamespaces(const std::string& name)
+{
+    const bool ours = name.rfind("user.", 0) == 0 || name.rfind("system.", 0) == 0;
+    return errno == EPERM && !ours;
+}
 
 // A safe file is handed to the disk in slices of this size while it is written, so that
 // the sync before the rename finds little left to do.
@@ -345,9 +354,9 @@ void OutputFile::KeepOwnerAndMode()
         ThrowIoError(path_, io_messages::SettingMode());
 }
 
-// The names of the extended attributes of the file at `path`, each ending in a NUL; empty
-// where the file system keeps none.
-std::vector<char> OutputFile::AttributeNames(const std::string& path) const
+// The names of the extended attributes of the file at `path`; none where the file system
+// keeps none.
+std::vector<std::string> OutputFile::AttributeNames(const std::string& path) const
 {
     for (;;) {
         const ssize_t size = sys_.ListAttributes(path.c_str(), nullptr, 0);
@@ -355,10 +364,14 @@ std::vector<char> OutputFile::AttributeNames(const std::string& path) const
             return {};
         if (size < 0)
             break;
-        std::vector<char> names(static_cast<std::size_t>(size));
-        const ssize_t got = sys_.ListAttributes(path.c_str(), names.data(), names.size());
+        std::vector<char> list(static_cast<std::size_t>(size));
+        const ssize_t got = sys_.ListAttributes(path.c_str(), list.data(), list.size());
         if (got >= 0) {
-            names.resize(static_cast<std::size_t>(got));
+            // Each name ends in a NUL.
+            std::vector<std::string> names;
+            for (std::size_t at = 0; at < static_cast<std::size_t>(got); at += names.back().size() + 1)
+                names.emplace_back(list.data() + at);
+            std::erase(names, std::string());
             return names;
         }
         if (errno != ERANGE)  // ERANGE: one was added meanwhile, ask again
@@ -377,10 +390,8 @@ void OutputFile::KeepAttributes()
     struct stat old { };
     if (sys_.Lstat(path_.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
         return;
-    const std::vector<char> names = AttributeNames(path_);
-    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1) {
-        const std::string name = names.data() + at;
-        if (name.empty() || name == kTemporaryMark)
+    for (const std::string& name : AttributeNames(path_)) {
+        if (name == kTemporaryMark)
             continue;
         std::vector<char> value;
         ssize_t size = 0;
@@ -396,10 +407,8 @@ void OutputFile::KeepAttributes()
                 continue;  // removed meanwhile
             ThrowIoError(path_, io_messages::ReadingAttribute(name));
         }
-        if (sys_.SetAttribute(fd_.get(), name.c_str(), value.data(), static_cast<std::size_t>(size)) == 0)
-            continue;
-        const bool ours = name.rfind("user.", 0) == 0 || name.rfind("system.", 0) == 0;
-        if (errno == EPERM && !ours)
+        if (sys_.SetAttribute(fd_.get(), name.c_str(), value.data(), static_cast<std::size_t>(size)) == 0
+            || RefusedOutsideOurNamespaces(name))
             continue;
         ThrowIoError(path_, io_messages::CarryingAttribute(name));
     }
@@ -410,26 +419,16 @@ void OutputFile::KeepAttributes()
 // root, another namespace than user's and the ACLs) stays; any other failure fails the write.
 void OutputFile::DropScratchAttributes()
 {
-    const std::vector<char> own = AttributeNames(scratchPath_);
+    const std::vector<std::string> own = AttributeNames(scratchPath_);
     if (own.empty())
         return;
     struct stat target { };
-    const std::vector<char> kept = sys_.Lstat(path_.c_str(), &target) == 0 && S_ISREG(target.st_mode)
+    const std::vector<std::string> kept = sys_.Lstat(path_.c_str(), &target) == 0 && S_ISREG(target.st_mode)
         ? AttributeNames(path_)
-        : std::vector<char>{};
-    const auto carried = [&kept](const std::string& name) {
-        for (std::size_t at = 0; at < kept.size(); at += std::strlen(kept.data() + at) + 1) {
-            if (name == kept.data() + at)
-                return true;
-        }
-        return false;
-    };
-    for (std::size_t at = 0; at < own.size(); at += std::strlen(own.data() + at) + 1) {
-        const std::string name = own.data() + at;
-        if (name.empty() || carried(name) || sys_.RemoveMark(fd_.get(), name.c_str()) == 0 || errno == ENODATA)
-            continue;
-        const bool ours = name.rfind("user.", 0) == 0 || name.rfind("system.", 0) == 0;
-        if (errno == EPERM && !ours)
+        : std::vector<std::string>{};
+    for (const std::string& name : own) {
+        if (std::find(kept.begin(), kept.end(), name) != kept.end() || sys_.RemoveMark(fd_.get(), name.c_str()) == 0
+            || errno == ENODATA || RefusedOutsideOurNamespaces(name))
             continue;
         ThrowIoError(path_, io_messages::CarryingAttribute(name));
     }

@@ -82,7 +82,7 @@ private:
     void NameUnnamedFile();
     void KeepOwnerAndMode();
     void KeepAttributes();
-    std::vector<char> AttributeNames(const std::string& path) const;
+    std::vector<std::string> AttributeNames(const std::string& path) const;
     void MoveIntoPlace();
     bool OpenScratchSibling();
     void DropScratchAttributes();
