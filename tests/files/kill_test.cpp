@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,32 @@ struct KillCase {
 
 void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
+// Runs `write` in a child whose system calls kill it at the case's call; true when it died
+// there. Writes and copies go in 64 KiB steps, so that a write has a middle to be killed in.
+bool KilledAt(const KillCase& c, const std::function<void(test::FaultySystemCalls&)>& setUp,
+              const std::function<void(const SystemCalls&)>& write)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        test::FaultySystemCalls sys;
+        sys.killAt = c.call;
+        sys.killOn = c.nth;
+        sys.mostPerWrite = 64 * 1024;
+        sys.mostPerCopy = 64 * 1024;
+        setUp(sys);
+        try {
+            write(sys);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 class KillTest : public testing::TestWithParam<KillCase> { };
 
 // Killed at any point of replacing a target, by lines or by copy, with or without unnamed
@@ -61,34 +88,21 @@ TEST_P(KillTest, TheTargetIsWholeOldOrWholeNew)
             TempFolder folder;
             const std::string source = folder.Write("in/source.txt", content);
             const std::string target = folder.Write("out/target.txt", old);
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                // Killed at that moment of a safe write, in the middle of it or just before or
-                // after the rename; writes and copies go in 64 KiB steps so that it has a middle.
-                test::FaultySystemCalls sys;
-                sys.killAt = c.call;
-                sys.killOn = c.nth;
-                sys.tmpfileError = unnamed ? 0 : EOPNOTSUPP;
-                sys.mostPerWrite = 64 * 1024;
-                sys.mostPerCopy = 64 * 1024;
-                try {
+            // Killed at that moment of a safe write, in the middle of it or just before or after
+            // the rename.
+            const bool killed = KilledAt(
+                c, [&](test::FaultySystemCalls& sys) { sys.tmpfileError = unnamed ? 0 : EOPNOTSUPP; },
+                [&](const SystemCalls& sys) {
                     if (byCopy) {
                         CopyFileKeepingTime(source, target, sys);
-                    } else {
-                        LineWriter writer(target, LineWriter::Mode::Safe, sys);
-                        writer.Write(content);
-                        writer.Commit();
+                        return;
                     }
-                } catch (...) {
-                    ::_exit(2);
-                }
-                ::_exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
+                    LineWriter writer(target, LineWriter::Mode::Safe, sys);
+                    writer.Write(content);
+                    writer.Commit();
+                });
             const std::string where = (byCopy ? "copy, " : "lines, ") + std::string(unnamed ? "unnamed" : "named");
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << where << ": not killed there";
+            ASSERT_TRUE(killed) << where << ": not killed there";
             const QByteArray now = Sha256(ReadAll(target));
             EXPECT_TRUE(now == Sha256(old) || now == Sha256(content)) << where << ": the target is damaged";
             // The next write of the target takes away what the killed one left.
@@ -128,25 +142,14 @@ TEST_P(ScratchKillTest, TheCopyIsWholeOldOrWholeNew)
         writer.Commit();
     }
     const std::vector<std::string> entries = FolderEntries(folder.Path());
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        test::FaultySystemCalls sys;
-        sys.killAt = c.call;
-        sys.killOn = c.nth;
-        sys.mostPerWrite = 64 * 1024;
-        try {
+    const bool killed = KilledAt(
+        c, [](test::FaultySystemCalls&) {},
+        [&](const SystemCalls& sys) {
             LineWriter writer(copy, LineWriter::Mode::Safe, sys, Existing::Replace, throwaway);
             writer.Write(content);
             writer.Commit();
-        } catch (...) {
-            ::_exit(2);
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed there";
+        });
+    ASSERT_TRUE(killed) << "not killed there";
     const QByteArray now = Sha256(ReadAll(copy));
     EXPECT_TRUE(now == Sha256(old) || now == Sha256(content)) << "the copy is damaged";
     LineWriter writer(copy, LineWriter::Mode::Safe, RealSystemCalls(), Existing::Replace, throwaway);
