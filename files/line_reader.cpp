@@ -68,6 +68,14 @@ void LineReader::EndAt(unsigned long long offset)
     }
 }
 
+std::optional<unsigned long long> LineReader::SizeNow() const
+{
+    struct stat st { };
+    if (!fd_ || sys_.Fstat(fd_.get(), &st) != 0)
+        return std::nullopt;
+    return static_cast<unsigned long long>(std::max<off_t>(st.st_size, 0));
+}
+
 void LineReader::Close()
 {
     if (fd_ && fd_.Close() != 0)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -124,8 +125,9 @@ public:
     long long LineNumber() const { return lineNumber_; }
 
     const std::string& path() const { return path_; }
-    // The size of the file when it was opened.
+    // The size of the file when it was opened, and now (nothing when the system cannot tell).
     unsigned long long OpenedSize() const { return openedSize_; }
+    std::optional<unsigned long long> SizeNow() const;
 
 private:
     std::string_view ReadLineViewSlow();

@@ -36,22 +36,21 @@ struct SecondPart {
     LineScan Scan;
 };
 
-void CheckSecondPart(LineReader& reader, const SystemCalls& sys, unsigned long long start, PackCheck& pack,
-                     SecondPart& part)
+void CheckSecondPart(LineReader& reader, unsigned long long start, PackCheck& pack, SecondPart& part)
 {
     FileBytes bytes(part.Report);
     part.Scan = LineScan::After(record_format::kHeadLines, start);
     CheckLines(reader, bytes, pack, part.Report, part.Scan);
     if (!part.Scan.Readable)
         return;
-    CheckFileEnd(reader, bytes, part.Scan, reader.path(), sys);
+    CheckFileEnd(reader, bytes, part.Scan);
     pack.EndPart();
     reader.Close();
 }
 
 }  // namespace
 
-std::optional<CheckReport> CheckInParts(LineReader& reader, const SystemCalls& sys, const CheckOptions& options)
+std::optional<CheckReport> CheckInParts(LineReader& reader, const CheckOptions& options)
 {
     CheckReport report;
     FileBytes bytes(report);
@@ -69,7 +68,7 @@ std::optional<CheckReport> CheckInParts(LineReader& reader, const SystemCalls& s
     PackCheck secondPack = pack.LaterPart(second.Report);
     LineReader secondReader(reader, LineReader::Part{*start, LineReader::Part().End, record_format::kHeadLines});
     auto secondDone =
-        std::async(std::launch::async, [&] { CheckSecondPart(secondReader, sys, *start, secondPack, second); });
+        std::async(std::launch::async, [&] { CheckSecondPart(secondReader, *start, secondPack, second); });
     reader.EndAt(*start);
     CheckLines(reader, bytes, pack, report, scan);
     const bool reachedSecond = scan.Readable && reader.Offset() == *start;

@@ -13,7 +13,7 @@ namespace tovrin::record_check {
 
 namespace {
 
-void CheckInOne(LineReader& reader, CheckReport& report, const SystemCalls& sys)
+void CheckInOne(LineReader& reader, CheckReport& report)
 {
     FileBytes bytes(report);
     PackCheck pack(report);
@@ -21,17 +21,17 @@ void CheckInOne(LineReader& reader, CheckReport& report, const SystemCalls& sys)
     CheckLines(reader, bytes, pack, report, scan);
     if (!scan.Readable)
         return;
-    CheckFileEnd(reader, bytes, scan, reader.path(), sys);
+    CheckFileEnd(reader, bytes, scan);
     pack.End(scan.Number);
     reader.Close();
 }
 
 // The check in two parts, or nothing: a failure there is told by the check in one, which
 // meets it again.
-std::optional<CheckReport> TryInParts(LineReader& reader, const SystemCalls& sys, const CheckOptions& options)
+std::optional<CheckReport> TryInParts(LineReader& reader, const CheckOptions& options)
 {
     try {
-        return CheckInParts(reader, sys, options);
+        return CheckInParts(reader, options);
     } catch (const IoError&) {
         return std::nullopt;
     } catch (const std::system_error&) {  // no second thread
@@ -47,13 +47,13 @@ CheckReport CheckRecordFile(const std::string& path, const SystemCalls& sys, con
     try {
         LineReader reader(path, sys);
         if (reader.OpenedSize() < options.PartsFrom) {
-            CheckInOne(reader, report, sys);
-        } else if (auto inParts = TryInParts(reader, sys, options)) {
+            CheckInOne(reader, report);
+        } else if (auto inParts = TryInParts(reader, options)) {
             report = std::move(*inParts);
             reader.Close();
         } else {
             LineReader again(reader, LineReader::Part{});  // the same file, from its start
-            CheckInOne(again, report, sys);
+            CheckInOne(again, report);
         }
     } catch (const IoError& error) {
         report = CheckReport();

@@ -1,7 +1,5 @@
 #include "record_check/line_scan.h"
 
-#include <sys/stat.h>
-
 namespace tovrin::record_check {
 
 void CheckLines(LineReader& reader, FileBytes& bytes, PackCheck& pack, CheckReport& report, LineScan& scan,
@@ -40,18 +38,16 @@ void CheckLines(LineReader& reader, FileBytes& bytes, PackCheck& pack, CheckRepo
     }
 }
 
-void CheckFileEnd(LineReader& reader, FileBytes& bytes, const LineScan& scan, const std::string& path,
-                  const SystemCalls& sys)
+void CheckFileEnd(LineReader& reader, FileBytes& bytes, const LineScan& scan)
 {
     const unsigned long long end = reader.Offset();
     if (scan.Number > 0)
         bytes.LineEnd(scan.Number, static_cast<int>(scan.Length + 1), end - scan.Start - scan.Length, true);
-    struct stat st { };
-    if (sys.Stat(path.c_str(), &st) == 0 && end < static_cast<unsigned long long>(st.st_size)) {
+    if (const auto size = reader.SizeNow(); size && end < *size) {
         // Before any line (a byte 26 first in the file) it stands at the start of line 1.
         const bool inLine = scan.Number > 0 && end == scan.Start + scan.Length;
         bytes.AfterEnd(inLine ? scan.Number : scan.Number + 1, inLine ? static_cast<int>(scan.Length + 1) : 1,
-                       static_cast<unsigned long long>(st.st_size) - end);
+                       *size - end);
     }
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "files/line_reader.h"
-#include "files/system_calls.h"
 #include "record_check/check_report.h"
 #include "record_check/file_bytes.h"
 #include "record_check/pack_check.h"
 
 #include <limits>
-#include <string>
 
 namespace tovrin::record_check {
 
@@ -30,8 +28,8 @@ struct LineScan {
 void CheckLines(LineReader& reader, FileBytes& bytes, PackCheck& pack, CheckReport& report, LineScan& scan,
                 long long last = std::numeric_limits<long long>::max());
 
-// After the last line of the file: its line end, and any bytes after a byte 26.
-void CheckFileEnd(LineReader& reader, FileBytes& bytes, const LineScan& scan, const std::string& path,
-                  const SystemCalls& sys);
+// After the last line of the file: its line end, and any bytes after a byte 26 (the size
+// asked of the open file, not of its name).
+void CheckFileEnd(LineReader& reader, FileBytes& bytes, const LineScan& scan);
 
 }  // namespace tovrin::record_check
