@@ -3,7 +3,7 @@
 //   tovrin-generate-real-pack SIZE_IN_MIB OUTPUT
 // Each person: the record, twelve НЧСЛ lines and one work line. The head names the number of
 // records, so the records are counted in a first pass that writes nothing.
-#include "conversion/insurance_number.h"
+#include "format_rules/insurance_number.h"
 #include "record_text/text_encoding.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Writes a large, realistic record file of one rule set for benchmarks:
 //   tovrin-generate-records 2000|2001|summary|0400 SIZE_IN_MIB SEED OUTPUT
-#include "conversion/insurance_number.h"
+#include "format_rules/insurance_number.h"
 #include "record_text/text_encoding.h"
 
 #include <cstdio>

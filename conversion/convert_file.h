@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/conversion_outcome.h"
+#include "conversion/conversion_rules.h"
 #include "conversion/failed_conversion.h"
 
 #include <variant>
@@ -8,20 +9,7 @@
 namespace tovrin {
 
 struct ConversionRequest;
-struct SourceRecognition;
 class UserInterface;
-
-// Which rules the conversion applies, from what recognition found: by the first two characters
-// of the version read as a whole number (4 the 04.00 copy, summary files included), else the
-// summary rules for a summary file.
-enum class ConversionRules { Summary, Year2000, Year2001, Copy0400, Unsupported };
-ConversionRules ChooseConversionRules(const SourceRecognition& source);
-
-// The 2000 and 2001 rules rewrite individual records and total their amounts.
-constexpr bool RewritesRecords(ConversionRules rules)
-{
-    return rules == ConversionRules::Year2000 || rules == ConversionRules::Year2001;
-}
 
 // A conversion that wrote its target, or one that wrote nothing, with why.
 using ConversionResult = std::variant<ConversionOutcome, FailedConversion>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/convert_file.h"
+#include "conversion/conversion_rules.h"
 #include "conversion/manual_requisites.h"
 #include "record_text/record_fields.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/convert_file.h"
+#include "conversion/conversion_rules.h"
 #include "conversion/lone_lf_record_search.h"
 #include "record_text/amount.h"
 #include "record_text/field_spans.h"

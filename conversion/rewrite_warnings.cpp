@@ -1,7 +1,7 @@
 #include "conversion/rewrite_warnings.h"
 
 #include "conversion/end_mark_tail.h"
-#include "conversion/insurance_number.h"
+#include "format_rules/insurance_number.h"
 #include "conversion/insurer_requisites.h"
 #include "conversion/requisites_check.h"
 #include "conversion/source_record_layout.h"

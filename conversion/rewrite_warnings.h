@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/convert_file.h"
+#include "conversion/conversion_rules.h"
 #include "conversion/warning_tally.h"
 #include "files/system_calls.h"
 

@@ -1,6 +1,6 @@
 #include "conversion/source_record_layout.h"
 
-#include "record_text/line_layouts.h"
+#include "format_rules/line_layouts.h"
 #include "record_text/record_format.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "record_check/field_form.h"
 
-#include "conversion/insurance_number.h"
+#include "format_rules/insurance_number.h"
 #include "record_check/field_values.h"
 #include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"

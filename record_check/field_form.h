@@ -1,7 +1,7 @@
 #pragma once
 
 #include "record_check/finding.h"
-#include "record_text/line_layouts.h"
+#include "format_rules/line_layouts.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "record_check/field_values.h"
-#include "record_text/line_layouts.h"
+#include "format_rules/line_layouts.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "record_check/pack_check.h"
 
-#include "conversion/insurance_number.h"
-#include "conversion/requisites_check.h"
+#include "format_rules/insurance_number.h"
+#include "format_rules/requisite_rules.h"
 #include "record_check/byte_words.h"
 #include "record_check/field_form.h"
 #include "record_check/field_values.h"

@@ -1,25 +1,12 @@
 # Fails when a source file includes from a layer above its own, or when a layer's CMakeLists.txt
 # links a layer's library (tovrin_<layer>) that its sources may not include or do not include.
-#   cmake -DROOT=<source tree> -DQT_MODULE_DIRS=<QtCore=dir|QtGui=dir|...> -P check_layers.cmake
-# Each folder names the project folders and the Qt modules it may include. Folders not
-# listed here (tests, fuzz, bench, scripts) stand outside the layers.
+#   cmake -DROOT=<source tree> -DLAYERS=<layers.cmake> -DQT_MODULE_DIRS=<QtCore=dir|...> -P check_layers.cmake
+# layers.cmake names, for each folder, the project folders and the Qt modules it may include.
+# Folders not listed there (tests, fuzz, bench, scripts) stand outside the layers.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers files record_text company_table settings conversion record_check report adv61 widgets results preview app cli)
-set(core files record_text company_table settings conversion)
-set(files_may         files                                   QtCore)
-set(record_text_may   files record_text                       QtCore)
-set(company_table_may files record_text company_table         QtCore)
-set(settings_may      files record_text settings              QtCore)
-set(conversion_may    ${core}                                 QtCore)
-set(record_check_may  ${core} record_check                    QtCore)
-set(report_may        ${core} report                          QtCore QtGui)
-set(adv61_may         ${core} report adv61                    QtCore QtGui)
-set(widgets_may       ${core} widgets                         QtCore QtGui QtWidgets)
-set(results_may       ${core} record_check widgets results    QtCore QtGui QtWidgets)
-set(preview_may       ${core} report adv61 widgets preview    QtCore QtGui QtWidgets QtPrintSupport)
-set(app_may           ${core} record_check report adv61 widgets results preview app QtCore QtGui QtWidgets QtPrintSupport)
-set(cli_may           ${core} record_check report adv61 cli   QtCore QtGui)
+include(${LAYERS})
+set(layers ${TOVRIN_LAYERS})
 
 string(REPLACE "|" ";" QT_MODULE_DIRS "${QT_MODULE_DIRS}")
 set(violations "")

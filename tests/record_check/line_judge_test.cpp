@@ -4,7 +4,7 @@
 #include "record_check/insured_set.h"
 #include "record_check/line_judge.h"
 #include "record_check/split_line.h"
-#include "record_text/line_layouts.h"
+#include "format_rules/line_layouts.h"
 #include "record_text/text_encoding.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"

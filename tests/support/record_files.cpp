@@ -128,7 +128,7 @@ std::vector<std::string> File2001(const std::vector<std::string>& records)
 
 }  // namespace tovrin::test
 
-#include "conversion/insurance_number.h"
+#include "format_rules/insurance_number.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "conversion/insurance_number.h"
+#include "format_rules/insurance_number.h"
 
 #include <array>
 #include <cstddef>

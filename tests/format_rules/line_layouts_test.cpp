@@ -1,4 +1,4 @@
-#include "record_text/line_layouts.h"
+#include "format_rules/line_layouts.h"
 #include "record_text/record_format.h"
 #include "tests/support/rule_fields.h"
 
