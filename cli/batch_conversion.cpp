@@ -11,6 +11,7 @@
 #include "conversion/warning_report.h"
 #include "files/output_file.h"
 #include "files/target_exists_error.h"
+#include "record_check/check_list.h"
 #include "record_text/one_line.h"
 #include "record_text/record_format.h"
 #include "record_text/russian_plural.h"
@@ -25,7 +26,7 @@ namespace tovrin::cli {
 
 namespace {
 
-enum class Outcome { Converted, Refused, Skipped, Failed };
+enum class Outcome { Converted, ConvertedWithErrors, Refused, Skipped, Failed };
 
 // A reason built from pieces (a file error ends in its quoted path), ending as a sentence.
 std::string Sentence(std::string reason)
@@ -37,13 +38,14 @@ std::string Sentence(std::string reason)
     return reason;
 }
 
-// "(3 записи, начислено 112100.50, уплачено 4484.02)" for what the 2000 and 2001 rules wrote.
+// "(3 записи, начислено 112100.50, в том числе больничные 4484.02)" for what the 2000 and 2001
+// rules wrote: the pack's two totals, of which the second is the sick leave and stipends.
 std::string SummaryText(const ConversionSummary& summary)
 {
     if (!summary.HasTotals)
         return {};
     return " (" + CountedNoun(summary.IndividualRecords, "запись", "записи", "записей") + ", начислено "
-        + summary.FirstTotal + ", уплачено " + summary.SecondTotal + ")";
+        + summary.FirstTotal + ", в том числе больничные " + summary.SecondTotal + ")";
 }
 
 // The file's line on standard output: what was written, and what became of the source when
@@ -79,6 +81,29 @@ std::string ResultLine(const ConversionOutcome& outcome, const std::string& sour
         return line + "; заменено только другое имя (жёсткая ссылка) исходного файла, сам он не изменён";
     }
     return line;
+}
+
+// " — проверка: ошибок нет", " — проверка: 2 ошибки, 1 предупреждение": the check's verdict on
+// the file as it now stands at the target.
+std::string VerdictSuffix(const record_check::CheckReport& verdict)
+{
+    std::string counts = record_check::CountsText(verdict);
+    if (verdict.Errors() + verdict.Warnings() == 0)
+        counts = "ошибок нет";
+    else if (verdict.Errors() == 0)
+        counts = "ошибок нет, " + counts;
+    return " — проверка: " + counts;
+}
+
+// The check's findings in its own form, "PATH:LINE:COLUMN: ошибка: TEXT", with what was only
+// counted.
+void PrintFindings(const std::string& targetPath, const record_check::CheckReport& verdict, std::ostream& out)
+{
+    const std::string shown = OneLine(targetPath);
+    for (const record_check::Finding& finding : verdict.Shown())
+        out << OneLine(record_check::FindingLine(shown, finding)) << "\n";
+    if (const long long unshown = verdict.Unshown(); unshown > 0)
+        out << shown << ": ещё " << CountedNoun(unshown, "находка", "находки", "находок") << " не показаны\n";
 }
 
 bool IsFolder(const std::string& path)
@@ -196,6 +221,12 @@ Outcome ConvertOne(ConversionRequest& request, BatchUserInterface& ui, const Opt
     if (const auto* failed = std::get_if<FailedConversion>(&result)) {
         if (failed->TargetExisted)
             return SkipExisting(source + ": ", targetPath, err);
+        if (failed->RefusingVerdict) {
+            err << "Отклонён: " << source << ": " << OneLine(Sentence(failed->Reason)) << "\n";
+            PrintFindings(targetPath, *failed->RefusingVerdict, err);
+            PrintWarnings(request.SourcePath, failed->Warnings, err);
+            return Outcome::Refused;
+        }
         // The line's own word says it failed; the reason follows without a second «Сбой».
         err << "Сбой: " << source << ": " << OneLine(Sentence(failed->Reason)) << "\n";
         PrintWarnings(request.SourcePath, failed->Warnings, err);
@@ -203,16 +234,19 @@ Outcome ConvertOne(ConversionRequest& request, BatchUserInterface& ui, const Opt
     }
     const auto& outcome = std::get<ConversionOutcome>(result);
     written.emplace(targetPath, source);
-    out << ResultLine(outcome, source, target) << "\n";
+    out << ResultLine(outcome, source, target) << VerdictSuffix(outcome.Verdict) << "\n";
+    PrintFindings(targetPath, outcome.Verdict, err);
     PrintWarnings(request.SourcePath, outcome.Warnings, err);
+    const Outcome converted = outcome.Verdict.Errors() > 0 ? Outcome::ConvertedWithErrors : Outcome::Converted;
     if (!options.inventoryPdf || !writeInventory)
-        return Outcome::Converted;
+        return converted;
     // Asked for and not made is said, as for a PDF that already exists.
     if (!InventoryOffered(request.Source, request.ProgramDir, request.Calls)) {
         err << "Пропущен: опись АДВ-6-1: " << target << ": " << OneLine(NoInventoryReason(request)) << "\n";
         return Outcome::Skipped;
     }
-    return WriteInventory(request, options, streams, writeInventory);
+    const Outcome inventory = WriteInventory(request, options, streams, writeInventory);
+    return inventory == Outcome::Converted ? converted : inventory;
 }
 
 }  // namespace
@@ -229,6 +263,7 @@ int ConvertBatch(const Options& options, const std::string& programDir, const St
     WrittenTargets written;
     bool failed = false;
     bool refusedOrSkipped = false;
+    bool checkFoundErrors = false;
     for (const std::string& source : options.sources) {
         ConversionRequest request{source,
                                   {},
@@ -240,6 +275,9 @@ int ConvertBatch(const Options& options, const std::string& programDir, const St
                                   options.overwrite};
         switch (ConvertOne(request, ui, options, streams, writeInventory, written)) {
         case Outcome::Converted:
+            break;
+        case Outcome::ConvertedWithErrors:
+            checkFoundErrors = true;
             break;
         case Outcome::Refused:
         case Outcome::Skipped:
@@ -254,7 +292,9 @@ int ConvertBatch(const Options& options, const std::string& programDir, const St
     }
     if (failed)
         return kSomeFailed;
-    return refusedOrSkipped ? kSomeRefusedOrSkipped : kAllDone;
+    if (refusedOrSkipped)
+        return kSomeRefusedOrSkipped;
+    return checkFoundErrors ? kCheckFoundErrors : kAllDone;
 }
 
 }  // namespace tovrin::cli

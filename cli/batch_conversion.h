@@ -10,7 +10,9 @@
 namespace tovrin::cli {
 
 // Exit statuses of a batch run.
-enum ExitStatus { kAllDone = 0, kSomeFailed = 1, kUsageError = 2, kSomeRefusedOrSkipped = 3 };
+// kCheckFoundErrors: every file was written, but the check finds errors in at least one new
+// file (the fund would not take it).
+enum ExitStatus { kAllDone = 0, kSomeFailed = 1, kUsageError = 2, kSomeRefusedOrSkipped = 3, kCheckFoundErrors = 4 };
 
 // Writes the inventory of a converted file as a PDF (an existing one replaced only when
 // `overwrite`) and gives back its warning lines; throws with a message on failure.

@@ -45,6 +45,13 @@ std::string WarningsForbiddenText(const std::string& path, long long warningCoun
         + ", а предупреждения запрещены.";
 }
 
+std::string RefusedByCheckText(const std::string& path, long long errorCount)
+{
+    return "Файл " + path
+        + " не переведён: фонд не примет новый файл (проверка: " + CountedNoun(errorCount, "ошибка", "ошибки", "ошибок")
+        + "), а такие файлы запрещены: на место назначения ничего не записано.";
+}
+
 std::string UnsupportedVersionText(const std::string& path, const std::string& version, const std::string& startReason)
 {
     if (!startReason.empty())

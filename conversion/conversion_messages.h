@@ -15,6 +15,10 @@ std::string NotARecordFileText(const std::string& path);
 // The sentence that refuses a file with warnings when warnings are forbidden.
 std::string WarningsForbiddenText(const std::string& path, long long warningCount);
 
+// The sentence that refuses a new file in which the check found errors, when such a file is
+// forbidden.
+std::string RefusedByCheckText(const std::string& path, long long errorCount);
+
 // A version the rules do not know (`version` in code page 866). `startReason` is what the
 // file's first bytes show against a record file (SourceStartReason), which moves the version:
 // named instead when there is one.

@@ -4,6 +4,7 @@
 #include "conversion/manual_requisites.h"
 #include "conversion/target_and_source.h"
 #include "conversion/warning_tally.h"
+#include "record_check/check_report.h"
 
 #include <optional>
 
@@ -15,10 +16,13 @@ struct ConversionOutcome {
     bool Copied = false;  // the file was in 04.00: copied as it is, not rewritten
     // What stood at the target before: the source itself, another name of it, or neither.
     TargetIs Target = TargetIs::Elsewhere;
-    ConversionSummary Summary;  // the records and totals written
-    WarningTally Warnings;      // what the format made the rewrite drop or guess
+    ConversionSummary Summary{};  // the records and totals written
+    WarningTally Warnings{};      // what the format made the rewrite drop or guess
+    // The program's own check of the file as it now stands at the target: whether the fund
+    // takes it, and why not.
+    record_check::CheckReport Verdict{};
     // The requisites typed during this conversion or before it, for the next one.
-    std::optional<ManualRequisites> Requisites;
+    std::optional<ManualRequisites> Requisites{};
 };
 
 }  // namespace tovrin

@@ -7,6 +7,7 @@
 #include "conversion/recognize_source.h"
 #include "conversion/record_loop.h"
 #include "conversion/rewrite_warnings.h"
+#include "conversion/target_verdict.h"
 #include "conversion/user_interface.h"
 #include "files/file_copy.h"
 #include "files/io_error.h"
@@ -15,6 +16,7 @@
 #include "files/same_file.h"
 #include "files/target_exists_error.h"
 #include "files/temporary_file_lock.h"
+#include "record_check/check_record_file.h"
 #include "record_text/amount.h"
 #include "record_text/record_format.h"
 #include "record_text/whole_number.h"
@@ -24,7 +26,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace tovrin {
 
@@ -32,6 +37,12 @@ namespace {
 
 using Rules = ConversionRules;
 namespace format = record_format;
+
+// The new file is complete, but the check found errors in it and the request refuses such a
+// file: nothing is put in place.
+struct RefusedByCheck {
+    record_check::CheckReport Verdict;
+};
 
 Existing TargetExisting(const ConversionRequest& request)
 {
@@ -66,8 +77,8 @@ public:
     // The requisites typed so far, also when Run failed.
     const std::optional<ManualRequisites>& Requisites() const { return requisites_; }
 
-    // Returns the records and totals written.
-    ConversionSummary Run()
+    // Returns the records and totals written, and the check of the new file.
+    std::pair<ConversionSummary, record_check::CheckReport> Run()
     {
         const std::string temporary = CreateTemporaryFolder(request_);
         if (SameExistingFile(temporary, request_.SourcePath, request_.Calls))
@@ -84,10 +95,10 @@ public:
         // Decided before the target is touched: a refused file leaves the old target as it was.
         if (request_.FailOnWarnings && Warnings().Count > 0)
             throw ConversionFailure(WarningsForbiddenText(request_.SourcePath, Warnings().Count));
-        WritePass2(temporary, lock);
+        record_check::CheckReport verdict = WritePass2(temporary, lock);
         if (!RewritesRecords(rules_))
-            return {};
-        return {true, records, FormatTotal(totals_[0]), FormatTotal(totals_[1])};
+            return {{}, std::move(verdict)};
+        return {{true, records, FormatTotal(totals_[0]), FormatTotal(totals_[1])}, std::move(verdict)};
     }
 
 private:
@@ -124,10 +135,12 @@ private:
         return line;
     }
 
-    void WritePass2(const std::string& temporary, TemporaryFileLock& lock)
+    // The target, judged while it is written: a file the request refuses is never put in place.
+    record_check::CheckReport WritePass2(const std::string& temporary, TemporaryFileLock& lock)
     {
         LineWriter out(request_.TargetPath(), LineWriter::Mode::Safe, request_.Calls, TargetExisting(request_));
         LineReader in(temporary, request_.Calls);
+        std::vector<std::string> head;
         std::string line;
         for (int n = format::kHeaderLine; n <= format::kInventoryLine; ++n) {
             in.ReadLine(line);
@@ -135,13 +148,22 @@ private:
                 line += FormatTotal(totals_[0]) + "," + FormatTotal(totals_[1]) + ","
                     + std::string(format::inventory_line::kAfterTotals);
             out.WriteLine(line);
+            head.push_back(line);
         }
         // The temporary file holds only whole lines ending in CR LF, without CR or byte 26
         // inside: reading and rewriting the rest line by line gives back its very bytes.
-        out.AppendFileFrom(temporary, in.Offset());
+        const unsigned long long restStart = in.Offset();
+        LineReader rest(in, LineReader::Part{restStart, LineReader::Part{}.End, static_cast<long long>(head.size())});
+        TargetVerdict verdict(std::move(head), rest);
+        out.AppendFileFrom(temporary, restStart);
+        record_check::CheckReport report = verdict.Take();
+        rest.Close();
         in.Close();
         lock.Release();
+        if (request_.FailOnWarnings && report.Errors() > 0)
+            throw RefusedByCheck{std::move(report)};
         out.Commit();
+        return report;
     }
 
     const ConversionRequest& request_;
@@ -152,12 +174,20 @@ private:
     std::array<std::int64_t, 2> totals_{};  // ten-thousandths
 };
 
-void CopyAs0400(const ConversionRequest& request, TargetIs target, UserInterface& ui)
+// The 04.00 file is judged as it stands (the copy is its very bytes) before it is copied, so
+// that a file the request refuses is not copied at all.
+record_check::CheckReport CopyAs0400(const ConversionRequest& request, TargetIs target, UserInterface& ui)
 {
     ui.ShowMessage(DataIn0400Text());
+    record_check::CheckReport verdict = record_check::CheckRecordFile(request.SourcePath, request.Calls);
+    if (!verdict.Unreadable.empty())
+        throw ConversionFailure(verdict.Unreadable);
+    if (request.FailOnWarnings && verdict.Errors() > 0)
+        throw RefusedByCheck{std::move(verdict)};
     // The file system, not the spelling, decides whether both paths are one file.
     if (target == TargetIs::Elsewhere)
         CopyFileKeepingTime(request.SourcePath, request.TargetPath(), request.Calls, TargetExisting(request));
+    return verdict;
 }
 
 }  // namespace
@@ -184,7 +214,7 @@ ConversionRules ChooseConversionRules(const SourceRecognition& source)
 ConversionResult ConvertFile(const ConversionRequest& request, UserInterface& ui)
 {
     const Rules rules = ChooseConversionRules(request.Source);
-    FailedConversion failed{{}, false, {}, request.Requisites};
+    FailedConversion failed{.Requisites = request.Requisites};
     if (rules == Rules::Unsupported) {
         failed.Reason = UnsupportedVersionText(request.SourcePath, request.Source.Version,
                                                SourceStartReason(request.SourcePath, request.Calls));
@@ -195,14 +225,23 @@ ConversionResult ConvertFile(const ConversionRequest& request, UserInterface& ui
     TwoPassRewrite rewrite(request, rules, ui);
     try {
         if (rules == Rules::Copy0400) {
-            CopyAs0400(request, target, ui);
-            return ConversionOutcome{true, target, {}, {}, request.Requisites};
+            return ConversionOutcome{.Copied = true,
+                                     .Target = target,
+                                     .Verdict = CopyAs0400(request, target, ui),
+                                     .Requisites = request.Requisites};
         }
-        const ConversionSummary summary = rewrite.Run();
-        return ConversionOutcome{false, target, summary, rewrite.Warnings(), rewrite.Requisites()};
+        auto [summary, verdict] = rewrite.Run();
+        return ConversionOutcome{.Target = target,
+                                 .Summary = std::move(summary),
+                                 .Warnings = rewrite.Warnings(),
+                                 .Verdict = std::move(verdict),
+                                 .Requisites = rewrite.Requisites()};
     } catch (const TargetExistsError& error) {
         failed.TargetExisted = true;
         failed.Reason = error.what();
+    } catch (RefusedByCheck& refusal) {
+        failed.Reason = RefusedByCheckText(request.SourcePath, refusal.Verdict.Errors());
+        failed.RefusingVerdict = std::move(refusal.Verdict);
     } catch (const std::exception& error) {
         failed.Reason = error.what();
     } catch (...) {

@@ -33,7 +33,8 @@ std::string Record2000(const std::string& amount) { return test::Record2000(amou
 
 // A 2000 pack of one person and one work line, one whose amounts are not numbers, a 04.00
 // pack, and, on purpose, a file that is no record file at all.
-const std::string kGood2000 = RecordFile(File2000({Record2000("1"), "\"СТАЖ\""}));
+// A 2000 pack that converts into a file the fund takes.
+const std::string kGood2000 = RecordFile(test::RealPack({"02.50", "ИНДС", 0, 2000, 1}));
 const std::string kBad2000 = RecordFile(File2000({Record2000("one"), "\"СТАЖ\""}));
 const std::string k0400 = RecordFile(test::RealPack({"04.00", "ИН30", 0, 2002, 1}));
 const std::string kRefused = RecordFile({"not", "a", "record", "file"});
@@ -78,7 +79,7 @@ TEST_P(BatchConversionTest, ReportsEachFileAndTheOverallStatus)
     std::istringstream lines(text);
     long fileLines = 0;
     for (std::string line; std::getline(lines, line);)
-        fileLines += line.rfind("Предупреждение: ", 0) == 0 ? 0 : 1;
+        fileLines += line.rfind("Предупреждение: ", 0) == 0 || line.find(": ошибка: ") != std::string::npos ? 0 : 1;
     EXPECT_EQ(fileLines, static_cast<long>(std::max<std::size_t>(c.sources.size(), 1))) << "one line per file\n"
                                                                                         << text;
     for (const auto& part : c.outputParts)
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BatchCase{"AllConverted",
                   {{"a00.01", kGood2000}, {"b00.01", k0400}},
-                  {"--inn", "7701", "--kpp", "0101"},
+                  {"--inn", "7707083893", "--kpp", "773601001"},
                   false,
                   kAllDone,
                   {"Переведён: ", "Скопирован (данные в формате 04.00): "}},
@@ -135,8 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a00.01", kGood2000}},
                   {"--inn", "", "--kpp", ""},
                   false,
-                  kAllDone,
-                  {"Переведён: ", "строка 2: ИНН страхователя «» (введён вручную) не может быть верным"}},
+                  kCheckFoundErrors,
+                  {"Переведён: ", " — проверка: 2 ошибки", "out/a00.01:2:32: ошибка: поле 4 (ИНН)",
+                   "строка 2: ИНН страхователя «» (введён вручную) не может быть верным"}},
         BatchCase{"MissingSource", {}, {"/nonexistent/zz00.01"}, false, kSomeFailed, {"zz00.01"}}),
     [](const auto& testCase) { return testCase.param.name; });
 
@@ -148,7 +150,7 @@ TEST(BatchConversion, TypedRequisitesGoIntoLineTwoInCodePage866)
     std::ostringstream out;
     ASSERT_EQ(ConvertBatch(ParseCommandLine({"--inn", "ИНН 77", "--kpp", "", source, data.Path() + "out"}),
                            program.Path(), {out, out}),
-              kAllDone)
+              kCheckFoundErrors)
         << out.str();
     EXPECT_NE(ReadAll(data.Path() + "out/a00.01")
                   .find(Cp866("\r\n\"РБТД\",\"РБТД\",\"060-055-023456\",ИНН 77,,\"ООО РОМАШКА\"\r\n")),
@@ -171,7 +173,7 @@ TEST(BatchConversion, ATargetIsWrittenOnlyOnceInARun)
                              + "out/a00.01 уже записан в этом запуске из " + first),
               std::string::npos)
         << out.str();
-    EXPECT_NE(ReadAll(data.Path() + "out/a00.01").find(",1.00,1.00,"), std::string::npos);
+    EXPECT_NE(ReadAll(data.Path() + "out/a00.01").find(",121206.78,500.00,"), std::string::npos);
 }
 
 // A head line that a lone LF joined to the next one lost that line: with --strict the file
@@ -192,7 +194,7 @@ TEST(BatchConversion, AJoinedHeadLineIsWarnedAndFailsWhenStrict)
             arguments.insert(arguments.begin(), "--strict");
         std::ostringstream out;
         EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}),
-                  strict ? kSomeFailed : kAllDone)
+                  strict ? kSomeFailed : kCheckFoundErrors)
             << out.str();
         EXPECT_EQ(std::filesystem::exists(data.Path() + "out/a00.01"), !strict);
         EXPECT_NE(
@@ -207,17 +209,58 @@ TEST(BatchConversion, AJoinedHeadLineIsWarnedAndFailsWhenStrict)
 TEST(BatchConversion, TheFileLineSaysWhatWasConverted)
 {
     TempFolder program, data;
-    std::vector<std::string> records(21, Record2000("0.5"));
-    records.push_back("\"СТАЖ\"");
-    const std::string source = data.Write("a00.01", RecordFile(File2000(records)));
+    const std::string source = data.Write("a00.01", RecordFile(test::RealPack({"02.50", "ИНДС", 0, 2000, 2})));
     data.Write("out/.keep", "");
     std::ostringstream out;
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "7707083893", "--kpp", "773601001", source, data.Path() + "out"}),
                            program.Path(), {out, out}),
               kAllDone);
-    EXPECT_EQ(out.str(),
-              "Переведён: " + source + " -> " + data.Path()
-                  + "out/a00.01 (21 запись, начислено 10.50, уплачено 10.50)\n");
+    EXPECT_EQ(
+        out.str(),
+        "Переведён: " + source + " -> " + data.Path()
+            + "out/a00.01 (2 записи, начислено 243619.56, в том числе больничные 1000.00) — проверка: ошибок нет\n");
+}
+
+// Every new file is judged by the program's own check: its findings follow the file's line in
+// the check's own form, the run says so in its status, and --strict writes no file the fund
+// would refuse (the old target stays).
+TEST(BatchConversion, TheCheckJudgesEveryNewFile)
+{
+    // Line 2 of a 2001 file is copied as it stands: an INN of zeros passes the conversion
+    // without a word, but not the fund.
+    std::vector<std::string> lines = test::RealPack({"03.00", "ИНДС", 0, 2001, 1});
+    lines[1] = "\"РБТД\",\"РБТД\",\"060-055-023456\",0000000000,770101001,\"ООО РОМАШКА\"";
+    const std::string zeros = RecordFile(lines);
+    struct Case {
+        std::string name;
+        bool strict;
+        int status;
+        std::string line;  // the start of the file's line
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"lenient", false, kCheckFoundErrors, "Переведён: ", true},
+        {"strict", true, kSomeRefusedOrSkipped, "Отклонён: ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder program, data;
+        const std::string source = data.Write("a00.01", zeros);
+        data.Write("out/a00.01", "old");
+        std::vector<std::string> arguments = {"--overwrite", source, data.Path() + "out"};
+        if (c.strict)
+            arguments.insert(arguments.begin(), "--strict");
+        std::ostringstream out, err;
+        EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, err}), c.status) << err.str();
+        const std::string said = out.str() + err.str();
+        EXPECT_EQ(said.find(c.line), 0u) << said;
+        EXPECT_NE(said.find(c.strict ? "фонд не примет новый файл (проверка: 1 ошибка)" : " — проверка: 1 ошибка\n"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(err.str().find(data.Path() + "out/a00.01:2:"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(": ошибка: поле 4 (ИНН): «0000000000»"), std::string::npos) << err.str();
+        EXPECT_EQ(ReadAll(data.Path() + "out/a00.01") == "old", !c.written);
+    }
 }
 
 // Warnings follow the file's line; --strict makes them a failure that writes nothing.
@@ -234,7 +277,7 @@ TEST(BatchConversion, WarningsArePrintedAndFailOnlyWhenStrict)
             arguments.insert(arguments.begin(), "--strict");
         std::ostringstream out;
         EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}),
-                  strict ? kSomeFailed : kAllDone);
+                  strict ? kSomeFailed : kCheckFoundErrors);
         const std::string warning = "\nПредупреждение: файл " + source + ", строка 5: ";
         EXPECT_NE(out.str().find(warning), std::string::npos) << out.str();
         EXPECT_EQ(out.str().find(strict ? "Сбой: " : "Переведён: "), 0u) << out.str();
@@ -396,7 +439,8 @@ TEST(BatchConversion, TheLineSaysWhatBecameOfTheSource)
         bool sourceReplaced;
     };
     const std::vector<Case> cases = {
-        {"2000 elsewhere", kGood2000, Target::Elsewhere, "out/a00.01 (1 запись, начислено 1.00, уплачено 1.00)", false},
+        {"2000 elsewhere", kGood2000, Target::Elsewhere,
+         "out/a00.01 (1 запись, начислено 121206.78, в том числе больничные 500.00)", false},
         {"2000 onto itself", kGood2000, Target::Itself, "; исходный файл заменён новым", true},
         {"2000 onto a link to it", kGood2000, Target::SymbolicLink,
          "; заменена только символическая ссылка на исходный файл, сам он не изменён", false},
@@ -426,7 +470,8 @@ TEST(BatchConversion, TheLineSaysWhatBecameOfTheSource)
             << err.str();
         const std::string line = out.str();
         ASSERT_FALSE(line.empty());
-        EXPECT_EQ(line.substr(line.size() - c.ending.size() - 1), c.ending + "\n") << line;
+        const std::string ending = c.ending + " — проверка: ошибок нет\n";
+        EXPECT_EQ(line.substr(line.size() - ending.size()), ending) << line;
         EXPECT_EQ(line.find("04.00): ") != std::string::npos && c.target != Target::Elsewhere,
                   line.find("Оставлен как есть (данные в формате 04.00): " + source + ": ") == 0)
             << line;
@@ -448,7 +493,7 @@ TEST(BatchConversion, WarningsAreGroupedByKindDataLossFirst)
     std::ostringstream out;
     EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inn", "0", "--kpp", "773601001", source, data.Path() + "out"}),
                            program.Path(), {out, out}),
-              kAllDone);
+              kCheckFoundErrors);
     const std::string text = out.str();
     const std::string file = "Предупреждение: файл " + source;
     const auto at = [&](const std::string& part) {
@@ -702,7 +747,7 @@ TEST(BatchConversion, AnExistingInventoryPdfIsKeptWithoutOverwrite)
             arguments.push_back(data.Path() + "out");
             std::ostringstream out;
             EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, out}, writer),
-                      overwrite ? kAllDone : kSomeRefusedOrSkipped)
+                      overwrite ? kCheckFoundErrors : kSomeRefusedOrSkipped)
                 << out.str();
             EXPECT_EQ(calls, overwrite ? std::vector<bool>{true} : std::vector<bool>{}) << out.str();
             if (!overwrite) {
