@@ -307,7 +307,8 @@ void TCFormatForm::Finish(bool& closeWhenDone)
         ui::ShowPlainMessage(this, QString::fromUtf8(kConversionFailedText), Text(failed->Reason));
         return;
     }
-    const WarningTally& warnings = std::get<ConversionOutcome>(result).Warnings;
+    const ConversionOutcome& outcome = std::get<ConversionOutcome>(result);
+    const WarningTally& warnings = outcome.Warnings;
     if (warnings.Count > 0)
         ui::ShowWarningList(this, WarningsText(state_, warnings), Text(WarningListText(warnings)),
                             QStringLiteral("Сохранить список"),
@@ -315,6 +316,7 @@ void TCFormatForm::Finish(bool& closeWhenDone)
     {
         TMessageForm message(state_.TargetPath(), programDir_, this);
         message.SetMessage(QStringLiteral("\rФайл ") + PathText(state_.TargetPath()) + QStringLiteral(" записан."));
+        message.SetVerdict(outcome.Verdict);
         message.exec();
     }
     // Nothing after a successful conversion keeps the window open.

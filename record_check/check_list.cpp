@@ -23,6 +23,18 @@ std::string VerdictText(const CheckReport& report)
     return verdict;
 }
 
+std::string PlainVerdictText(const CheckReport& report)
+{
+    if (!report.Unreadable.empty())
+        return "Файл не проверен: " + report.Unreadable;
+    if (report.Errors() > 0)
+        return "Фонд не примет файл: " + CountedNoun(report.Errors(), "ошибка", "ошибки", "ошибок");
+    if (report.Warnings() > 0)
+        return "Фонд примет файл ("
+            + CountedNoun(report.Warnings(), "предупреждение", "предупреждения", "предупреждений") + ")";
+    return "Фонд примет файл";
+}
+
 std::string CheckListText(const std::string& path, const CheckReport& report)
 {
     std::string text = path + ": " + VerdictText(report) + "\n";

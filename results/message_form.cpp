@@ -2,6 +2,7 @@
 
 #include "conversion/view_copy.h"
 #include "files/name_lookup.h"
+#include "record_check/check_list.h"
 #include "results/check_window.h"
 #include "settings/path_setting.h"
 #include "settings/program_folder_files.h"
@@ -14,6 +15,7 @@
 
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace tovrin {
@@ -53,6 +56,25 @@ TMessageForm::TMessageForm(std::string targetPath, std::string programDir, QWidg
     setWindowTitle(QStringLiteral("Перевод произведен успешно."));
     SetDesignFontPoints(8);
 
+    // The verdict heads the dialog once it is known: a line in plain words and the findings.
+    auto* verdictRow = new QWidget(this);
+    verdictRow->setObjectName(QStringLiteral("VerdictRow"));
+    LVerdict = new QLabel(verdictRow);
+    LVerdict->setObjectName(QStringLiteral("LVerdict"));
+    LVerdict->setTextFormat(Qt::PlainText);
+    LVerdict->setWordWrap(true);
+    QFont bold = LVerdict->font();
+    bold.setBold(true);
+    LVerdict->setFont(bold);
+    BFindings = new QPushButton(QStringLiteral("Находки…"), verdictRow);
+    BFindings->setObjectName(QStringLiteral("BFindings"));
+    BFindings->setAutoDefault(false);
+    auto* verdictLayout = new QHBoxLayout(verdictRow);
+    verdictLayout->setContentsMargins(kTextMargin, kTextMargin, kTextMargin, 0);
+    verdictLayout->addWidget(LVerdict, 1);
+    verdictLayout->addWidget(BFindings);
+    verdictRow->hide();
+
     LMessage = new QLabel(this);
     LMessage->setObjectName(QStringLiteral("LMessage"));
     LMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -72,6 +94,7 @@ TMessageForm::TMessageForm(std::string targetPath, std::string programDir, QWidg
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(verdictRow);
     layout->addWidget(LMessage, 1);
     layout->addWidget(panel);
 
@@ -84,6 +107,7 @@ TMessageForm::TMessageForm(std::string targetPath, std::string programDir, QWidg
     connect(BSee, &QPushButton::clicked, this, &TMessageForm::BSeeClick);
     connect(BCheck, &QPushButton::clicked, this, &TMessageForm::BCheckClick);
     connect(BExit, &QPushButton::clicked, this, &TMessageForm::BExitClick);
+    connect(BFindings, &QPushButton::clicked, this, &TMessageForm::BFindingsClick);
     BSee->setFocus();
 }
 
@@ -92,6 +116,27 @@ void TMessageForm::SetMessage(const QString& text)
     message_ = text;
     message_.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     ShowMessage();
+}
+
+void TMessageForm::SetVerdict(record_check::CheckReport verdict)
+{
+    verdict_ = std::move(verdict);
+    LVerdict->setText(Text(record_check::PlainVerdictText(verdict_)));
+    const bool refused = verdict_.Errors() > 0 || !verdict_.Unreadable.empty();
+    LVerdict->setStyleSheet(refused ? QStringLiteral("color: #b00000;") : QString());
+    BFindings->setVisible(verdict_.Errors() + verdict_.Warnings() > 0);
+    QWidget* row = LVerdict->parentWidget();
+    row->show();
+    // The designed size holds the message and the buttons: the verdict's row comes on top.
+    const int rowHeight = row->sizeHint().height();
+    setMinimumSize(kClientSize.width(), kClientSize.height() + rowHeight);
+    resize(std::max(width(), kClientSize.width()), std::max(height(), kClientSize.height() + rowHeight));
+}
+
+void TMessageForm::BFindingsClick()
+{
+    CheckWindow window(targetPath_, verdict_, this);
+    window.exec();
 }
 
 void TMessageForm::ShowMessage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record_check/check_report.h"
 #include "widgets/designed_dialog.h"
 
 #include <QDialog>
@@ -24,6 +25,9 @@ public:
 
     // The label's text; "\r" starts a new line.
     void SetMessage(const QString& text);
+    // The check's verdict on the written file, shown above the message in plain words, its
+    // findings one click away (the report as the conversion made it: the file is not read again).
+    void SetVerdict(record_check::CheckReport verdict);
 
 public slots:
     void reject() override;  // the close box, like "Выход"
@@ -36,6 +40,7 @@ private:
     void BSeeClick();
     void BCheckClick();
     void BExitClick();
+    void BFindingsClick();
     // When the desktop has no viewer for the copy, or its opener failed.
     void ShowInOwnViewer(const QString& copyPath);
     // Shows the message with lines too long for the dialog elided, the written file's whole
@@ -45,6 +50,9 @@ private:
     std::string targetPath_;
     std::string programDir_;
     QString message_;
+    record_check::CheckReport verdict_;
+    QLabel* LVerdict;
+    QPushButton* BFindings;
     QLabel* LMessage;
     QPushButton* BSee;
     QPushButton* BCheck;

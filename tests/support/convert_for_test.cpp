@@ -41,14 +41,20 @@ bool Convert(ConversionRun& run, UserInterface& user)
     run.FailureReason.clear();
     run.TargetExisted = false;
     run.Summary = {};
+    run.Verdict = {};
+    run.RefusedByCheck = false;
     if (const auto* failed = std::get_if<FailedConversion>(&result)) {
         run.FailureReason = failed->Reason;
         run.TargetExisted = failed->TargetExisted;
         run.Requisites = failed->Requisites;
         warnings = &failed->Warnings;
+        run.RefusedByCheck = failed->RefusingVerdict.has_value();
+        if (failed->RefusingVerdict)
+            run.Verdict = *failed->RefusingVerdict;
     } else {
         const auto& outcome = std::get<ConversionOutcome>(result);
         run.Summary = outcome.Summary;
+        run.Verdict = outcome.Verdict;
         run.Requisites = outcome.Requisites;
         warnings = &outcome.Warnings;
     }

@@ -5,6 +5,7 @@
 #include "conversion/manual_requisites.h"
 #include "conversion/warning_tally.h"
 #include "files/system_calls.h"
+#include "record_check/check_report.h"
 
 #include <cstddef>
 #include <map>
@@ -49,6 +50,9 @@ struct ConversionRun {
     std::map<WarningKind, long long> WarningCounts;
     long long WarningCount = 0;
     ConversionSummary Summary;
+    // The check's findings on the new file (of a refusal by the check, when it refused).
+    record_check::CheckReport Verdict;
+    bool RefusedByCheck = false;
 
     std::string TargetPath() const { return TargetDir + TargetName; }
     WarningTally Tally() const { return {Warnings, WarningCounts, WarningCount}; }
