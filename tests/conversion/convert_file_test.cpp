@@ -717,9 +717,19 @@ TEST_F(ConvertFileTest, WhenWarningsFailTheTargetIsNotWritten)
     EXPECT_EQ(ReadAll(old), "old target\r\n");
     EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
 
-    EXPECT_TRUE(Convert(RecordFile(Head2000("1")) + RecordFile({Record2000("12.50", "3"), "\"СТАЖ\""})))
-        << job.FailureReason;
+    // A file the fund takes is written; one the check refuses is not, and says why.
+    EXPECT_TRUE(Convert(RecordFile(test::RealPack({"02.50", "ИНДС", 0, 2000, 1})))) << job.FailureReason;
     EXPECT_EQ(job.WarningCount, 0);
+    EXPECT_EQ(job.Verdict.Errors(), 0);
+    EXPECT_NE(ReadAll(old), "old target\r\n");
+
+    data.Write("out/pfr00.01", "old target\r\n");
+    EXPECT_FALSE(Convert(RecordFile(Head2000("1")) + RecordFile({Record2000("12.50", "3"), "\"СТАЖ\""})));
+    EXPECT_TRUE(job.RefusedByCheck);
+    EXPECT_GT(job.Verdict.Errors(), 0);
+    EXPECT_NE(job.FailureReason.find("фонд не примет новый файл"), std::string::npos) << job.FailureReason;
+    EXPECT_EQ(ReadAll(old), "old target\r\n");
+    EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
 }
 
 // With warnings forbidden, data a head line or a near-record lost fails the file, and so does
@@ -730,11 +740,10 @@ TEST_F(ConvertFileTest, WarningsForbiddenFailOnLostDataOnly)
     const std::vector<std::pair<std::string, bool>> cases = {
         {RecordFile(Head2000("1\n" + Record2000("5", "5"))) + RecordFile({"\"СТАЖ\",1", "\"СТАЖ\",2"}), false},
         {RecordFile(Head2000("0")) + RecordFile({"\"ИHДC\",f2", "\"СТАЖ\""}), false},
-        {RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A\r\n", true},
+        {RecordFile(test::RealPack({"02.50", "ИНДС", 0, 2000, 1})) + "\x1A\r\n", true},
         {RecordFile(HeadEndingInLf(3)), false},
         {RecordFile(HeadEndingInLf(5)), false},
-        {RecordFile(Head2000("1")) + RecordFile({Record2000("1", "1"), "\"СТАЖ\""}) + "\x1A" + std::string(200, '\0'),
-         true},
+        {RecordFile(test::RealPack({"02.50", "ИНДС", 0, 2000, 1})) + "\x1A" + std::string(200, '\0'), true},
     };
     job.FailOnWarnings = true;
     for (const auto& [bytes, converted] : cases) {

@@ -37,8 +37,9 @@ std::vector<std::pair<std::string, std::string>> DamagedSources()
         {"03.00 summary", test::RealPack({"03.00", "СВОД", 0, 2001, 2})},
     };
     const std::vector<std::pair<std::string, std::string>> strays = {
-        {"LF", "\n"}, {"CR", "\r"}, {"NUL", std::string(1, '\0')}, {"ESC", "\x1b"}, {"DEL", "\x7f"},
-        {"BOM", "\xEF\xBB\xBF"}, {"CR LF", "\r\n"}};
+        {"LF", "\n"},     {"CR", "\r"},    {"NUL", std::string(1, '\0')},
+        {"ESC", "\x1b"},  {"DEL", "\x7f"}, {"BOM", "\xEF\xBB\xBF"},
+        {"CR LF", "\r\n"}};
     std::vector<std::pair<std::string, std::string>> sources;
     for (const auto& [name, lines] : packs) {
         const std::string whole = test::RecordFile(lines);
@@ -79,8 +80,9 @@ TEST(Verdict, IsTheCheckOfTheWrittenFile)
             const record_check::CheckReport target = record_check::CheckRecordFile(run.TargetPath());
             if (written) {
                 EXPECT_EQ(Lines(run.Verdict), Lines(target)) << (strict ? "strict" : "lenient");
-                if (strict)
+                if (strict) {
                     EXPECT_EQ(target.Errors(), 0) << Lines(target).front();
+                }
             } else {
                 EXPECT_FALSE(target.Unreadable.empty()) << "a failed conversion wrote " << run.TargetPath();
                 EXPECT_TRUE(strict || !run.RefusedByCheck);

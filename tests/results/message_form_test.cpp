@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -133,13 +135,71 @@ TEST_F(MessageFormTest, NamesTheFileAboveItsThreeButtonsWithFocusOnView)
     EXPECT_EQ(form->focusWidget(), start);
     QWidget* w = start;
     do {
-        if (auto* button = qobject_cast<QPushButton*>(w))
+        if (auto* button = qobject_cast<QPushButton*>(w); button != nullptr && button->isVisible())
             chain << button->text() + QLatin1Char('@') + QString::number(button->x());
         w = w->nextInFocusChain();
     } while (w != start);
     EXPECT_EQ(
         chain,
         QStringList({QStringLiteral("Просмотр@48"), QStringLiteral("Проверка@128"), QStringLiteral("Выход@208")}));
+}
+
+// The check's verdict heads the dialog in plain words; its findings open from what the
+// conversion found, without reading the file (here there is none to read).
+TEST_F(MessageFormTest, TheVerdictHeadsTheDialogAndItsFindingsOpenAsFound)
+{
+    struct Case {
+        std::string name;
+        std::vector<record_check::Finding> findings;
+        QString verdict;
+        bool findingsButton;
+    };
+    const record_check::Finding error{2, 32, record_check::Severity::Error, record_check::FindingKind::ControlNumber,
+                                      "поле 4 (ИНН): «0000000000» — ИНН из одних нулей не выдаётся"};
+    const record_check::Finding warning{5, 1, record_check::Severity::Warning, record_check::FindingKind::Sum,
+                                        "поле 17 (всего начислено): сумма расходится на 0.50"};
+    const std::vector<Case> cases = {
+        {"clean", {}, QStringLiteral("Фонд примет файл"), false},
+        {"a warning", {warning}, QStringLiteral("Фонд примет файл (1 предупреждение)"), true},
+        {"errors", {error, error, warning}, QStringLiteral("Фонд не примет файл: 2 ошибки"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Aim(program.Path() + "nowhere/");
+        record_check::CheckReport report;
+        for (const record_check::Finding& finding : c.findings)
+            report.Add(finding);
+        form->SetMessage(QStringLiteral("\rФайл ") + QString::fromStdString(DataPath()) + QStringLiteral(" записан."));
+        form->SetVerdict(report);
+        form->show();
+        QCoreApplication::processEvents();
+        const auto* verdict = form->findChild<QLabel*>(QStringLiteral("LVerdict"));
+        EXPECT_EQ(verdict->text(), c.verdict);
+        EXPECT_TRUE(verdict->isVisible());
+        const QRect shown(verdict->mapTo(form.get(), QPoint(0, 0)), verdict->size());
+        EXPECT_TRUE(form->rect().contains(shown));
+        const auto* message = form->findChild<QLabel*>(QStringLiteral("LMessage"));
+        EXPECT_LE(shown.bottom(), message->mapTo(form.get(), QPoint(0, 0)).y())
+            << "the verdict stands above the message";
+        auto* findings = form->findChild<QPushButton*>(QStringLiteral("BFindings"));
+        EXPECT_EQ(findings->isVisible(), c.findingsButton);
+        if (!c.findingsButton)
+            continue;
+        QString listed;
+        ModalAnswerer answers;
+        answers.Then([&listed](QWidget* window) {
+            for (const QTreeWidget* tree : window->findChildren<QTreeWidget*>())
+                for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
+                    for (int column = 0; column < (*it)->columnCount(); ++column)
+                        listed += (*it)->text(column) + QLatin1Char('\n');
+            window->close();
+        });
+        findings->click();
+        ASSERT_EQ(answers.Seen().size(), 1u);
+        EXPECT_EQ(answers.Seen()[0].className, QStringLiteral("tovrin::CheckWindow"));
+        for (const record_check::Finding& finding : c.findings)
+            EXPECT_TRUE(listed.contains(QString::fromStdString(finding.Text))) << listed.toStdString();
+    }
 }
 
 TEST_F(MessageFormTest, ViewWritesAFreshCopyInUtf8WithTheFilesLineEndsAndOpensIt)
