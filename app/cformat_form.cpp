@@ -288,9 +288,15 @@ void TCFormatForm::Finish(bool& closeWhenDone)
     const auto convert = [this] {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        const ConversionRequest request{
-            state_.SourcePath, state_.Source, state_.TargetDir,      state_.TargetName, programDir_,
-            state_.Requisites, false,         state_.OverwriteTarget};
+        const ConversionRequest request{.SourcePath = state_.SourcePath,
+                                        .Source = state_.Source,
+                                        .TargetDir = state_.TargetDir,
+                                        .TargetName = state_.TargetName,
+                                        .ProgramDir = programDir_,
+                                        .Requisites = state_.Requisites,
+                                        .FailOnWarnings = false,
+                                        .OverwriteTarget = state_.OverwriteTarget,
+                                        .Calls = *services_.calls};
         ConversionResult result = ConvertFile(request, ui_);
         state_.Requisites = std::visit([](const auto& r) { return r.Requisites; }, result);
         return result;

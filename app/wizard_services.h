@@ -2,6 +2,7 @@
 
 #include "app/file_chooser.h"
 #include "app/folder_chooser.h"
+#include "files/system_calls.h"
 
 #include <functional>
 #include <string>
@@ -18,6 +19,8 @@ struct WizardServices {
     // The inventory of the file at `targetPath`, converted with the program folder `programDir`.
     std::function<void(const std::string& programDir, const std::string& targetPath, QWidget* parent)>
         showInventoryReport;
+    // Every file the conversion opens, writes, locks or renames goes through these.
+    const SystemCalls* calls = &RealSystemCalls();
 };
 
 }  // namespace tovrin

@@ -58,6 +58,7 @@ void WizardTest::Open()
         if (!reportError.empty())
             throw std::runtime_error(reportError);
     };
+    services.calls = calls;
     wizard = std::make_unique<TCFormatForm>(program.Path(), services);
     wizard->Start();
     wizard->show();

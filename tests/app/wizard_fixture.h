@@ -58,6 +58,8 @@ protected:
     std::string nextFile;  // a path's bytes
     std::string nextFolder;
     std::vector<FileDialogCall> fileDialogs;
+    // The conversion's system calls: the real ones unless a test counts or fails them.
+    const SystemCalls* calls = &RealSystemCalls();
     int reports = 0;
     std::string reportError;  // non-empty: the report fails with this text
 };

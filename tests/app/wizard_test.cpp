@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
 
@@ -218,6 +219,62 @@ TEST_F(WizardTest, ConvertsAFileWhoseNamesAreNotUtf8)
     EXPECT_FALSE(test::ReadAll(folder + "/" + name).empty());
     EXPECT_EQ(test::ReadAll(source), File2001());
     EXPECT_FALSE(wizard->isVisible());
+}
+
+// Counts the opens for reading of each file.
+class CountingReads : public SystemCalls {
+public:
+    int Open(const char* path, int flags, mode_t mode) const override
+    {
+        if ((flags & O_ACCMODE) == O_RDONLY)
+            ++reads_[path];
+        return SystemCalls::Open(path, flags, mode);
+    }
+    int Reads(const std::string& path) const
+    {
+        const auto found = reads_.find(path);
+        return found == reads_.end() ? 0 : found->second;
+    }
+
+private:
+    mutable std::map<std::string, int> reads_;
+};
+
+// A file the fund would refuse says so first thing after the conversion, and its findings come
+// from what the conversion found: the new file is not read again.
+TEST_F(WizardTest, TheResultLeadsWithTheVerdictAndItsFindingsNeedNoSecondRead)
+{
+    std::string bytes = File2001();
+    const auto inn = bytes.find("7707083893");
+    ASSERT_NE(inn, std::string::npos);
+    bytes.replace(inn, 10, "0000000000");  // line 2 of a 2001 file is copied as it stands
+    const std::string source = data.Write("pfr00.01", bytes);
+    const std::string folder = OutFolder();
+    const CountingReads counting;
+    calls = &counting;
+    Open();
+    GoToStep4(source, folder);
+    QString verdict;
+    QString findings;
+    ModalAnswerer answers;
+    answers
+        .Then([&verdict](QWidget* form) {
+            verdict = form->findChild<QLabel*>(QStringLiteral("LVerdict"))->text();
+            form->findChild<QPushButton*>(QStringLiteral("BFindings"))->click();
+            form->findChild<QPushButton*>(QStringLiteral("BExit"))->click();
+        })
+        .Then([&findings](QWidget* window) {
+            findings = window->metaObject()->className();
+            window->close();
+        });
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 2u);
+    EXPECT_EQ(answers.Seen()[0].className, QStringLiteral("tovrin::TMessageForm"));
+    EXPECT_EQ(verdict, QStringLiteral("Фонд не примет файл: 1 ошибка"));
+    EXPECT_EQ(findings, QStringLiteral("tovrin::CheckWindow"));
+    EXPECT_GT(counting.Reads(source), 0) << "the conversion reads through the counted calls";
+    EXPECT_EQ(counting.Reads(folder + "/pfr00.01"), 0);
+    EXPECT_FALSE(ReadAll(folder + "/pfr00.01").empty());
 }
 
 struct TargetFolderCase {
