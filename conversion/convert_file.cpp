@@ -156,13 +156,17 @@ private:
         LineReader rest(in, LineReader::Part{restStart, LineReader::Part{}.End, static_cast<long long>(head.size())});
         TargetVerdict verdict(std::move(head), rest);
         out.AppendFileFrom(temporary, restStart);
-        record_check::CheckReport report = verdict.Take();
-        rest.Close();
-        in.Close();
-        lock.Release();
-        if (request_.FailOnWarnings && report.Errors() > 0)
-            throw RefusedByCheck{std::move(report)};
-        out.Commit();
+        // The check goes on while the new file is synced: its verdict is awaited only before
+        // the new file would replace the old one.
+        record_check::CheckReport report;
+        out.Commit([&] {
+            report = verdict.Take();
+            rest.Close();
+            in.Close();
+            lock.Release();
+            if (request_.FailOnWarnings && report.Errors() > 0)
+                throw RefusedByCheck{std::move(report)};
+        });
         return report;
     }
 

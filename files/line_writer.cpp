@@ -92,10 +92,10 @@ void LineWriter::Flush()
     file_->Write(buffer_.get(), n);
 }
 
-void LineWriter::Commit()
+void LineWriter::Commit(const std::function<void()>& beforeRename)
 {
     Flush();
-    file_->Commit();
+    file_->Commit(beforeRename);
 }
 
 }  // namespace tovrin

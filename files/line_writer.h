@@ -2,6 +2,7 @@
 
 #include "files/output_file.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,8 +41,8 @@ public:
     void AppendFileFrom(const std::string& path, unsigned long long offset);
 
     // Flushes and closes; a Safe writer then replaces the target. Throws IoError
-    // (see OutputFile::Commit).
-    void Commit();
+    // (see OutputFile::Commit, also for `beforeRename`).
+    void Commit(const std::function<void()>& beforeRename = {});
 
     const std::string& path() const;
 

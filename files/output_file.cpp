@@ -480,7 +480,7 @@ void OutputFile::MoveIntoPlace()
     }
 }
 
-void OutputFile::Commit()
+void OutputFile::Commit(const std::function<void()>& beforeRename)
 {
     if (!fd_)
         throw IoError(EBADF, path_, io_messages::FinishingClosed());
@@ -501,6 +501,8 @@ void OutputFile::Commit()
         KeepOwnerAndMode();
         if (options_.durable && sys_.Fsync(fd_.get()) != 0)
             ThrowIoError(path_, io_messages::Syncing());
+        if (beforeRename)
+            beforeRename();
         // Check again: the target may have become read-only while we wrote.
         RefuseReadOnlyTarget(path_, sys_);
         if (unnamed_)

@@ -3,6 +3,7 @@
 #include "files/file_descriptor.h"
 #include "files/system_calls.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,9 @@ public:
 
     // Sync, close, and (safe) rename into place. Throws IoError; when the new file already
     // stands in place and only the sync of its folder failed, its text says so.
-    void Commit();
+    // `beforeRename` runs once the new file is synced, just before it replaces the old one: a
+    // last judgement that may throw, which discards the new file and keeps the old.
+    void Commit(const std::function<void()>& beforeRename = {});
 
     // Sets the modification time the file will carry (applied before the rename).
     void SetModificationTime(long long seconds, long nanoseconds);
