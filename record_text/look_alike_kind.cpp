@@ -73,7 +73,16 @@ constexpr Folding MakeFolding1251()
 constexpr Folding kFolding866 = MakeFolding866();
 constexpr Folding kFolding1251 = MakeFolding1251();
 
-bool IsTrimmed(char c) { return c == ' ' || c == '\t' || c == '"' || c == '\xFF' || c == '\0'; }
+// Blanks, quotes, and control bytes (an escape or a DEL an editor left): what stands around a
+// kind without being part of it.
+bool IsTrimmed(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return c == ' ' || c == '"' || c == '\xFF' || b < 0x20 || b == 0x7F;
+}
+
+// A UTF-8 byte-order mark that an editor put before the kind.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 bool Folds(std::string_view field, std::string_view kind, const Folding& table)
 {
@@ -129,8 +138,8 @@ KindLook LookAlikeKind(std::string_view line, std::string_view kind)
     std::string_view field = line.substr(0, line.find(','));
     if (field.size() > kLongestField)
         return KindLook::No;
-    while (!field.empty() && IsTrimmed(field.front()))
-        field.remove_prefix(1);
+    while (!field.empty() && (IsTrimmed(field.front()) || field.starts_with(kUtf8Mark)))
+        field.remove_prefix(IsTrimmed(field.front()) ? 1 : kUtf8Mark.size());
     while (!field.empty() && IsTrimmed(field.back()))
         field.remove_suffix(1);
     if (Folds(field, kind, kFolding866))

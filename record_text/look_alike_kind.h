@@ -12,8 +12,8 @@ enum class KindLook {
     Utf8,    // the kind's letters in UTF-8
 };
 
-// How field 1 of `line` (code page 866), with blanks (space, tab, no-break space byte FF,
-// NUL) and quotes trimmed from both ends, read without regard to letter case and with Latin
+// How field 1 of `line` (code page 866), with blanks (space, tab, no-break space byte FF),
+// control bytes (NUL, ESC, DEL …), a UTF-8 byte-order mark and quotes trimmed from both ends, read without regard to letter case and with Latin
 // letters that look like Cyrillic ones (C for С, H for Н, …) taken for them, spells `kind`
 // (code page 866, capital letters, no quotes): in code page 866, 1251 or UTF-8. A line that
 // merely resembles a kind a little (another word, more letters) is No.

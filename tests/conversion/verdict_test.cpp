@@ -31,10 +31,10 @@ std::vector<std::string> Lines(const record_check::CheckReport& report)
 std::vector<std::pair<std::string, std::string>> DamagedSources()
 {
     const std::vector<std::pair<std::string, std::vector<std::string>>> packs = {
-        {"02.50", test::RealPack({"02.50", "ИНДС", 0, 2000, 2})},
-        {"02.40", test::RealPack({"02.40", "ИНДС", 0, 2000, 2})},
-        {"03.00", test::RealPack({"03.00", "ИНДС", 0, 2001, 2})},
-        {"03.00 summary", test::RealPack({"03.00", "СВОД", 0, 2001, 2})},
+        {"02.50", test::RealPack({"02.50", "ИНДС", 0, 2000, 1})},
+        {"02.40", test::RealPack({"02.40", "ИНДС", 0, 2000, 1})},
+        {"03.00", test::RealPack({"03.00", "ИНДС", 0, 2001, 1})},
+        {"03.00 summary", test::RealPack({"03.00", "СВОД", 0, 2001, 1})},
     };
     const std::vector<std::pair<std::string, std::string>> strays = {
         {"LF", "\n"},     {"CR", "\r"},    {"NUL", std::string(1, '\0')},

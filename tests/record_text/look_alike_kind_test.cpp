@@ -40,6 +40,14 @@ TEST(LookAlikeKind, TellsTheSpelling)
         {Utf8ToCp866("\"ИНДС\",1"), KindLook::Cp866},
         {"\xFF" + Utf8ToCp866("\"ИНДС\",1"), KindLook::Cp866},
         {std::string(1, '\0') + Utf8ToCp866("\"ИНДС\",1"), KindLook::Cp866},
+        // What an editor or a terminal leaves before the kind: an escape, a SOH, a DEL, a
+        // byte-order mark.
+        {"\x1b" + Utf8ToCp866("\"ИНДС\",1"), KindLook::Cp866},
+        {"\x01" + Utf8ToCp866("\"ИНДС\",1"), KindLook::Cp866},
+        {"\x7f" + Utf8ToCp866("\"ИНДС\",1"), KindLook::Cp866},
+        {"\xEF\xBB\xBF" + Utf8ToCp866("\"ИНДС\",1"), KindLook::Cp866},
+        {"\xEF\xBB\xBF\"ИНДС\",1", KindLook::Utf8},
+        {"\xEF" + Utf8ToCp866("\"ИНДС\",1"), KindLook::No},
         {Utf8ToCp1251("\"ИНДС\",1"), KindLook::Cp1251},
         {Utf8ToCp1251(" \"индс\""), KindLook::Cp1251},
         {"\"ИНДС\",1", KindLook::Utf8},
