@@ -298,6 +298,7 @@ void TCFormatForm::Finish(bool& closeWhenDone)
                                         .OverwriteTarget = state_.OverwriteTarget,
                                         .Calls = *services_.calls};
         ConversionResult result = ConvertFile(request, ui_);
+        ui_.EndProgress();
         state_.Requisites = std::visit([](const auto& r) { return r.Requisites; }, result);
         return result;
     };

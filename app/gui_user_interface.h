@@ -2,6 +2,9 @@
 
 #include "conversion/user_interface.h"
 
+#include <QPointer>
+
+class QProgressDialog;
 class QWidget;
 
 namespace tovrin {
@@ -13,9 +16,14 @@ public:
 
     void ShowMessage(const std::string& text) override;
     std::optional<ManualRequisites> AskRequisites(const std::string& tableProblem) override;
+    // A window with the progress and «Остановить», shown once the work has taken a second.
+    bool Progress(unsigned long long done, unsigned long long total) override;
+    // The conversion has ended: its progress window goes.
+    void EndProgress();
 
 private:
     QWidget* parent_;
+    QPointer<QProgressDialog> progress_;
 };
 
 }  // namespace tovrin

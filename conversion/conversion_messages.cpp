@@ -45,6 +45,11 @@ std::string WarningsForbiddenText(const std::string& path, long long warningCoun
         + ", а предупреждения запрещены.";
 }
 
+std::string ConversionStoppedText(const std::string& path)
+{
+    return "Перевод файла " + path + " остановлен: новый файл не записан, прежний (если был) не тронут.";
+}
+
 std::string RefusedByCheckText(const std::string& path, long long errorCount)
 {
     return "Файл " + path

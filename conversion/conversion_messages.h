@@ -15,6 +15,9 @@ std::string NotARecordFileText(const std::string& path);
 // The sentence that refuses a file with warnings when warnings are forbidden.
 std::string WarningsForbiddenText(const std::string& path, long long warningCount);
 
+// The user stopped the conversion of `path`.
+std::string ConversionStoppedText(const std::string& path);
+
 // The sentence that refuses a new file in which the check found errors, when such a file is
 // forbidden.
 std::string RefusedByCheckText(const std::string& path, long long errorCount);

@@ -112,7 +112,9 @@ private:
         for (const HeadRule rule : HeadRules(rules_))
             out.WriteLine(rule(ReadHeadLine(in, at), head));
         RecordLoop body(request_.SourcePath, rules_, warnings_);
-        body.Run(in, out, at);
+        // The work is reading the source and then writing the target: twice its size.
+        work_ = 2 * in.OpenedSize();
+        body.Run(in, out, at, [this](unsigned long long read) { GoOnAfter(read); });
         totals_ = body.Totals();
         warnings_.DataAfterByte26(in.Offset(), at.Start + at.Size == in.Offset() ? at.Number : at.Number + 1,
                                   request_.Calls);
@@ -156,6 +158,8 @@ private:
         LineReader rest(in, LineReader::Part{restStart, LineReader::Part{}.End, static_cast<long long>(head.size())});
         TargetVerdict verdict(std::move(head), rest);
         out.AppendFileFrom(temporary, restStart);
+        if (work_ >= RecordLoop::kProgressStep)
+            GoOnAfter(work_);
         // The check goes on while the new file is synced: its verdict is awaited only before
         // the new file would replace the old one.
         record_check::CheckReport report;
@@ -170,8 +174,17 @@ private:
         return report;
     }
 
+    // Tells the user how far the work is; a user who stops it stops it here, before the
+    // target is touched or while the new file is still beside it.
+    void GoOnAfter(unsigned long long done)
+    {
+        if (!ui_.Progress(done, work_))
+            throw ConversionFailure(ConversionStoppedText(request_.SourcePath));
+    }
+
     const ConversionRequest& request_;
     Rules rules_;
+    unsigned long long work_ = 0;
     UserInterface& ui_;
     RewriteWarnings warnings_;
     std::optional<ManualRequisites> requisites_;

@@ -51,10 +51,16 @@ RecordLoop::RecordLoop(const std::string& sourcePath, ConversionRules rules, Rew
         throw std::logic_error("a record layout longer than the fields pass 1 finds");
 }
 
-void RecordLoop::Run(LineReader& in, LineWriter& out, ReadPosition& at)
+void RecordLoop::Run(LineReader& in, LineWriter& out, ReadPosition& at,
+                     const std::function<void(unsigned long long)>& readUpTo)
 {
+    unsigned long long nextProgress = kProgressStep;
     while (!in.AtEnd()) {
         at.Start = in.Offset();
+        if (at.Start >= nextProgress && readUpTo) {
+            readUpTo(at.Start);
+            nextProgress = at.Start + kProgressStep;
+        }
         const std::string_view record = in.ReadLineView();
         at.Size = record.size();
         const long long number = ++at.Number;

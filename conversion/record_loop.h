@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,11 @@ class RecordLoop {
 public:
     RecordLoop(const std::string& sourcePath, ConversionRules rules, RewriteWarnings& warnings);
 
-    // Reads `in` to its end into `out`; `at` follows the lines read.
-    void Run(LineReader& in, LineWriter& out, ReadPosition& at);
+    // Reads `in` to its end into `out`; `at` follows the lines read. `readUpTo` is told the
+    // offset reached every kProgressStep bytes (it may throw to stop the conversion).
+    static constexpr unsigned long long kProgressStep = 8ULL * 1024 * 1024;
+    void Run(LineReader& in, LineWriter& out, ReadPosition& at,
+             const std::function<void(unsigned long long)>& readUpTo = {});
     long long Records() const { return records_; }  // individual records rewritten
     // The two totals of the records' amounts, in ten-thousandths.
     const std::array<std::int64_t, 2>& Totals() const { return totals_; }

@@ -1,10 +1,10 @@
 #include "conversion/rewrite_warnings.h"
 
 #include "conversion/end_mark_tail.h"
-#include "format_rules/insurance_number.h"
 #include "conversion/insurer_requisites.h"
 #include "conversion/requisites_check.h"
 #include "conversion/source_record_layout.h"
+#include "format_rules/insurance_number.h"
 #include "record_text/field_spans.h"
 #include "record_text/look_alike_kind.h"
 #include "record_text/record_format.h"

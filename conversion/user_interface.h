@@ -29,6 +29,16 @@ public:
         (void)programDir;
         return false;
     }
+
+    // The conversion has done `done` of `total` units of its work (the source read, then the
+    // new file written). False stops it: nothing is put in place and an old target stays as it
+    // was. Asked every few megabytes, so that a small file is never asked about.
+    virtual bool Progress(unsigned long long done, unsigned long long total)
+    {
+        (void)done;
+        (void)total;
+        return true;
+    }
 };
 
 }  // namespace tovrin

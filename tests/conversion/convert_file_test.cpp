@@ -1,5 +1,6 @@
 #include "conversion/convert_file.h"
 #include "conversion/recognize_source.h"
+#include "conversion/record_loop.h"
 #include "conversion/user_interface.h"
 #include "conversion/warning_report.h"
 #include "files/line_reader.h"
@@ -730,6 +731,39 @@ TEST_F(ConvertFileTest, WhenWarningsFailTheTargetIsNotWritten)
     EXPECT_NE(job.FailureReason.find("фонд не примет новый файл"), std::string::npos) << job.FailureReason;
     EXPECT_EQ(ReadAll(old), "old target\r\n");
     EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
+}
+
+// A large file tells the user how far it is, and the user may stop it: while the source is
+// read, or once the new file is written beside the target; either way nothing is put in place.
+TEST_F(ConvertFileTest, ALargeFileTellsItsProgressAndCanBeStopped)
+{
+    const std::string large = RecordFile(test::RealPack({"02.50", "ИНДС", 0, 2000, 40000}));
+    ASSERT_GT(large.size(), 2 * RecordLoop::kProgressStep);
+    struct Case {
+        std::string name;
+        long long stopAfter;  // progress reports; -1: never, -2: all but the last (the new file written)
+    };
+    long long reports = 0;  // of the whole conversion, the first case's
+    for (const Case& c : std::vector<Case>{{"to the end", -1}, {"while reading", 0}, {"before the rename", -2}}) {
+        SCOPED_TRACE(c.name);
+        const std::string old = data.Write("out/pfr00.01", "old target\r\n");
+        user.progress.clear();
+        user.stopAfterProgress = c.stopAfter == -2 ? reports - 1 : c.stopAfter;
+        const bool converted = Convert(large);
+        EXPECT_EQ(converted, c.stopAfter == -1) << job.FailureReason;
+        ASSERT_FALSE(user.progress.empty());
+        for (std::size_t i = 1; i < user.progress.size(); ++i)
+            EXPECT_GT(user.progress[i].first, user.progress[i - 1].first);
+        EXPECT_EQ(user.progress.front().second, 2 * large.size());
+        if (converted) {
+            EXPECT_EQ(user.progress.back().first, user.progress.back().second);
+            reports = static_cast<long long>(user.progress.size());
+            continue;
+        }
+        EXPECT_NE(job.FailureReason.find("остановлен"), std::string::npos) << job.FailureReason;
+        EXPECT_EQ(ReadAll(old), "old target\r\n");
+        EXPECT_EQ(FolderEntries(data.Path() + "out"), std::vector<std::string>{"pfr00.01"});
+    }
 }
 
 // With warnings forbidden, data a head line or a near-record lost fails the file, and so does

@@ -32,4 +32,10 @@ bool FakeUser::WaitForProgramFolder(const std::string& programDir)
     return static_cast<bool>(onWait);
 }
 
+bool FakeUser::Progress(unsigned long long done, unsigned long long total)
+{
+    progress.emplace_back(done, total);
+    return stopAfterProgress < 0 || static_cast<long long>(progress.size()) <= stopAfterProgress;
+}
+
 }  // namespace tovrin::test

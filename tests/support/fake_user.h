@@ -22,6 +22,7 @@ public:
     void ShowMessage(const std::string& text) override;
     std::optional<ManualRequisites> AskRequisites(const std::string& tableProblem) override;
     bool WaitForProgramFolder(const std::string& programDir) override;
+    bool Progress(unsigned long long done, unsigned long long total) override;
 
     // How many times the requisites dialog was shown, and what it was last told about the table.
     int Asks() const { return static_cast<int>(tableProblems.size()); }
@@ -32,10 +33,12 @@ public:
     bool pressOk = true;
     std::function<void(const std::string&)> onMessage;  // runs on every message, after it is recorded
     std::function<void()> onWait;                       // set: the user waits, and this runs first
+    long long stopAfterProgress = -1;                   // >= 0: the user stops after so many progress reports
 
     std::vector<std::string> messages;       // every message shown
     std::vector<std::string> tableProblems;  // what the requisites dialog was told, once per showing
     int waits = 0;                           // how many times the program folder was busy
+    std::vector<std::pair<unsigned long long, unsigned long long>> progress;  // every report: done, total
 };
 
 }  // namespace tovrin::test
