@@ -13,6 +13,8 @@ public:
 
     void ShowMessage(const std::string& text) override;
     std::optional<ManualRequisites> AskRequisites(const std::string& tableProblem) override;
+    // Waits in a window that can be closed, as tovrin-convert waits.
+    bool WaitForProgramFolder(const std::string& programDir) override;
 
 private:
     QWidget* parent_;
