@@ -134,6 +134,26 @@ TEST_F(CheckWindowTest, HeadingsArePaintedFindingsAreWholeAndInLineOrder)
     EXPECT_FALSE(std::filesystem::exists(record_check::CheckListPath(path)));
 }
 
+// Errors and warnings of one kind stand in the order of their lines, not errors first.
+TEST_F(CheckWindowTest, AGroupsFindingsAreInTheOrderOfTheirLines)
+{
+    record_check::CheckReport report;
+    const auto add = [&report](long long line, record_check::Severity level) {
+        report.Add({line, 1, level, record_check::FindingKind::Sum, "находка " + std::to_string(line)});
+    };
+    add(9, record_check::Severity::Error);
+    add(2, record_check::Severity::Warning);
+    add(5, record_check::Severity::Error);
+    add(3, record_check::Severity::Warning);
+    CheckWindow window(Pack(), report, nullptr);
+    auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("Findings"));
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QStringList lines;
+    for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i)
+        lines << tree->topLevelItem(0)->child(i)->text(0);
+    EXPECT_EQ(lines, QStringList({"2", "3", "5", "9"}));
+}
+
 TEST_F(CheckWindowTest, SavesTheListBesideTheFileAskingBeforeItReplacesOne)
 {
     const std::string path = Pack({{3, 15, "1.00"}});
