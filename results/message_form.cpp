@@ -109,7 +109,7 @@ void TMessageForm::ShowMessage()
 {
     const QString shown = ElideLinesInMiddle(message_, LMessage->fontMetrics(), width() - 2 * kTextMargin);
     LMessage->setText(shown);
-    LMessage->setToolTip(shown == message_ ? QString() : Text(targetPath_));
+    LMessage->setToolTip(shown == message_ ? QString() : ReadablePath(targetPath_));
 }
 
 void TMessageForm::resizeEvent(QResizeEvent* event)
@@ -162,7 +162,7 @@ void TMessageForm::BCheckClick()
         const std::string found = ResolvePathIgnoringCase(checker);
         if (!IsFile(found)) {
             // The path on a line of its own: a message box would otherwise break it anywhere.
-            ui::ShowWarning(this, QStringLiteral(" НЕ найдена проверочная программа\r") + Text(checker));
+            ui::ShowWarning(this, QStringLiteral(" НЕ найдена проверочная программа\r") + ReadablePath(checker));
             ShowOwnCheck(this, dataPath);  // the program's own check instead
             return;
         }
