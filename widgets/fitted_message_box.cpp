@@ -1,6 +1,7 @@
 #include "widgets/fitted_message_box.h"
 
 #include "widgets/blank_wrapping.h"
+#include "widgets/screen_fit.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -139,6 +140,8 @@ void FittedMessageBox::Fit()
     if (layout()->totalSizeHint().height() > Room().height())
         LayOutTexts(true);
     FitToScreen();
+    // Placed while it had Qt's size: kept on the screen with the size it has now.
+    FitIntoScreen(*this);
     fitting_ = false;
 }
 

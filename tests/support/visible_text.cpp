@@ -78,10 +78,10 @@ testing::AssertionResult ShowsWholeText(const QWidget* messageBox)
     const auto* box = qobject_cast<const QMessageBox*>(messageBox);
     if (box == nullptr)
         return testing::AssertionFailure() << "not a message box";
-    const QSize room = box->screen()->availableGeometry().size();
-    if (box->width() > room.width() || box->height() > room.height())
-        return testing::AssertionFailure()
-            << "the box (" << box->width() << "x" << box->height() << ") is larger than the screen";
+    const QRect room = box->screen()->availableGeometry();
+    if (!room.contains(box->geometry()))
+        return testing::AssertionFailure() << "the box (" << box->width() << "x" << box->height() << " at " << box->x()
+                                           << "," << box->y() << ") is not inside the screen";
     testing::AssertionResult text =
         ShowsWholeText(box->findChild<QLabel*>(QStringLiteral("tovrin_msgbox_text")), box->text(), box);
     if (!text || box->informativeText().isEmpty())
