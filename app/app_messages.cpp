@@ -28,4 +28,10 @@ QString ExtraArgument(const QString& argument)
         + QStringLiteral("»: мастер не принимает файлов и папок в командной строке");
 }
 
+QString WaitingForProgramFolder(const QString& folder)
+{
+    return QStringLiteral("Папка программы\n") + folder
+        + QStringLiteral("\nзанята другим переводом. Перевод начнётся сам, как только она освободится.");
+}
+
 }  // namespace tovrin::app_messages

@@ -16,6 +16,9 @@ std::string NeedsSession(const std::string& reason);
 std::string NoDisplayConnection();
 std::string NoDisplaySet();
 
+// Another conversion holds the program folder (shown as `folder`): the wizard waits.
+QString WaitingForProgramFolder(const QString& folder);
+
 // The command line.
 std::string StandardOutputNotWritten();
 QString UnknownOption(const QString& option);

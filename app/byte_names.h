@@ -1,22 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "widgets/readable_path.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tovrin {
 
-// File names are bytes. Old DOS and Windows tools left names in code page 1251 or 866, which
-// Qt cannot list nor give back (it decodes them to U+FFFD), so such names are read and kept as
-// bytes here and only shown decoded.
-
-bool IsUtf8(std::string_view bytes);
-
-// A path as the user reads it: UTF-8 parts as they are; the other parts decoded from code
-// page 1251 (or 866 when that gives more letters), with the code page named at the end.
-QString ReadablePath(const std::string& path);
+// Folder listings that keep names as bytes (see widgets/readable_path for showing them).
 
 // One entry of a folder, its name as bytes.
 struct FolderEntry {

@@ -9,6 +9,7 @@
 #include "conversion/convert_file.h"
 #include "conversion/inventory_offer.h"
 #include "conversion/recognize_source.h"
+#include "conversion/target_and_source.h"
 #include "files/io_error.h"
 #include "files/output_file.h"
 #include "files/system_calls.h"
@@ -380,8 +381,11 @@ bool TCFormatForm::TargetTakenWithoutOverwrite() const
 
 bool TCFormatForm::AskOverwrite()
 {
+    // Replacing the source itself loses the only copy of it: Enter then keeps it.
+    const bool source = WhatTheTargetIs(state_.SourcePath, state_.TargetPath()) == TargetIs::TheSource;
     state_.OverwriteTarget = ui::AskWarningYesNo(
-        this, QStringLiteral("Файл ") + PathText(state_.TargetPath()) + QStringLiteral(" существует. Перезаписать?"));
+        this, QStringLiteral("Файл ") + PathText(state_.TargetPath()) + QStringLiteral(" существует. Перезаписать?"),
+        source ? ui::Answer::No : ui::Answer::Yes);
     return state_.OverwriteTarget;
 }
 

@@ -3,11 +3,14 @@
 #include "app/byte_names.h"
 #include "app/byte_names_panel.h"
 #include "widgets/russian_file_details.h"
+#include "widgets/screen_fit.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTreeView>
 
 #include <filesystem>
@@ -62,7 +65,7 @@ std::string Run(QFileDialog& dialog, ByteNamesPanel::Mode mode, const std::strin
     const std::string folder = StartFolder(start);
     if (!IsUtf8(start))
         dialog.setDirectory(QString::fromStdString(ReadableAncestor(folder)));
-    dialog.resize(kDialogSize);
+    dialog.resize(ui::FittingSize(dialog, kDialogSize));
     ui::ShowRussianFileDetails(dialog);
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QHeaderView* header = details->header();
@@ -76,6 +79,17 @@ std::string Run(QFileDialog& dialog, ByteNamesPanel::Mode mode, const std::strin
         grid->addWidget(panel, grid->rowCount(), 0, 1, grid->columnCount());
     QObject::connect(&dialog, &QFileDialog::directoryEntered, panel,
                      [panel](const QString& entered) { panel->ShowFolder(entered.toStdString()); });
+    // A folder reached otherwise, by a path typed or pasted and Enter, is told only by the
+    // dialog's model.
+    if (auto* model = dialog.findChild<QFileSystemModel*>()) {
+        QObject::connect(model, &QFileSystemModel::rootPathChanged, panel, [panel](const QString& root) {
+            std::string shown = root.toStdString();
+            if (shown.empty() || shown.back() != '/')
+                shown += '/';
+            if (shown != panel->Folder())
+                panel->ShowFolder(shown);
+        });
+    }
     QObject::connect(panel, &ByteNamesPanel::BackInReadableFolder, &dialog,
                      [&dialog](const std::string& readable) { dialog.setDirectory(QString::fromStdString(readable)); });
     QObject::connect(panel, &ByteNamesPanel::Chosen, &dialog, [&dialog, &chosen](const std::string& path) {
@@ -86,6 +100,8 @@ std::string Run(QFileDialog& dialog, ByteNamesPanel::Mode mode, const std::strin
     // Where Qt's part could open, it is the one that knows where it opened.
     panel->ShowFolder(IsUtf8(folder) ? dialog.directory().absolutePath().toStdString() : folder);
 
+    // Shown, its frame and its own minimum size are known: it is kept within the screen.
+    QTimer::singleShot(0, &dialog, [&dialog] { ui::FitIntoScreen(dialog); });
     if (dialog.exec() != QDialog::Accepted)
         return {};
     if (!chosen.empty())

@@ -1,6 +1,7 @@
 #include "app/gui_user_interface.h"
 
 #include "app/form_rekv.h"
+#include "app/program_folder_wait.h"
 #include "widgets/message_boxes.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,12 @@ void GuiUserInterface::ShowMessage(const std::string& text)
 {
     const auto cursor = NormalCursorWhileOpen();
     ui::ShowPlainMessage(parent_, QString::fromStdString(text));
+}
+
+bool GuiUserInterface::WaitForProgramFolder(const std::string& programDir)
+{
+    const auto cursor = NormalCursorWhileOpen();
+    return WaitForFreeProgramFolder(parent_, programDir);
 }
 
 std::optional<ManualRequisites> GuiUserInterface::AskRequisites(const std::string&)

@@ -20,6 +20,8 @@ public:
     bool Progress(unsigned long long done, unsigned long long total) override;
     // The conversion has ended: its progress window goes.
     void EndProgress();
+    // Waits in a window that can be closed, as tovrin-convert waits.
+    bool WaitForProgramFolder(const std::string& programDir) override;
 
 private:
     QWidget* parent_;

@@ -17,5 +17,6 @@ QString PdfSaved(const QString& path)
     return QStringLiteral("Опись сохранена в файл\r") + path + QStringLiteral(".");
 }
 QString InstallBesideVelta() { return QStringLiteral("Установите программу Tovrin в папку с Велтой."); }
+QString NotFound(const QString& text) { return QStringLiteral("«") + text + QStringLiteral("» не найдено"); }
 
 }  // namespace tovrin::preview::preview_messages

@@ -15,5 +15,7 @@ QString NoPrinterSavePdf();
 QString PdfSaved(const QString& path);
 // The title of the box that says why the inventory is not shown.
 QString InstallBesideVelta();
+// The search found no (further) place with `text`.
+QString NotFound(const QString& text);
 
 }  // namespace tovrin::preview::preview_messages

@@ -3,6 +3,7 @@
 #include "preview/find_dialog.h"
 #include "preview/help_file.h"
 #include "preview/page_view.h"
+#include "preview/preview_messages.h"
 #include "preview/printer_icon.h"
 #include "preview/report_printing.h"
 #include "preview/zoom_menu.h"
@@ -158,9 +159,16 @@ QLayout* PreviewWindow::BuildStatusStrip()
     pageLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pageLabel_->setFixedWidth(77);
     horizontalBar_ = NewScrollBar(Qt::Horizontal, "HScrollBar");
+    // Says that a search found nothing, until the next search or hit.
+    searchNote_ = new QLabel;
+    searchNote_->setObjectName(QStringLiteral("SearchNote"));
+    searchNote_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    searchNote_->setTextFormat(Qt::PlainText);
+    searchNote_->hide();
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(pageLabel_);
+    row->addWidget(searchNote_);
     row->addWidget(horizontalBar_, 1);
     return row;
 }
@@ -370,6 +378,7 @@ void PreviewWindow::Find()
     // Without the case option the text is kept in upper case and compared ignoring case.
     searchCase_ = dialog.CaseSensitive() ? Qt::CaseSensitive : Qt::CaseInsensitive;
     searchText_ = dialog.CaseSensitive() ? dialog.Text() : dialog.Text().toUpper();
+    searchShown_ = dialog.Text();
     FindNext(dialog.FromStart());
 }
 
@@ -381,8 +390,15 @@ void PreviewWindow::FindNext(bool fromStart)
     else if (lastHit_ && lastHit_->at.page == currentPage_)
         from = TextPosition{lastHit_->at.page, lastHit_->at.item, lastHit_->at.character + lastHit_->length};
     const std::optional<TextHit> hit = FindText(report_, searchText_, searchCase_, from);
-    if (!hit)
+    // Nothing more found: the old hit is no longer what the search shows, and the note says so;
+    // the next F3 goes on from the same place.
+    searchNote_->setText(hit ? QString() : preview_messages::NotFound(searchShown_));
+    searchNote_->setToolTip(searchNote_->text());
+    searchNote_->setVisible(!hit);
+    if (!hit) {
+        pageView_->SetHighlight(std::nullopt);
         return;
+    }
     lastHit_ = hit;
     currentPage_ = hit->at.page;
     const QRectF units = HitRectangle(report_, *hit, measurer_);

@@ -41,7 +41,7 @@ public:
     void SavePreparedReportFile(const QString& path);
 
     // The converted file the form describes; without a printer its PDF is offered beside it.
-    void SetDocumentPath(const QString& path) { documentPath_ = path; }
+    void SetDocumentPath(const std::string& path) { documentPath_ = path; }
     // Says in the status strip which texts of the shown pages were not printed whole;
     // nothing hides the note. Pages opened from a file clear it.
     void ShowWarnings(const std::vector<report::ReportWarning>& warnings);
@@ -77,7 +77,7 @@ private:
     report::PreparedReport report_;
     PreviewSettings& settings_;
     QString programDir_;
-    QString documentPath_;
+    std::string documentPath_;  // bytes, as on disk
     QString helpFileAtOpening_;
     // The previous preview's scroll positions, applied at each layout until the user moves
     // the view: the window reaches its maximized size only after it has been shown.
@@ -90,6 +90,7 @@ private:
 
     report::TextMeasurer measurer_;
     QString searchText_;
+    QString searchShown_;  // as typed, for the note that it was not found
     Qt::CaseSensitivity searchCase_ = Qt::CaseInsensitive;
     std::optional<report::TextHit> lastHit_;
 
@@ -100,6 +101,7 @@ private:
     QScrollBar* horizontalBar_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     QLabel* warningLabel_ = nullptr;
+    QLabel* searchNote_ = nullptr;
 };
 
 }  // namespace tovrin::preview

@@ -23,7 +23,7 @@ PreparedReport PrepareReport(QWidget* parent, const ReportTemplate& reportTempla
 }
 
 void ShowPreparedReport(QWidget* parent, PreparedReport report, const std::vector<ReportWarning>& warnings,
-                        PreviewSettings& settings, const QString& programDir, const QString& documentPath)
+                        PreviewSettings& settings, const QString& programDir, const std::string& documentPath)
 {
     if (report.pages.empty())
         return;

@@ -25,6 +25,6 @@ report::PreparedReport PrepareReport(QWidget* parent, const report::ReportTempla
 // offered when no printer is installed.
 void ShowPreparedReport(QWidget* parent, report::PreparedReport report,
                         const std::vector<report::ReportWarning>& warnings, PreviewSettings& settings,
-                        const QString& programDir, const QString& documentPath = {});
+                        const QString& programDir, const std::string& documentPath = {});
 
 }  // namespace tovrin::preview

@@ -2,13 +2,15 @@
 
 #include "preview/preview_messages.h"
 
-#include "adv61/write_inventory_pdf.h"
+#include "adv61/adv61_messages.h"
 #include "report/page_painter.h"
 #include "report/pdf_output.h"
 #include "report/report_error.h"
 #include "widgets/message_boxes.h"
+#include "widgets/readable_path.h"
 #include "widgets/russian_file_details.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -77,12 +79,39 @@ void PrintPages(QPrinter& printer, const PreparedReport& report, int first, int 
         throw ReportError(preview_messages::PrintNotFinished(PrinterName(printer)));
 }
 
-bool SavePdfInsteadOfPrinting(QWidget* parent, const PreparedReport& report, const QString& documentPath)
+namespace {
+
+// The chosen file as bytes: the suggested name, or a name in the suggested folder, as their
+// bytes when the user kept them as shown; anything typed anew in the file system's encoding.
+std::string ChosenBytes(const QString& chosen, const std::string& suggested)
+{
+    if (!suggested.empty() && chosen == DecodedPath(suggested))
+        return suggested;
+    const std::string folder = suggested.substr(0, suggested.rfind('/') + 1);
+    const QFileInfo file(chosen);
+    if (!folder.empty() && file.absolutePath() + QLatin1Char('/') == DecodedPath(folder))
+        return folder + QFile::encodeName(file.fileName()).toStdString();
+    return QFile::encodeName(chosen).toStdString();
+}
+
+// The title names the converted file as the user reads it.
+std::string PdfTitle(const std::string& documentPath)
+{
+    const std::size_t slash = documentPath.rfind('/');
+    const std::string name = slash == std::string::npos ? documentPath : documentPath.substr(slash + 1);
+    return adv61::adv61_messages::PdfTitle(DecodedPath(name).toStdString());
+}
+
+}  // namespace
+
+bool SavePdfInsteadOfPrinting(QWidget* parent, const PreparedReport& report, const std::string& documentPath)
 {
     if (!ui::AskConfirmation(parent, preview_messages::NoPrinterSavePdf()))
         return false;
-    // The same name that tovrin-convert --inventory-pdf gives, beside the converted file.
-    const QString suggested = documentPath.isEmpty() ? QString() : documentPath + QStringLiteral(".adv61.pdf");
+    // The same name that tovrin-convert --inventory-pdf gives, beside the converted file; the
+    // dialog shows it decoded, and the name kept as shown is written by its bytes.
+    const std::string suggestedBytes = documentPath.empty() ? std::string() : documentPath + ".adv61.pdf";
+    const QString suggested = DecodedPath(suggestedBytes);
     QFileDialog dialog(parent, QStringLiteral("Сохранить опись в файл PDF"), suggested,
                        QStringLiteral("Файлы PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -95,8 +124,9 @@ bool SavePdfInsteadOfPrinting(QWidget* parent, const PreparedReport& report, con
     // Not every dialog adds the default suffix; a PDF without it is not opened as one.
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".pdf");
-    WritePdf(report, chosen.toStdString(), Existing::Replace, InventoryPdfTitle(documentPath.toStdString()));
-    ui::ShowPlainMessage(parent, preview_messages::PdfSaved(chosen));
+    const std::string path = ChosenBytes(chosen, suggestedBytes);
+    WritePdf(report, path, Existing::Replace, PdfTitle(documentPath));
+    ui::ShowPlainMessage(parent, preview_messages::PdfSaved(ReadablePath(path)));
     return true;
 }
 

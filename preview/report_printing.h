@@ -25,6 +25,8 @@ void PrintPages(QPrinter& printer, const report::PreparedReport& report, int fir
 // "Да", asks for the file in a dialog that opens beside `documentPath` (the converted file)
 // and writes the pages there with the painting the printer uses. True when a file was
 // written, and then says where. Throws ReportError when it cannot be written.
-bool SavePdfInsteadOfPrinting(QWidget* parent, const report::PreparedReport& report, const QString& documentPath);
+// The converted file's path is its bytes: a name in code page 1251 names the PDF and its
+// title as it names the file.
+bool SavePdfInsteadOfPrinting(QWidget* parent, const report::PreparedReport& report, const std::string& documentPath);
 
 }  // namespace tovrin::preview

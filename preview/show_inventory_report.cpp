@@ -27,7 +27,7 @@ void ShowInventoryReport(const std::string& programDir, const std::string& conve
     }
     try {
         ShowPreparedReport(parent, std::move(prepared), warnings, session.preview, QString::fromStdString(programDir),
-                           QString::fromStdString(convertedFile));
+                           convertedFile);
     } catch (const std::exception& error) {
         ui::ShowPlainMessage(parent, preview_messages::InstallBesideVelta(), QString::fromUtf8(error.what()));
     }

@@ -14,8 +14,10 @@ class QTreeWidgetItem;
 namespace tovrin {
 
 // The program's own check of a record file, shown when the fund's checker cannot be run: the
-// verdict first, then the findings grouped by kind, errors first; choosing one shows its line
-// (in UTF-8) with the field marked. «Сохранить список» writes NAME.check.txt beside the file.
+// verdict first, then the findings grouped by kind (groups with errors first), each group in
+// the order of its lines, a finding too long for its column whole in its tooltip; choosing one
+// shows its line (in UTF-8) with the field marked. «Сохранить список» writes NAME.check.txt
+// beside the file; Enter in the list presses no button. The path is bytes, shown decoded.
 class CheckWindow : public QDialog {
     Q_OBJECT
 
@@ -26,8 +28,12 @@ public:
     QString ShownLine() const;  // the line the chosen finding is on, as shown
     QPlainTextEdit* LineView() const { return lineView_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Fill();
+    void AddGroup(record_check::FindingKind kind, long long count);
     void ShowFinding(QTreeWidgetItem* item);
     void SaveList();
 

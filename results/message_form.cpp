@@ -2,17 +2,21 @@
 
 #include "conversion/view_copy.h"
 #include "files/name_lookup.h"
+#include "files/system_calls.h"
 #include "record_check/check_list.h"
 #include "results/check_window.h"
+#include "results/results_messages.h"
 #include "settings/path_setting.h"
 #include "settings/program_folder_files.h"
 #include "widgets/desktop_viewer.h"
 #include "widgets/elided_lines.h"
 #include "widgets/message_boxes.h"
+#include "widgets/readable_path.h"
 #include "widgets/run_and_wait.h"
 #include "widgets/text_viewer.h"
 #include "widgets/without_default_button.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -26,6 +30,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace tovrin {
 
 namespace {
@@ -37,7 +43,12 @@ constexpr int kTextMargin = 4;     // each side of the message's longest line
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-bool IsFile(const std::string& path) { return QFileInfo(Text(path)).isFile(); }
+// Asked of the path's bytes: a name in code page 1251 is not valid UTF-8 and would be lost in a QString.
+bool IsFile(const std::string& path)
+{
+    struct stat seen { };
+    return RealSystemCalls().Stat(path.c_str(), &seen) == 0 && S_ISREG(seen.st_mode);
+}
 
 QPushButton* AddButton(QWidget* panel, const char* name, const QString& text, int left)
 {
@@ -143,7 +154,7 @@ void TMessageForm::ShowMessage()
 {
     const QString shown = ElideLinesInMiddle(message_, LMessage->fontMetrics(), width() - 2 * kTextMargin);
     LMessage->setText(shown);
-    LMessage->setToolTip(shown == message_ ? QString() : Text(targetPath_));
+    LMessage->setToolTip(shown == message_ ? QString() : ReadablePath(targetPath_));
 }
 
 void TMessageForm::resizeEvent(QResizeEvent* event)
@@ -155,8 +166,9 @@ void TMessageForm::resizeEvent(QResizeEvent* event)
 void TMessageForm::BSeeClick()
 {
     ui::RunGuarded(this, [this] {
-        const QString copyPath = Text(ViewingCopyPath(programDir_));
-        WriteViewCopy(targetPath_, copyPath.toStdString());
+        const std::string copy = ViewingCopyPath(programDir_);
+        WriteViewCopy(targetPath_, copy);
+        const QString copyPath = QFile::decodeName(QByteArray::fromStdString(copy));
         auto* launch = new ui::DesktopViewerLaunch(this);
         connect(launch, &ui::DesktopViewerLaunch::Ended, this, [this, copyPath](bool opened) {
             if (!opened)
@@ -189,14 +201,21 @@ void TMessageForm::BCheckClick()
         if (!IsFile(dataPath)) {
             // The path as it is on disk: raising its letters, as the old system did, would
             // name a file that does not exist here.
-            ui::ShowWarning(this, QStringLiteral(" НЕ найден файл с данными\r") + Text(dataPath));
+            ui::ShowWarning(this, QStringLiteral(" НЕ найден файл с данными\r") + ReadablePath(dataPath));
             return;
         }
         const std::string found = ResolvePathIgnoringCase(checker);
         if (!IsFile(found)) {
             // The path on a line of its own: a message box would otherwise break it anywhere.
-            ui::ShowWarning(this, QStringLiteral(" НЕ найдена проверочная программа\r") + Text(checker));
+            ui::ShowWarning(this, QStringLiteral(" НЕ найдена проверочная программа\r") + ReadablePath(checker));
             ShowOwnCheck(this, dataPath);  // the program's own check instead
+            return;
+        }
+        // Another program gets its arguments as text, in which a name that is not UTF-8 (code
+        // page 1251) cannot be handed on: the program's own check reads it by its bytes.
+        if (!IsUtf8(dataPath)) {
+            ui::ShowWarning(this, results_messages::CheckerCannotOpen(ReadablePath(dataPath)));
+            ShowOwnCheck(this, dataPath);
             return;
         }
         // Absolute, because the program is started after changing into its own folder.

@@ -12,4 +12,11 @@ QString CheckListSaved(const QString& path)
     return QStringLiteral("Список находок сохранён в файл ") + path + QLatin1Char('.');
 }
 
+QString CheckerCannotOpen(const QString& path)
+{
+    return QStringLiteral("Имя файла\r") + path
+        + QStringLiteral("\rне в UTF-8, и проверочная программа не сможет его открыть. Файл будет проверен "
+                         "собственной проверкой программы.");
+}
+
 }  // namespace tovrin::results_messages

@@ -1,15 +1,8 @@
 #include "widgets/message_boxes.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QScreen>
+#include "widgets/fitted_message_box.h"
 
-#include <algorithm>
+#include <QPushButton>
 
 namespace tovrin::ui {
 
@@ -34,40 +27,18 @@ QString Sentence(const QString& reason)
     return reason + QLatin1Char('.');
 }
 
-// A box's labels wrap long lines, and would break a path at any "/" or "-" in it: each label
-// is made wide enough for its widest unbroken word (a path without blanks), as far as the
-// screen allows, so that lines break only at blanks.
-void KeepWordsWhole(QMessageBox& box)
-{
-    const QScreen* screen = box.screen();
-    const int widest = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 - 100 : 900;
-    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
-        auto* label = box.findChild<QLabel*>(QLatin1String(name));
-        if (label == nullptr)
-            continue;
-        int needed = 0;
-        const QFontMetrics metrics(label->font());
-        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            needed = std::max(needed, metrics.horizontalAdvance(word) + 2 * metrics.averageCharWidth());
-        if (needed > label->minimumWidth())
-            label->setMinimumWidth(std::min(needed, widest));
-    }
-}
-
 int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text, bool yesNo,
-        const QString& reason = {})
+        const QString& reason = {}, Answer byDefault = Answer::Yes)
 {
-    QMessageBox box(icon, caption, Lines(text), QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
+    FittedMessageBox box(icon, caption, Lines(text), parent);
     // Reasons are often built from pieces (a file error inside a sentence of the caller's);
     // shown on their own they end as a sentence does.
     if (!reason.isEmpty())
         box.setInformativeText(Lines(Sentence(reason)));
-    KeepWordsWhole(box);
     if (yesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("&Да"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("&Нет"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
+        box.setDefaultButton(byDefault == Answer::Yes ? yes : no);
         box.setEscapeButton(no);
         box.exec();
         return box.clickedButton() == yes ? QMessageBox::Yes : QMessageBox::No;
@@ -93,9 +64,10 @@ void ShowWarning(QWidget* parent, const QString& text)
     Run(parent, QMessageBox::Warning, QStringLiteral("Предупреждение"), text, false);
 }
 
-bool AskWarningYesNo(QWidget* parent, const QString& text)
+bool AskWarningYesNo(QWidget* parent, const QString& text, Answer byDefault)
 {
-    return Run(parent, QMessageBox::Warning, QStringLiteral("Предупреждение"), text, true) == QMessageBox::Yes;
+    return Run(parent, QMessageBox::Warning, QStringLiteral("Предупреждение"), text, true, {}, byDefault)
+        == QMessageBox::Yes;
 }
 
 bool AskConfirmation(QWidget* parent, const QString& text)

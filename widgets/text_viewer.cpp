@@ -1,5 +1,7 @@
 #include "widgets/text_viewer.h"
 
+#include "widgets/screen_fit.h"
+
 #include "files/io_error.h"
 #include "widgets/widgets_messages.h"
 
@@ -95,6 +97,12 @@ TextViewer::TextViewer(QWidget* parent)
     connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this), &QShortcut::activated, this,
             [this] { FindNext(true); });
     text_->setFocus();
+}
+
+void TextViewer::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FitIntoScreen(*this);
 }
 
 bool TextViewer::Load(const QString& path, const SystemCalls& sys)

@@ -27,6 +27,9 @@ public:
     // selection, going round at the end; false, with a note beside the field, when none.
     bool FindNext(bool backwards = false);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QPlainTextEdit* text_;
     QLineEdit* search_;

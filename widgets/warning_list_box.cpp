@@ -1,8 +1,10 @@
 #include "widgets/warning_list_box.h"
 
+#include "widgets/fitted_message_box.h"
+
 #include <QAbstractButton>
 #include <QDialogButtonBox>
-#include <QEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -27,44 +29,30 @@ QString Lines(const QString& text)
 }
 
 // QMessageBox fixes its size to its contents whenever its layout changes; this one lets the
-// user resize it, keeps the size the user chose, and the list takes what is gained. The
-// button that would hide the list is kept hidden.
-class ResizableBox : public QMessageBox {
+// user resize it within the screen, keeps the size the user chose, and the list takes what is
+// gained. The button that would hide the list is kept hidden.
+class ResizableBox : public FittedMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    using FittedMessageBox::FittedMessageBox;
 
     void SetFirstSize(const QSize& size) { wanted_ = size; }
     void KeepHidden(QAbstractButton* button) { hidden_ = button; }
 
 protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() != QEvent::LayoutRequest)
-            return QMessageBox::event(event);
-        const bool handled = QMessageBox::event(event);
-        Free();
-        return handled;
-    }
-    void showEvent(QShowEvent* event) override
-    {
-        QMessageBox::showEvent(event);
-        Free();
-    }
     void resizeEvent(QResizeEvent* event) override
     {
-        QMessageBox::resizeEvent(event);
-        if (!freeing_ && isVisible())
+        FittedMessageBox::resizeEvent(event);
+        if (!Fitting() && isVisible())
             wanted_ = size();
     }
 
-private:
-    void Free()
+    void FitToScreen() override
     {
-        freeing_ = true;
-        if (minimumSize() != kSmallest)
-            setMinimumSize(kSmallest);
-        if (maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QSize smallest = kSmallest.expandedTo(layout()->totalMinimumSize()).boundedTo(Room());
+        if (minimumSize() != smallest)
+            setMinimumSize(smallest);
+        if (maximumSize() != Room())
+            setMaximumSize(Room());
         if (auto* area = findChild<QTextEdit*>()) {
             if (area->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
                 area->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -73,14 +61,14 @@ private:
         }
         if (hidden_ != nullptr && hidden_->isVisible())
             hidden_->hide();
-        if (wanted_.isValid() && size() != wanted_.expandedTo(kSmallest))
-            resize(wanted_.expandedTo(kSmallest));
-        freeing_ = false;
+        const QSize size = wanted_.expandedTo(smallest).boundedTo(Room());
+        if (wanted_.isValid() && this->size() != size)
+            resize(size);
     }
 
+private:
     QSize wanted_;
     QAbstractButton* hidden_ = nullptr;
-    bool freeing_ = false;
 };
 
 }  // namespace
@@ -88,9 +76,7 @@ private:
 void ShowWarningList(QWidget* parent, const QString& text, const QString& list, const QString& saveButton,
                      const std::function<bool(QWidget* box)>& save)
 {
-    ResizableBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), Lines(text), QMessageBox::NoButton,
-                     parent);
-    box.setTextFormat(Qt::PlainText);
+    ResizableBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), Lines(text), parent);
     box.setSizeGripEnabled(true);
     auto* saving = new QPushButton(saveButton, &box);
     auto* row = box.findChild<QDialogButtonBox*>();

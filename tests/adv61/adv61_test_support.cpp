@@ -5,9 +5,13 @@
 #include "report/report_builder.h"
 #include "report/text_measurer.h"
 
-#include <QFile>
+#include <QByteArray>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace tovrin::test {
 
@@ -84,8 +88,10 @@ bool PdfHasTitle(const std::string& path, const QString& title)
         }
     }
     expected.append(')');
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) && file.readAll().contains(expected);
+    // Read by the path's bytes: a name in code page 1251 would not survive a QString.
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return file.is_open() && QByteArray::fromStdString(bytes).contains(expected);
 }
 
 }  // namespace tovrin::test

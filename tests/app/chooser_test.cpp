@@ -249,6 +249,38 @@ INSTANTIATE_TEST_SUITE_P(
                     ByteNameCase{"TheFolderEntered", true, "", {kArchive}, {kArchive}, {}, true, kOddFolder}),
     [](const auto& testCase) { return testCase.param.name; });
 
+// A folder reached by typing its path and Enter shows its odd names as one clicked into does.
+TEST(FileDialogs, ListOddNamesOfAFolderWhosePathWasTyped)
+{
+    test::EnsureApplication();
+    test::TempFolder folder;
+    folder.Write("Отчеты/pfr00.01", "x");
+    folder.Write(kOddFile, "x");
+    test::ModalAnswerer answerer;
+    answerer.Then([&](QWidget* modal) {
+        auto* list = modal->findChild<QListWidget*>(QStringLiteral("byteNameList"));
+        auto* typed = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(typed, nullptr);
+        EXPECT_FALSE(list->isVisible());
+        typed->setText(QString::fromStdString(folder.Path()));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(typed, &enter);
+        QApplication::processEvents();
+        EXPECT_TRUE(list->isVisible());
+        const auto found = list->findItems(QStringLiteral("ПФР00.01") + kMark, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found[0]);
+        QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(list, &choose);
+        if (modal->isVisible())
+            qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(AskExistingFile(nullptr, QStringLiteral("Выбор файла"), folder.Path() + "Отчеты/",
+                              QStringLiteral("Файлы ИС (*00.0*)")),
+              folder.Path() + kOddFile);
+}
+
 // Where every name is UTF-8 Qt's part shows them all and the list stays out of the way.
 TEST(FileDialogs, ShowNoListOfOddNamesWhereThereAreNone)
 {

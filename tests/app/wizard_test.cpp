@@ -1,6 +1,9 @@
+#include "files/temporary_file_lock.h"
+#include "settings/program_folder_files.h"
 #include "tests/app/wizard_fixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -344,6 +348,8 @@ TEST_P(OverwriteTest, AsksBeforeAnExistingFileIsOverwritten)
     EXPECT_TRUE(test::HasBoxKind(box, test::BoxKind::Warning));
     EXPECT_EQ(box.buttons, QStringList({kYes, kNo}));
     EXPECT_EQ(box.text, QString::fromStdString("Файл " + source + " существует. Перезаписать?"));
+    // The target is the source itself: Enter keeps it.
+    EXPECT_EQ(box.defaultButton, kNo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, testing::Bool(),
@@ -374,6 +380,7 @@ TEST_P(TakenTargetTest, IsAskedAboutLikeAFile)
     EXPECT_EQ(Step(), 3);
     ASSERT_EQ(answers.Seen().size(), 1u);
     EXPECT_EQ(answers.Seen()[0].text, QString::fromStdString("Файл " + folder + "pfr00.01 существует. Перезаписать?"));
+    EXPECT_EQ(answers.Seen()[0].defaultButton, kYes);  // not the source
     if (GetParam() == TakenBy::DanglingLink)
         EXPECT_TRUE(std::filesystem::is_symlink(folder + "pfr00.01"));
     else
@@ -438,6 +445,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, LateTargetTest,
                                          LateTargetCase{"DuringConversionReplaced", true, true},
                                          LateTargetCase{"DuringConversionKept", true, false}),
                          [](const auto& testCase) { return testCase.param.name; });
+
+class BusyFolderTest : public WizardTest, public testing::WithParamInterface<bool> { };
+
+// Another conversion holds the program folder: a window says so and waits; the conversion goes
+// ahead by itself once the folder is free, or fails when the user stops waiting.
+TEST_P(BusyFolderTest, IsWaitedForUntilFreeOrTheUserStops)
+{
+    const bool stop = GetParam();
+    const std::string source = data.Write("pfr00.01", File2001());
+    const std::string folder = OutFolder() + "/";
+    std::filesystem::create_directories(program.Path() + "TMP");
+    auto other = std::make_unique<TemporaryFileLock>(TemporaryFilePath(program.Path()));
+    ASSERT_TRUE(other->TryLock());
+    Open();
+    GoToStep4(source, folder);
+    ModalAnswerer answers;
+    answers.Then([&](QWidget* window) {
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Ожидание"));
+        const auto* text = window->findChild<QLabel*>(QStringLiteral("WaitText"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->isVisible());
+        EXPECT_TRUE(text->text().contains(QStringLiteral("занята другим переводом"))) << text->text().toStdString();
+        if (stop) {
+            Press(QStringLiteral("Прекратить ожидание"))(window);
+            return;
+        }
+        other.reset();  // the other conversion ends
+        QElapsedTimer waited;
+        waited.start();
+        while (window->isVisible() && waited.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_FALSE(window->isVisible());
+    });
+    answers.Then(stop ? Press(kOk) : Press(QStringLiteral("Выход")));
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 2u);
+    if (stop) {
+        EXPECT_EQ(answers.Seen()[1].text, QStringLiteral("Сбой при попытке перевода."));
+        EXPECT_TRUE(answers.Seen()[1].informative.contains(QStringLiteral("занята другим переводом")))
+            << answers.Seen()[1].informative.toStdString();
+    } else {
+        EXPECT_EQ(answers.Seen()[1].className, QStringLiteral("tovrin::TMessageForm"));
+    }
+    EXPECT_EQ(std::filesystem::exists(folder + "pfr00.01"), !stop);
+    EXPECT_EQ(Step(), 4);
+    EXPECT_EQ(wizard->isVisible(), stop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BusyFolderTest, testing::Bool(),
+                         [](const auto& testCase) { return testCase.param ? "Stopped" : "Freed"; });
 
 TEST_F(WizardTest, AFailedConversionOffersItsReasonAndCanBeRunAgain)
 {
@@ -778,27 +835,6 @@ TEST_F(WizardTest, TypedRequisitesAreWrittenInCodePage866AndWhatTheFileCannotHol
     EXPECT_TRUE(warningList.contains(QStringLiteral("строка 2: КПП страхователя «КПП»"))) << warningList.toStdString();
     EXPECT_NE(ReadAll(data.Path() + "out/pfr00.01").find(Cp866("\"060-055-023456\",ИНН 77,КПП,\"ООО РОМАШКА\"\r\n")),
               std::string::npos);
-}
-
-// The wizard does not wait for another conversion in its program folder: it says why it failed.
-TEST_F(WizardTest, ABusyProgramFolderFailsTheConversionAtOnce)
-{
-    const std::string temporary = program.Write("TMP/tmp.txt", "");
-    const int other = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-    const std::string source = data.Write("pfr00.01", File2001());
-    Open();
-    GoToStep4(source, OutFolder());
-    ModalAnswerer answers;
-    answers.Then(Press(kOk));
-    Click("BForward");
-    ::close(other);
-    ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("Сбой при попытке перевода."));
-    EXPECT_TRUE(answers.Seen()[0].informative.contains(QStringLiteral("занята другим переводом")))
-        << answers.Seen()[0].informative.toStdString();
-    EXPECT_EQ(Step(), 4);
-    EXPECT_FALSE(std::filesystem::exists(data.Path() + "out/pfr00.01"));
 }
 
 struct CancelCase {

@@ -342,6 +342,46 @@ TEST_F(PreviewTest, FindsTextWithOrWithoutCaseAndGoesOnWithF3)
     EXPECT_EQ(found(), "1:Подпись");
 }
 
+// A search that finds nothing says so in the status strip and takes the old hit's inversion
+// away; the next hit takes the note away.
+TEST_F(PreviewTest, ASearchThatFindsNothingSaysSoAndClearsTheOldHit)
+{
+    PreviewWindow& window = Open(Pages(1));
+    const auto search = [&](const QString& text) {
+        test::ModalAnswerer answerer;
+        answerer.Then([=](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>("FindText")->setText(text);
+            test::Press("ОК")(dialog);
+        });
+        Key(Qt::Key_F, Qt::ControlModifier);
+    };
+    const auto darkShare = [&](const QRect& shown) {
+        const QImage grabbed = Child<PageView>("PageArea")->grab().toImage();
+        int dark = 0;
+        for (int y = shown.top(); y <= shown.bottom(); ++y)
+            for (int x = shown.left(); x <= shown.right(); ++x)
+                dark += qGray(grabbed.pixel(x, y)) < 128;
+        return double(dark) / (shown.width() * shown.height());
+    };
+    const QLabel* note = Child<QLabel>("SearchNote");
+    search("опись");
+    ASSERT_TRUE(window.LastHit());
+    EXPECT_FALSE(note->isVisible());
+    TextMeasurer measurer;
+    const QRect shown =
+        Child<PageView>("PageArea")->MapFromPage(0, HitRectangle(window.Report(), *window.LastHit(), measurer));
+    EXPECT_GT(darkShare(shown), 0.5);
+
+    search("нет такого текста");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "«нет такого текста» не найдено");
+    EXPECT_LT(darkShare(shown), 0.5);
+
+    search("опись");
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_GT(darkShare(shown), 0.5);
+}
+
 // The inverted box lies exactly over the found letters, at the start and at the end of a
 // long line, at every zoom: the letters are painted where the layout measured them.
 TEST_F(PreviewTest, FoundTextIsInvertedExactlyOverItsLetters)

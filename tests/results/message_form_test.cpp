@@ -221,6 +221,34 @@ TEST_F(MessageFormTest, ViewWritesAFreshCopyInUtf8WithTheFilesLineEndsAndOpensIt
     EXPECT_TRUE(form->isVisible());
 }
 
+// A name in code page 1251 (not UTF-8) reaches the file by its bytes: «Просмотр» writes the
+// copy from it, and «Проверка» checks it with the program's own check, saying why, since the
+// fund's checker cannot be handed such a name; the windows name it decoded.
+TEST_F(MessageFormTest, ANameInCodePage1251IsViewedAndCheckedByItsBytes)
+{
+    const std::string odd = program.Write("out/\xcf\xd4\xd0"
+                                          "00.01",
+                                          Cp866("\"ИНДС\",\"ИВАНОВ\"\r\n"));
+    form = std::make_unique<TMessageForm>(odd, program.Path(), nullptr);
+    UseOpener(0);
+    form->show();
+    Click("BSee");
+    EXPECT_EQ(ReadAll(program.Path() + "convert.txt"), "\"ИНДС\",\"ИВАНОВ\"\r\n");
+    WaitForOpeners();
+
+    PlaceChecker("CHECKPSN/checkpsn.exe");
+    const QString shown = QString::fromStdString(program.Path()) + QStringLiteral("out/ПФР00.01");
+    ModalAnswerer answers;
+    answers.Then(Press(QStringLiteral("OK"))).Then(Press(QStringLiteral("Закрыть")));
+    Click("BCheck");
+    ASSERT_EQ(answers.Seen().size(), 2u);
+    EXPECT_TRUE(answers.Seen()[0].text.contains(shown)) << answers.Seen()[0].text.toStdString();
+    EXPECT_FALSE(answers.Seen()[0].text.contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(answers.Seen()[1].className, QStringLiteral("tovrin::CheckWindow"));
+    EXPECT_EQ(answers.Seen()[1].caption, QStringLiteral("Проверка файла ПФР00.01 (имя в кодировке Windows-1251)"));
+    EXPECT_TRUE(CheckerRecord().empty());
+}
+
 struct NoViewerCase {
     std::string name;
     std::optional<int> openerExit;  // none: no opener on PATH

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,8 @@ void ModalAnswerer::Poll()
         seen.informative = box->informativeText();
         seen.details = box->detailedText();
         seen.icon = box->icon();
+        if (const QPushButton* byDefault = box->defaultButton())
+            seen.defaultButton = byDefault->text();
         for (const QAbstractButton* button : box->buttons()) {
             if (box->buttonRole(const_cast<QAbstractButton*>(button)) != QMessageBox::ActionRole)
                 seen.buttons << button->text();

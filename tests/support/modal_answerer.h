@@ -28,7 +28,8 @@ struct SeenModal {
     QString informative;  // message boxes only: the reason under the text
     QString details;      // message boxes only
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;  // message boxes only, in the box's order
+    QStringList buttons;    // message boxes only, in the box's order
+    QString defaultButton;  // message boxes only: the one Enter presses
     QWidget* parent = nullptr;
 };
 

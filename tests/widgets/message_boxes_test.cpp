@@ -1,4 +1,5 @@
 #include "tests/support/modal_answerer.h"
+#include "tests/support/visible_text.h"
 #include "widgets/message_boxes.h"
 #include "widgets/warning_list_box.h"
 
@@ -6,12 +7,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -127,32 +131,77 @@ TEST(PlainMessageReason, IsShownUnderTheTextWithoutADetailsButton)
     EXPECT_TRUE(reasonVisible);
 }
 
-// A path is never broken at its "/" or "-": the box is made wide enough for it, in the text
-// and in the reason alike.
-TEST(MessageBoxPaths, AreKeptOnOneLine)
+// Every box shows its whole text and reason, broken at blanks only, with a long path whole on
+// its line, inside a box that fits the screen, whatever the desktop's fonts.
+struct LongTextCase {
+    std::string name;
+    std::function<void()> show;
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.name; }
+
+const QString kPath =
+    QStringLiteral("/home/accountant/pension-fund-2001/second-quarter/Отчеты-за-квартал/ind2001-01.txt");
+const QString kLongPath = kPath.repeated(4);
+const QString kReason = QStringLiteral("Нет доступа к ") + kPath + QStringLiteral(" (Permission denied): ")
+    + QStringLiteral("попросите владельца папки дать вам право записи в неё или выберите другую папку");
+
+class WholeTextTest : public testing::TestWithParam<std::tuple<test::FontSet, LongTextCase>> {
+protected:
+    void SetUp() override { test::EnsureApplication(); }
+};
+
+TEST_P(WholeTextTest, EveryWordLiesInsideTheVisibleLabel)
+{
+    const test::ApplicationFont fonts(std::get<0>(GetParam()));
+    ModalAnswerer answers;
+    answers.Then([](QWidget* box) {
+        EXPECT_TRUE(test::ShowsWholeText(box));
+        box->close();
+    });
+    std::get<1>(GetParam()).show();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, WholeTextTest,
+    testing::Combine(
+        testing::ValuesIn(test::DesktopFontSets()),
+        testing::Values(
+            LongTextCase{"Question",
+                         [] {
+                             ui::AskWarningYesNo(nullptr,
+                                                 QStringLiteral("Файл ") + kPath
+                                                     + QStringLiteral(" существует. Перезаписать?"));
+                         }},
+            LongTextCase{"ErrorWithReason",
+                         [] { ui::ShowError(nullptr, QStringLiteral("Не удалось записать файл\r") + kPath, kReason); }},
+            LongTextCase{"PathWiderThanTheScreen", [] { ui::ShowPlainMessage(nullptr, kLongPath, kLongPath); }},
+            LongTextCase{"ManyLines", [] { ui::ShowWarning(nullptr, (kReason + QStringLiteral("\r")).repeated(6)); }},
+            LongTextCase{"Short",
+                         [] { ui::AskConfirmation(nullptr, QStringLiteral("Создать опись документов (АДВ-6-1)?")); }},
+            LongTextCase{"WarningList",
+                         [] {
+                             ui::ShowWarningList(nullptr, kReason, QStringLiteral("a"), QStringLiteral("Сохранить"),
+                                                 [](QWidget*) { return true; });
+                         }})),
+    [](const auto& testCase) { return std::get<0>(testCase.param).name + "_" + std::get<1>(testCase.param).name; });
+
+// A question whose "yes" destroys what cannot be had back answers Enter with "no".
+TEST(YesNoDefault, IsTheAnswerAsked)
 {
     test::EnsureApplication();
-    const QString path = QStringLiteral("/home/accountant/pension-fund-2001/second-quarter/Отчеты-за-квартал/pfr00.01");
-    const QString reason = QStringLiteral("Нет доступа к ") + path + QStringLiteral(" .");
-    struct Width {
-        int label = 0;
-        int needed = 0;
-    };
-    Width text, why;
-    ModalAnswerer answers;
-    answers.Then([&](QWidget* box) {
-        for (auto [name, width] :
-             {std::pair{"qt_msgbox_label", &text}, std::pair{"qt_msgbox_informativelabel", &why}}) {
-            const auto* label = box->findChild<QLabel*>(QLatin1String(name));
-            ASSERT_NE(label, nullptr) << name;
-            width->label = label->contentsRect().width();
-            width->needed = label->fontMetrics().horizontalAdvance(path);
-        }
-        Press(QStringLiteral("OK"))(box);
-    });
-    ui::ShowError(nullptr, QStringLiteral("Не удалось записать файл\r") + path, reason);
-    EXPECT_GE(text.label, text.needed);
-    EXPECT_GE(why.label, why.needed);
+    for (const ui::Answer byDefault : {ui::Answer::Yes, ui::Answer::No}) {
+        ModalAnswerer answers;
+        QString pressed;
+        answers.Then([&](QWidget* widget) {
+            const auto* box = static_cast<QMessageBox*>(widget);
+            pressed = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
+            QTest::keyClick(widget, Qt::Key_Return);
+        });
+        const bool yes = ui::AskWarningYesNo(nullptr, QStringLiteral("Заменить?"), byDefault);
+        EXPECT_EQ(yes, byDefault == ui::Answer::Yes);
+        EXPECT_EQ(pressed, byDefault == ui::Answer::Yes ? QStringLiteral("&Да") : QStringLiteral("&Нет"));
+    }
 }
 
 // A long list is open in a scrollable area from the start, with no button to hide it; the
