@@ -21,6 +21,12 @@ std::string ShownValue(std::string_view value)
     return inner ? ShownField(*inner) : ShownField(value);
 }
 
+std::string ShownKind(std::string_view field)
+{
+    const auto inner = Unquoted(field);
+    return ShownField(inner ? *inner : field, 20);
+}
+
 namespace {
 
 std::string AllowedList(const line_layouts::FieldLayout& field)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "record_check/finding.h"
 #include "format_rules/line_layouts.h"
+#include "record_check/finding.h"
 
 #include <cstddef>
 #include <optional>
@@ -57,6 +57,8 @@ inline bool FormSound(std::string_view value, const line_layouts::FieldLayout& f
 // A field's value for a message: the text between its quotes, or the field as it stands,
 // between « and ».
 std::string ShownValue(std::string_view value);
+// A line's field 1, its kind, for a message: «ИН30» without its quotes, cut short.
+std::string ShownKind(std::string_view field);
 
 // «поле 15 (итог «Всего начислено»)»
 std::string FieldName(const line_layouts::FieldLayout& field);

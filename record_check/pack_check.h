@@ -1,10 +1,11 @@
 #pragma once
 
+#include "format_rules/line_layouts.h"
 #include "record_check/check_report.h"
 #include "record_check/insured_set.h"
 #include "record_check/line_judge.h"
 #include "record_check/split_line.h"
-#include "format_rules/line_layouts.h"
+#include "record_check/stated_value.h"
 
 #include <array>
 #include <cstdint>
@@ -60,17 +61,6 @@ private:
     using Layout = line_layouts::LineLayout;
     using Role = line_layouts::Role;
 
-    // A number a line declares and the place it stands, to be compared when its lines are done.
-    // A value a line states in one of its fields, with where it stands: a count (Declared)
-    // or an amount in kopecks (Written).
-    template <typename T> struct Stated {
-        std::optional<T> Value;
-        long long Line = 0;
-        int Column = 1;
-        const line_layouts::FieldLayout* Field = nullptr;  // named only in a finding
-    };
-    using Declared = Stated<long long>;
-    using Written = Stated<std::int64_t>;
     struct OpenRecord {
         bool Open = false;
         const Layout* RecordLayout = nullptr;
@@ -91,25 +81,50 @@ private:
         line_layouts::Version SubVersion = line_layouts::Version::V0400;
     };
 
+    // The fast path of НЧСЛ lines (pack_quick_line.cpp).
     bool QuickRead(const char*& p, const char* end, int& month, std::array<std::int64_t, 2>& amounts) const;
     bool QuickApply(int month, const std::array<std::int64_t, 2>& amounts);
-    void Head(const SplitLine& fields, std::string_view line, long long number);
+
+    // The head (pack_head.cpp).
+    void Head(const SplitLine& fields, long long number);
+    bool HeadStart(const SplitLine& fields);
+    void ReadPackLine(const SplitLine& fields, const Layout& layout, long long number);
+    void ReadTypeLine(const SplitLine& fields, const Layout& layout, long long number);
     void HeadEnd();
+    void PackPeriodRules();
+
+    // Where a line stands (pack_check.cpp).
     void Body(std::string_view line, long long number);
-    // Field access is the same for a line judged sound in one pass (LineJudge) and for one
-    // split for the full check (SplitLine): the rules below are written once for both.
+    // The line under the open record, once its kind is known to belong to the pack.
+    void UnderRecord(std::string_view line, long long number, line_layouts::LineKind kind);
+
+    // Records and their month lines (pack_records.cpp).
     template <class Fields> void StartRecord(const Fields& fields, long long number);
+    template <class Fields> void RecordNumberAndName(const Fields& fields, const Layout& layout, long long number);
+    template <class Fields> void RecordPeriod(const Fields& fields, const Layout& layout, long long number);
+    template <class Fields> void RecordAmounts(const Fields& fields, const Layout& layout, long long number);
     template <class Fields> void EarningsLine(const Fields& fields, long long number);
-    template <class Fields> void WorkLine(const Fields& fields, long long number);
-    void SubLine(const SplitLine& fields, long long number);
     template <class Fields> void MonthTotalLine(const Fields& fields, long long number);
+    template <class Fields> void Month(const Fields& fields, const Layout& layout, long long number, bool individual);
+
+    // Work lines and their sub-lines (pack_work_lines.cpp).
+    template <class Fields> void WorkLine(const Fields& fields, long long number);
+    template <class Fields>
+    void WorkPeriod(const Fields& fields, const Layout& layout, long long number, Severity level);
+    void SubLine(const SplitLine& fields, long long number);
     void CloseSubLines();
+
+    // Counts and sums, when the lines they speak of are done (pack_sums.cpp).
     void CloseRecord();
     void FinishPack();
+    // written against sum: exact is clean, within a rouble a warning, more an error.
+    void CompareSum(const Written& written, std::int64_t sum, std::string_view what);
+    void CompareCount(const Declared& declared, long long seen, std::string_view what);
 
-    // Checks the field count and every field's form; false when the count is wrong (the
-    // fields then cannot be told apart). A line the judge found sound has only its control
-    // numbers left to check.
+    // The fields of one line against its layout (pack_line_form.cpp). CheckLine checks the
+    // field count and every field's form; false when the count is wrong (the fields then
+    // cannot be told apart). A line the judge found sound has only its control numbers left
+    // to check.
     bool CheckLine(const SplitLine& fields, const Layout& layout, long long number, bool guessed = false);
     bool CheckLine(const LineJudge& fields, const Layout& layout, long long number, bool guessed = false);
     // The form check of one field, told as a finding when it finds something.
@@ -117,21 +132,15 @@ private:
                       long long number);
     template <class Fields>
     void CheckControlNumbers(const Fields& fields, const Layout& layout, long long number, bool guessed);
-    template <class Fields> void Month(const Fields& fields, const Layout& layout, long long number, bool individual);
+    void InsuredControl(std::string_view value, int column, const line_layouts::FieldLayout& field, Severity level,
+                        long long number);
+    void RequisiteControl(std::string_view value, int column, const line_layouts::FieldLayout& field, Severity level,
+                          long long number);
     // Amount field k of the line last checked (read once, by CheckLine or by the judge).
     std::optional<std::int64_t> LineAmount(const SplitLine& fields, int k) const;
     static std::optional<std::int64_t> LineAmount(const LineJudge& fields, int k);
 
     void Add(long long line, int column, Severity level, FindingKind kind, std::string text);
-    // written against sum: exact is clean, within a rouble a warning, more an error.
-    void CompareSum(const Written& written, std::int64_t sum, std::string_view what);
-    void CompareCount(const Declared& declared, long long seen, std::string_view what);
-    template <typename T, class Fields, class Parse>
-    static Stated<T> StatedAt(const Fields& fields, const Layout& layout, Role role, long long number, Parse parse);
-    template <class Fields>
-    static Declared DeclaredAt(const Fields& fields, const Layout& layout, Role role, long long number);
-    template <class Fields>
-    static Written WrittenAt(const Fields& fields, const Layout& layout, Role role, long long number);
 
     PackCheck(const PackCheck&) = default;  // for LaterPart only
 

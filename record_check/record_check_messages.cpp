@@ -1,0 +1,234 @@
+#include "record_check/record_check_messages.h"
+
+#include "record_text/russian_plural.h"
+
+namespace tovrin::record_check::record_check_messages {
+
+namespace {
+
+using std::to_string;
+
+std::string Quoted(const std::string& text) { return "«" + text + "»"; }
+
+}  // namespace
+
+// --- The head --------------------------------------------------------------------------------
+
+std::string TooFewLines(long long lines)
+{
+    return "в файле " + CountedNoun(lines, "строка", "строки", "строк")
+        + ", а заголовок пачки — это 4 строки: ЗГЛВ, РБТД, ПАЧК, ТИПД";
+}
+
+std::string NoHeader(const std::string& shownKind)
+{
+    return "строка 1: " + shownKind + ", а нужен заголовок «ЗГЛВ»; дальше файл не проверялся";
+}
+
+std::string UnknownVersion(const std::string& field, const std::string& shown)
+{
+    return field + ": " + shown + " — проверяются версии 04.00, 03.xx и 02.xx; дальше файл не проверялся";
+}
+
+std::string WrongHeadLine(long long number, const std::string& shownKind, const std::string& needed)
+{
+    return "строка " + to_string(number) + " заголовка: " + shownKind + ", а нужна строка " + Quoted(needed);
+}
+
+std::string WrittenZeroFor(const std::string& field, long long value, const std::string& packKind)
+{
+    return field + ": " + to_string(value) + ", а для пачки " + Quoted(packKind) + " здесь пишут 0";
+}
+
+std::string NeedYear(const std::string& field, long long year)
+{
+    return field + ": " + to_string(year) + " — нужен год от 1990 до 2099";
+}
+
+// --- Where a line stands ---------------------------------------------------------------------
+
+std::string EmptyLine() { return "пустая строка внутри пачки"; }
+
+std::string SecondPack()
+{
+    return "второй заголовок «ЗГЛВ»: в файле вторая пачка, а фонд принимает одну пачку в файле; вторая пачка не "
+           "проверялась";
+}
+
+std::string RecordOfOtherKind(const std::string& shownKind, const std::string& packKind)
+{
+    return "запись " + shownKind + " в пачке " + Quoted(packKind) + " (строка 4 называет вид документов пачки)";
+}
+
+std::string LineOfOtherPack(const std::string& shownKind, const std::string& packKind)
+{
+    return "строка вида " + shownKind + " не относится к пачке " + Quoted(packKind);
+}
+
+std::string LineBeforeFirstRecord(const std::string& lineName)
+{
+    return "строка " + Quoted(lineName) + " до первой записи пачки: она должна стоять под своей записью";
+}
+
+std::string LineNotUnder(const std::string& lineName, const std::string& recordName)
+{
+    return "строка " + Quoted(lineName) + " не бывает под записью " + Quoted(recordName);
+}
+
+std::string EarningsAfterWork()
+{
+    return "строка «НЧСЛ» после строк стажа: строки НЧСЛ записи стоят перед её строками стажа";
+}
+
+// --- A line's fields -------------------------------------------------------------------------
+
+std::string WrongFieldCount(const std::string& lineName, std::string_view version, int count, int needed)
+{
+    const std::string what = lineName.empty() ? "льготная строка" : "строка " + Quoted(lineName);
+    return what + " формата " + std::string(version) + ": полей " + to_string(count) + ", а нужно " + to_string(needed)
+        + (count > needed ? " (возможно, запятая внутри текста или суммы)" : "");
+}
+
+std::string FieldProblemText(const std::string& field, const std::string& problem) { return field + ": " + problem; }
+
+std::string WrongControlNumber(const std::string& field, const std::string& shown, std::string_view written,
+                               int expected)
+{
+    return field + ": " + shown + " — контрольное число " + std::string(written)
+        + ", а по первым девяти цифрам должно быть " + (expected < 10 ? "0" : "") + to_string(expected);
+}
+
+std::string AllZeroInsuranceNumber(const std::string& field, const std::string& shown)
+{
+    return field + ": " + shown + " — номер из одних нулей не может быть верным";
+}
+
+std::string RequisiteDoubt(const std::string& field, const std::string& shown, const std::string& reason)
+{
+    return field + ": " + shown + " — " + reason;
+}
+
+std::string UnusualRegistrationNumber(const std::string& field, const std::string& shown)
+{
+    return field + ": " + shown + " — обычно пишут 3-3-6 цифр, «060-055-023456»";
+}
+
+// --- Records ---------------------------------------------------------------------------------
+
+std::string DocumentOutOfOrder(const std::string& field, long long written, long long needed)
+{
+    return field + ": " + to_string(written) + ", а по порядку нужен " + to_string(needed)
+        + " (документы пачки нумеруются 1, 2, 3 … без повторов)";
+}
+
+std::string NoName(int surnameField, int firstNameField)
+{
+    return "поля " + to_string(surnameField) + " и " + to_string(firstNameField)
+        + " (фамилия и имя) пусты: нужно хотя бы одно из них";
+}
+
+std::string InsuredAgain(const std::string& field, const std::string& shown)
+{
+    return field + ": " + shown + " уже встречался выше в этой пачке";
+}
+
+std::string YearDiffersFromPack(const std::string& field, long long year, long long packLine, long long packYear)
+{
+    return field + ": " + to_string(year) + ", а в строке " + to_string(packLine) + " (ПАЧК) год данных "
+        + to_string(packYear);
+}
+
+std::string PeriodDiffersFromPack(const std::string& field, long long code, long long year, long long packLine,
+                                  long long packCode, long long packYear)
+{
+    return field + ": код " + to_string(code) + ", год " + to_string(year) + ", а в строке " + to_string(packLine)
+        + " (ПАЧК): код " + to_string(packCode) + ", год " + to_string(packYear);
+}
+
+std::string StartAfterEnd(const std::string& field, const std::string& start, const std::string& end)
+{
+    return field + ": " + start + " — позже конца периода " + end;
+}
+
+// --- Months ----------------------------------------------------------------------------------
+
+std::string MonthOutOfRange(const std::string& field, long long month)
+{
+    return field + ": " + to_string(month) + " — нужен месяц от 1 до 12";
+}
+
+std::string MonthAgain(const std::string& field, int month)
+{
+    return field + ": месяц " + to_string(month) + " уже был под этой записью";
+}
+
+std::string MonthOutOfOrder(const std::string& field, int month, int last)
+{
+    return field + ": месяц " + to_string(month) + " после месяца " + to_string(last) + " — месяцы идут по возрастанию";
+}
+
+std::string MonthOutsidePeriod(const std::string& field, int month, int first, int last)
+{
+    return field + ": месяц " + to_string(month) + " вне отчётного периода записи (месяцы " + to_string(first) + "–"
+        + to_string(last) + ")";
+}
+
+// --- Work lines ------------------------------------------------------------------------------
+
+std::string Work0240Shape()
+{
+    return "строка «СТАЖ» из 16 полей, как в формате 02.40, а в 04.00 их 17: неизвестно, примет ли фонд такую строку";
+}
+
+std::string WorkNumberOutOfOrder(const std::string& field, long long number, long long last)
+{
+    return field + ": " + to_string(number) + " после " + to_string(last) + " — номера периодов идут по возрастанию";
+}
+
+std::string WorkOutsidePeriod(const std::string& field, const std::string& start, const std::string& end,
+                              const std::string& periodStart, const std::string& periodEnd)
+{
+    return field + ": период стажа " + start + "–" + end + " выходит за отчётный период записи " + periodStart + "–"
+        + periodEnd;
+}
+
+std::string WorkOverlaps(const std::string& field, const std::string& start, const std::string& lastEnd)
+{
+    return field + ": " + start + " — период пересекается с предыдущим, который идёт до " + lastEnd;
+}
+
+std::string TooManySubLines(const std::string& field, long long count, long long most)
+{
+    return field + ": " + to_string(count) + " — не больше " + to_string(most);
+}
+
+// --- Counts and sums -------------------------------------------------------------------------
+
+std::string_view SubLinesAfter() { return "льготных строк за ней"; }
+std::string_view EarningsUnder() { return "строк НЧСЛ под записью"; }
+std::string_view WorkUnder() { return "строк стажа под записью"; }
+std::string_view MonthTotalsUnder() { return "строк ОБЩС под записью"; }
+std::string RecordsInPack(const std::string& packKind) { return "записей " + Quoted(packKind) + " в пачке"; }
+std::string_view SumOfMonthTotals() { return "сумма по строкам ОБЩС"; }
+std::string_view SumOfEarnings() { return "сумма по строкам НЧСЛ записи"; }
+std::string_view SumOfRecords() { return "сумма по записям пачки"; }
+
+std::string NoMonthLines(const std::string& field, const std::string& amount, bool summary)
+{
+    return field + ": " + amount + ", а строк " + (summary ? "ОБЩС" : "НЧСЛ")
+        + " под записью нет, и суммы не с чем сверить";
+}
+
+std::string CountDiffers(const std::string& field, long long declared, std::string_view what, long long seen)
+{
+    return field + ": " + to_string(declared) + ", а " + std::string(what) + " " + to_string(seen);
+}
+
+std::string SumDiffers(const std::string& field, const std::string& written, std::string_view what,
+                       const std::string& sum, const std::string& difference, bool withinRouble)
+{
+    return field + ": " + written + ", а " + std::string(what) + " " + sum + " (расхождение " + difference + ")"
+        + (withinRouble ? "; фонд допускает расхождение до рубля" : "");
+}
+
+}  // namespace tovrin::record_check::record_check_messages
