@@ -53,6 +53,7 @@ enum class Role {
     Insured,  // the insurance number
     Surname,
     FirstName,
+    Patronymic,
     PeriodCode,
     PeriodYear,
     Accrued,  // a record's two amounts, summed into ПАЧК 15 and 16

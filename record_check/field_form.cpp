@@ -2,6 +2,9 @@
 
 #include "format_rules/insurance_number.h"
 #include "record_check/field_values.h"
+#include "record_check/record_check_messages.h"
+#include "record_text/code_pages.h"
+#include "record_text/encoding_guess.h"
 #include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"
 
@@ -82,9 +85,44 @@ std::string FieldName(const line_layouts::FieldLayout& field)
     return "поле " + std::to_string(field.Number) + " (" + field.Meaning + ")";
 }
 
+namespace {
+
+// Box-drawing or control bytes in the field: most often text typed in another code page, which
+// is named when its letters tell it.
+std::optional<FieldProblem> CheckCharacters(std::string_view value, bool withText)
+{
+    // A lone LF is told as a broken line end, by the check of the file's bytes.
+    const auto found = std::find_if(value.begin(), value.end(), [](char c) {
+        return c != '\n' && record_characters::InvalidByte(static_cast<unsigned char>(c));
+    });
+    if (found == value.end())
+        return std::nullopt;
+    const auto first = static_cast<std::size_t>(found - value.begin());
+    return Problem(FindingKind::FileBytes, withText, [&] {
+        namespace words = record_check_messages;
+        const auto byte = static_cast<unsigned char>(value[first]);
+        if (byte < 0x20 || byte == 0x7F)
+            return words::ControlByteInField(ShownValue(value), byte);
+        const std::string_view inner = Unquoted(value).value_or(value);
+        switch (GuessForeignEncoding(inner)) {
+        case ForeignEncoding::Utf8:
+            return words::FieldInUtf8(ShownValue(value), ShownField(Utf8ToCp866(inner)));
+        case ForeignEncoding::Cp1251:
+            return words::FieldIn1251(ShownValue(value), ShownField(WinToDos(inner)));
+        case ForeignEncoding::None:
+            break;
+        }
+        return words::BoxDrawingInField(ShownValue(value));
+    });
+}
+
+}  // namespace
+
 std::optional<FieldProblem> CheckFieldForm(std::string_view value, const line_layouts::FieldLayout& field,
                                            bool withText)
 {
+    if (auto characters = CheckCharacters(value, withText))
+        return characters;
     switch (field.Type) {
     case FieldType::Any:
         return std::nullopt;

@@ -79,22 +79,11 @@ bool FileBytes::Line(std::string_view line, long long number, std::optional<std:
     case ForeignEncoding::None:
         break;
     }
-    const auto control =
-        std::find_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-    for (auto i = static_cast<std::size_t>(control - line.begin()); i < line.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
-        if (byte >= 0x20)
-            continue;
-        const int column = static_cast<int>(i + 1);
-        if (byte == '\n')
-            report_.Add({number, column, Severity::Error, FindingKind::FileBytes,
-                         "перевод строки (LF) без CR внутри строки: фонд прочтёт две строки как одну; нужен конец "
-                         "строки CR LF"});
-        else
-            report_.Add({number, column, Severity::Error, FindingKind::FileBytes,
-                         "управляющий байт " + std::to_string(byte) + " внутри строки"});
-        break;  // one a line: the rest of it says the same
-    }
+    // Other control bytes are told on the field that holds them, by the check of the fields.
+    if (const auto lf = line.find('\n'); lf != std::string_view::npos)
+        report_.Add({number, static_cast<int>(lf + 1), Severity::Error, FindingKind::FileBytes,
+                     "перевод строки (LF) без CR внутри строки: фонд прочтёт две строки как одну; нужен конец "
+                     "строки CR LF"});
     return true;
 }
 

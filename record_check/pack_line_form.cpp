@@ -27,8 +27,13 @@ void PackCheck::FieldFinding(std::string_view value, int column, const line_layo
     const bool shown = !report_->Full(problem->Kind);
     if (shown)
         problem = CheckFieldForm(value, field, true);
-    Add(number, column, field.Guessed ? Severity::Warning : level, problem->Kind,
-        shown ? words::FieldProblemText(FieldName(field), problem->Text) : std::string());
+    // Characters the fund cannot read are an error wherever they stand.
+    const bool characters = problem->Kind == FindingKind::FileBytes;
+    Add(number, column,
+        characters          ? Severity::Error
+            : field.Guessed ? Severity::Warning
+                            : level,
+        problem->Kind, shown ? words::FieldProblemText(FieldName(field), problem->Text) : std::string());
 }
 
 bool PackCheck::CheckLine(const LineJudge& fields, const Layout& layout, long long number, bool guessed)
@@ -62,7 +67,8 @@ bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long lo
         return false;
     }
     // The count matches, so every field of the layout is there (and FieldCount is Fields.size()).
-    for (int k = 2; k <= layout.FieldCount; ++k) {
+    // Field 1 is the kind the line was told by, but for a sub-line, which names none.
+    for (int k = layout.Name.empty() ? 1 : 2; k <= layout.FieldCount; ++k) {
         const auto& field = layout.Fields[static_cast<std::size_t>(k - 1)];
         const std::string_view value = fields.Field(k);
         if (field.Type == FieldType::Amount && k <= SplitLine::kKept) {

@@ -1,3 +1,4 @@
+#include "format_rules/record_characters.h"
 #include "record_check/field_form.h"
 #include "record_check/pack_check.h"
 #include "record_check/pack_field_access.h"
@@ -75,6 +76,14 @@ void PackCheck::RecordNumberAndName(const Fields& fields, const Layout& layout, 
     if (layout.FieldOf(Role::Surname) != 0 && at(Role::Surname) == "\"\"" && at(Role::FirstName) == "\"\"")
         Add(number, columnOf(Role::Surname), Severity::Error, FindingKind::RequiredValue,
             words::NoName(layout.FieldOf(Role::Surname), layout.FieldOf(Role::FirstName)));
+
+    for (const Role role : {Role::Surname, Role::FirstName, Role::Patronymic}) {
+        const auto inner = layout.FieldOf(role) != 0 ? Unquoted(at(role)) : std::nullopt;
+        if (inner && record_characters::FirstInvalid(*inner) == std::string_view::npos
+            && record_characters::NameNotInCapitals(*inner))
+            Add(number, columnOf(role), Severity::Warning, FindingKind::FieldForm,
+                words::NameNotInCapitals(nameOf(role), ShownValue(at(role))));
+    }
 
     if (layout.FieldOf(Role::Insured) != 0) {
         const std::string_view insured = at(Role::Insured);

@@ -89,6 +89,37 @@ std::string WrongFieldCount(const std::string& lineName, std::string_view versio
         + (count > needed ? " (возможно, запятая внутри текста или суммы)" : "");
 }
 
+std::string ControlByteInField(const std::string& shown, unsigned byte)
+{
+    return shown + " — управляющий байт " + to_string(byte) + ": такой знак недопустим в файле";
+}
+
+std::string FieldInUtf8(const std::string& shown, const std::string& decoded)
+{
+    return shown + " — поле набрано в кодировке UTF-8 (это " + decoded
+        + "), а нужна кодовая страница 866 (DOS): фонд не примет знаки псевдографики";
+}
+
+std::string FieldIn1251(const std::string& shown, const std::string& decoded)
+{
+    return shown + " — поле набрано в кодировке 1251 (Windows) (это " + decoded
+        + "), а нужна кодовая страница 866 (DOS): фонд не примет знаки псевдографики";
+}
+
+std::string BoxDrawingInField(const std::string& shown)
+{
+    return shown
+        + " — знаки псевдографики (байты 176–223), недопустимые в файле: похоже, поле набрано в "
+          "кодировке 1251 или UTF-8, а нужна кодовая страница 866 (DOS)";
+}
+
+std::string NameNotInCapitals(const std::string& field, const std::string& shown)
+{
+    return field + ": " + shown
+        + " — латинские или строчные буквы; имена пишут заглавными русскими буквами (и пробел, дефис, апостроф, "
+          "точка)";
+}
+
 std::string FieldProblemText(const std::string& field, const std::string& problem) { return field + ": " + problem; }
 
 std::string WrongControlNumber(const std::string& field, const std::string& shown, std::string_view written,

@@ -28,6 +28,12 @@ std::string EarningsAfterWork();
 
 // --- A line's fields -------------------------------------------------------------------------
 std::string WrongFieldCount(const std::string& lineName, std::string_view version, int count, int needed);
+// Characters a record file may not hold, in one field (the field's value shown).
+std::string ControlByteInField(const std::string& shown, unsigned byte);
+std::string FieldInUtf8(const std::string& shown, const std::string& decoded);
+std::string FieldIn1251(const std::string& shown, const std::string& decoded);
+std::string BoxDrawingInField(const std::string& shown);
+std::string NameNotInCapitals(const std::string& field, const std::string& shown);
 std::string FieldProblemText(const std::string& field, const std::string& problem);
 std::string WrongControlNumber(const std::string& field, const std::string& shown, std::string_view written,
                                int expected);

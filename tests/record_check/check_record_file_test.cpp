@@ -342,7 +342,7 @@ TEST(CheckRecordFile, FaultsInTheBytesOfTheFile)
          38, E, "перевод строки (LF) без CR"},
         {"tab",
          [&](const std::string& b) { return Replace(b, surname, test::Cp866("ИВА") + "\t" + test::Cp866("НОВ")); }, 5,
-         38, E, "управляющий байт 9"},
+         34, E, "поле 5 (фамилия): «ИВА\tНОВ» — управляющий байт 9"},
         {"byte 26 inside", [](const std::string& b) { return b + "\x1a" + test::Cp866("\"ИН30\",3\r\n"); }, 17, 1, E,
          "ещё 10 байт после него не будут прочитаны"},
         {"byte 26 first", [](const std::string& b) { return "\x1a" + b.substr(0, 9); }, 1, 1, E,
