@@ -1,6 +1,7 @@
 #include "record_check/pack_check.h"
 
 #include "record_check/field_form.h"
+#include "record_check/field_values.h"
 #include "record_check/pack_field_access.h"
 #include "record_check/record_check_messages.h"
 #include "record_text/record_format.h"
@@ -41,7 +42,7 @@ void PackCheck::Line(std::string_view line, long long number)
     if (stopped_)
         return;
     if (number <= record_format::kHeadLines)
-        Head(SplitLine(line), number);
+        Head(SplitLine(line), line, number);
     else
         Body(line, number);
 }
@@ -75,7 +76,10 @@ void PackCheck::Body(std::string_view line, long long number)
         && (kind == individualKind_ || std::find(recordKinds_.begin(), recordKinds_.end(), kind) != recordKinds_.end());
     known = known || isHeader || otherRecord;
 
-    if (record_.SubLines.Value && record_.SubLinesSeen < *record_.SubLines.Value && !known && !line.empty()) {
+    const bool afterWork = record_.AfterWork;
+    record_.AfterWork = false;
+    if (!known && !line.empty() && afterWork
+        && ((record_.SubLines.Value && record_.SubLinesSeen < *record_.SubLines.Value) || ExtraSubLine(line))) {
         SubLine(SplitLine(line), number);
         return;
     }
@@ -86,15 +90,36 @@ void PackCheck::Body(std::string_view line, long long number)
         Add(number, 1, Severity::Error, FindingKind::Head, words::SecondPack());
         FinishPack();
         stopped_ = true;
-    } else if (isRecord) {
-        WithFields(recordJudge_, line, [&](const auto& fields) { StartRecord(fields, number); });
-    } else if (otherRecord) {
+    } else if (otherRecord && !RecordsOfAnotherKind(kind, number)) {
         Add(number, 1, Severity::Error, FindingKind::Placement, words::RecordOfOtherKind(ShownKind(kind), packKind_));
+    } else if (isRecord || otherRecord) {
+        WithFields(recordJudge_, line, [&](const auto& fields) { StartRecord(fields, number); });
     } else if (!isEarnings && !isWork && !isMonthTotal) {
         Add(number, 1, Severity::Error, FindingKind::Placement, words::LineOfOtherPack(ShownKind(kind), packKind_));
     } else {
         UnderRecord(line, number, isEarnings ? LineKind::Earnings : isWork ? LineKind::Work : LineKind::MonthTotal);
     }
+}
+
+bool PackCheck::RecordsOfAnotherKind(std::string_view kind, long long number)
+{
+    // Only before the first record, and not in a later part, which starts at a record of the
+    // pack's kind.
+    if (records_ != 0 || recordsBefore_ != 0 || typeLine_ == 0)
+        return false;
+    const auto inner = Unquoted(kind);
+    const std::string actual = inner ? Cp866ToUtf8(*inner) : std::string();
+    const Layout* layout = line_layouts::RecordLayout(version_, actual);
+    if (layout == nullptr)
+        return false;
+    const Layout& typeLayout = line_layouts::HeadLayout(version_, LineKind::PackType);
+    Add(typeLine_, typeKindColumn_, Severity::Error, FindingKind::Head,
+        words::PackOfAnotherKind(FieldName(typeLayout.Field(typeLayout.FieldOf(Role::TypeKind))), packKind_, actual,
+                                 number));
+    packKind_ = actual;
+    recordLayout_ = layout;
+    HeadEnd();
+    return true;
 }
 
 void PackCheck::UnderRecord(std::string_view line, long long number, LineKind kind)

@@ -78,6 +78,8 @@ private:
         int LastWorkEnd = 0;
         Declared SubLines;
         long long SubLinesSeen = 0;
+        bool SubLinesTold = false;  // the count was wrong in itself: not compared again
+        bool AfterWork = false;     // the line before was a work line or one of its sub-lines
         line_layouts::Version SubVersion = line_layouts::Version::V0400;
     };
 
@@ -86,12 +88,16 @@ private:
     bool QuickApply(int month, const std::array<std::int64_t, 2>& amounts);
 
     // The head (pack_head.cpp).
-    void Head(const SplitLine& fields, long long number);
+    void Head(const SplitLine& fields, std::string_view line, long long number);
     bool HeadStart(const SplitLine& fields);
     void ReadPackLine(const SplitLine& fields, const Layout& layout, long long number);
     void ReadTypeLine(const SplitLine& fields, const Layout& layout, long long number);
     void HeadEnd();
     void PackPeriodRules();
+    void PackCodeRules();
+    // The first record of the pack is of another kind than line 4 names: told there once, and
+    // the pack read as of the kind of its records.
+    bool RecordsOfAnotherKind(std::string_view kind, long long number);
 
     // Where a line stands (pack_check.cpp).
     void Body(std::string_view line, long long number);
@@ -111,7 +117,10 @@ private:
     template <class Fields> void WorkLine(const Fields& fields, long long number);
     template <class Fields>
     void WorkPeriod(const Fields& fields, const Layout& layout, long long number, Severity level);
+    template <class Fields> void WorkNumber(const Fields& fields, const Layout& layout, long long number);
     void SubLine(const SplitLine& fields, long long number);
+    // A line after the sub-lines a work line announced that has the shape of one more.
+    bool ExtraSubLine(std::string_view line) const;
     void CloseSubLines();
 
     // Counts and sums, when the lines they speak of are done (pack_sums.cpp).
@@ -176,6 +185,11 @@ private:
     std::array<Written, 5> packTotals_;        // ПАЧК fields 15 to 19 (04.00)
     Declared packCode_, packYear_, dataYear_;  // ПАЧК fields 13, 14 and 7
     long long packLine_ = 0;
+    std::string packLineText_;  // line 3 of a 04.00 pack, for the rules that need the kind of line 4
+    long long typeLine_ = 0;
+    int typeKindColumn_ = 1;
+    // 04.00 work lines of the 02.40 shape: told once, for the whole pack.
+    long long oldWorkLines_ = 0, firstOldWorkLine_ = 0;
     Declared typeCount_;
     long long records_ = 0;
     long long recordsBefore_ = 0;  // records before this part: 0 for the first, taken for a later one

@@ -44,7 +44,7 @@ bool QuickShape(const line_layouts::LineLayout& earnings)
 
 }  // namespace
 
-void PackCheck::Head(const SplitLine& fields, long long number)
+void PackCheck::Head(const SplitLine& fields, std::string_view line, long long number)
 {
     static constexpr std::array<LineKind, 4> kHeadKinds = {LineKind::Header, LineKind::Insurer, LineKind::Pack,
                                                            LineKind::PackType};
@@ -62,8 +62,11 @@ void PackCheck::Head(const SplitLine& fields, long long number)
     } else {
         CheckLine(fields, layout, number);
     }
-    if (kind == LineKind::Pack && fields.Count() == layout.FieldCount)
+    if (kind == LineKind::Pack && fields.Count() == layout.FieldCount) {
         ReadPackLine(fields, layout, number);
+        if (version_ == Version::V0400)
+            packLineText_ = line;
+    }
     if (kind == LineKind::PackType)
         ReadTypeLine(fields, layout, number);
 }
@@ -101,6 +104,8 @@ void PackCheck::ReadPackLine(const SplitLine& fields, const Layout& layout, long
 void PackCheck::ReadTypeLine(const SplitLine& fields, const Layout& layout, long long number)
 {
     const int k = layout.FieldOf(Role::TypeKind);
+    typeLine_ = number;
+    typeKindColumn_ = fields.Column(k);
     const auto inner = Unquoted(fields.Field(k));
     packKind_ = inner ? Cp866ToUtf8(*inner) : std::string();
     recordLayout_ = line_layouts::RecordLayout(version_, packKind_);
@@ -114,6 +119,7 @@ void PackCheck::ReadTypeLine(const SplitLine& fields, const Layout& layout, long
         insured_.Reserve(static_cast<std::size_t>(std::min(*typeCount_.Value, 1LL << 40)));
     HeadEnd();
     PackPeriodRules();
+    PackCodeRules();
 }
 
 // The layouts of the lines below, once the kind of the records is known.
@@ -161,6 +167,22 @@ void PackCheck::PackPeriodRules()
     } else {
         needYear(packYear_);
         warnIfNotZero(dataYear_);
+    }
+}
+
+// The fields of the pack line whose rules depend on the kind of its records.
+void PackCheck::PackCodeRules()
+{
+    const Layout& common = HeadLayout(version_, LineKind::Pack);
+    const Layout& ofKind = line_layouts::PackLayout(version_, packKind_);
+    if (&ofKind == &common || packLineText_.empty())
+        return;
+    const SplitLine fields(packLineText_);
+    for (int k = 1; k <= ofKind.FieldCount; ++k) {
+        const auto& field = ofKind.Field(k);
+        const auto& before = common.Field(k);
+        if (field.Required != before.Required || field.AllowedCp866 != before.AllowedCp866)
+            FieldFinding(fields.Field(k), fields.Column(k), field, Severity::Error, packLine_);
     }
 }
 

@@ -21,6 +21,8 @@ PackCheck PackCheck::LaterPart(CheckReport& report) const
     PackCheck later(*this);
     later.report_ = &report;
     later.records_ = 0;
+    later.oldWorkLines_ = 0;
+    later.firstOldWorkLine_ = 0;
     later.recordsBefore_ = kRecordsUnknown;
     later.recordSums_ = {};
     later.recordSumsOk_ = true;
@@ -43,6 +45,8 @@ bool PackCheck::ContinuedBy(const PackCheck& later) const
 void PackCheck::Absorb(const PackCheck& later)
 {
     records_ = later.records_;
+    firstOldWorkLine_ = oldWorkLines_ > 0 ? firstOldWorkLine_ : later.firstOldWorkLine_;
+    oldWorkLines_ += later.oldWorkLines_;
     for (std::size_t i = 0; i < recordSums_.size(); ++i)
         recordSums_[i] += later.recordSums_[i];  // neither is large: no overflow
     recordSumsOk_ = recordSumsOk_ && later.recordSumsOk_;

@@ -192,6 +192,9 @@ template <class Fields> void PackCheck::EarningsLine(const Fields& fields, long 
     ++record_.EarningsSeen;
     if (record_.WorkSeen > 0)
         Add(number, 1, Severity::Error, FindingKind::Placement, words::EarningsAfterWork());
+    if (record_.EarningsSeen == pack_fields::kMaxMonthLines + 1)
+        Add(number, 1, Severity::Error, FindingKind::Count,
+            words::TooManyMonthLines(false, pack_fields::kMaxMonthLines));
     const Layout& layout = *earningsLayout_;
     if (CheckLine(fields, layout, number))
         Month(fields, layout, number, true);
@@ -202,6 +205,9 @@ template <class Fields> void PackCheck::EarningsLine(const Fields& fields, long 
 template <class Fields> void PackCheck::MonthTotalLine(const Fields& fields, long long number)
 {
     ++record_.MonthTotalsSeen;
+    if (record_.MonthTotalsSeen == pack_fields::kMaxMonthLines + 1)
+        Add(number, 1, Severity::Error, FindingKind::Count,
+            words::TooManyMonthLines(true, pack_fields::kMaxMonthLines));
     const Layout& layout = *monthTotalLayout_;
     if (CheckLine(fields, layout, number))
         Month(fields, layout, number, false);

@@ -50,22 +50,17 @@ void PackCheck::CloseRecord()
     const bool hasMonthLines = holdsEarnings_ || summary;
     if (!hasMonthLines || !record_.SumsOk)
         return;
-    const long long monthLines = summary ? record_.MonthTotalsSeen : record_.EarningsSeen;
     const std::string_view what = summary ? words::SumOfMonthTotals() : words::SumOfEarnings();
-    for (std::size_t i = 0; i < record_.Amounts.size(); ++i) {
-        const Written& written = record_.Amounts[i];
-        if (monthLines > 0) {
-            CompareSum(written, record_.LineSums[i], what);
-        } else if (written.Value && *written.Value != 0) {
-            Add(written.Line, written.Column, Severity::Warning, FindingKind::Sum,
-                words::NoMonthLines(FieldName(*written.Field), FormatKopecks(*written.Value), summary));
-        }
-    }
+    // With no month lines the sums are 0.00, and compared as any other.
+    for (std::size_t i = 0; i < record_.Amounts.size(); ++i)
+        CompareSum(record_.Amounts[i], record_.LineSums[i], what);
 }
 
 void PackCheck::FinishPack()
 {
     CloseRecord();
+    if (oldWorkLines_ > 0)
+        Add(firstOldWorkLine_, 1, Severity::Warning, FindingKind::FieldCount, words::Work0240Shape(oldWorkLines_));
     CompareCount(typeCount_, records_, words::RecordsInPack(packKind_));
     if (!recordSumsOk_)
         return;

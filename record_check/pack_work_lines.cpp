@@ -25,36 +25,48 @@ using pack_fields::NumberAt;
 template <class Fields> void PackCheck::WorkLine(const Fields& fields, long long number)
 {
     ++record_.WorkSeen;
+    record_.AfterWork = true;
     Version layoutVersion = version_;
-    bool guessed = false;
-    // 02.40 work lines copied unchanged under a converted record: nobody knows whether the fund took them.
+    // 02.40 work lines copied unchanged under a converted record: nobody knows whether the fund
+    // takes their shape, told once for the pack; what they hold is judged as anywhere else.
     if (version_ == Version::V0400 && fields.Count() != workLayout_->FieldCount
         && record_.RecordLayout->Name == record_format::kKind2000
         && fields.Count() == BodyLayout(Version::V0240, LineKind::Work).FieldCount) {
         layoutVersion = Version::V0240;
-        guessed = true;
-        Add(number, 1, Severity::Warning, FindingKind::FieldCount, words::Work0240Shape());
+        firstOldWorkLine_ = oldWorkLines_++ == 0 ? number : firstOldWorkLine_;
     }
     const Layout& layout = layoutVersion == version_ ? *workLayout_ : BodyLayout(layoutVersion, LineKind::Work);
     record_.SubVersion = layoutVersion;
-    if (!CheckLine(fields, layout, number, guessed))
+    if (!CheckLine(fields, layout, number))
         return;
-    const Severity level = guessed || layout.Guessed ? Severity::Warning : Severity::Error;
-    if (const auto workNumber = NumberAt(fields, layout.FieldOf(Role::WorkNumber))) {
-        if (*workNumber <= record_.LastWorkNumber)
-            Add(number, fields.Column(layout.FieldOf(Role::WorkNumber)), Severity::Warning, FindingKind::Count,
-                words::WorkNumberOutOfOrder(FieldName(layout.Field(layout.FieldOf(Role::WorkNumber))), *workNumber,
-                                            record_.LastWorkNumber));
-        record_.LastWorkNumber = *workNumber;
-    }
+    const Severity level = layout.Guessed ? Severity::Warning : Severity::Error;
+    WorkNumber(fields, layout, number);
     WorkPeriod(fields, layout, number, level);
     record_.SubLines = DeclaredAt(fields, layout, Role::SubLineCount, number);
     record_.SubLinesSeen = 0;
+    record_.SubLinesTold = false;
     if (record_.SubLines.Value && *record_.SubLines.Value > kMaxSubLines) {
         Add(number, record_.SubLines.Column, level, FindingKind::FieldForm,
             words::TooManySubLines(FieldName(*record_.SubLines.Field), *record_.SubLines.Value, kMaxSubLines));
         record_.SubLines.Value = std::min(*record_.SubLines.Value, kMaxSubLines);
+        record_.SubLinesTold = true;
     }
+}
+
+// Periods are numbered from 1, ascending.
+template <class Fields> void PackCheck::WorkNumber(const Fields& fields, const Layout& layout, long long number)
+{
+    const int k = layout.FieldOf(Role::WorkNumber);
+    const auto workNumber = NumberAt(fields, k);
+    if (!workNumber)
+        return;
+    if (*workNumber == 0)
+        Add(number, fields.Column(k), Severity::Warning, FindingKind::Count,
+            words::WorkNumberZero(FieldName(layout.Field(k))));
+    else if (*workNumber <= record_.LastWorkNumber)
+        Add(number, fields.Column(k), Severity::Warning, FindingKind::Count,
+            words::WorkNumberOutOfOrder(FieldName(layout.Field(k)), *workNumber, record_.LastWorkNumber));
+    record_.LastWorkNumber = std::max(record_.LastWorkNumber, *workNumber);
 }
 
 // Start before end, inside the record's reporting period, after the person's last period.
@@ -86,14 +98,22 @@ void PackCheck::WorkPeriod(const Fields& fields, const Layout& layout, long long
 void PackCheck::SubLine(const SplitLine& fields, long long number)
 {
     ++record_.SubLinesSeen;
-    CheckLine(fields, BodyLayout(record_.SubVersion, LineKind::WorkSub), number, record_.SubVersion != version_);
+    record_.AfterWork = true;
+    CheckLine(fields, BodyLayout(record_.SubVersion, LineKind::WorkSub), number);
+}
+
+bool PackCheck::ExtraSubLine(std::string_view line) const
+{
+    if (!record_.SubLines.Value || record_.SubLinesTold)
+        return false;  // nothing to compare it with
+    return SplitLine(line).Count() == BodyLayout(record_.SubVersion, LineKind::WorkSub).FieldCount;
 }
 
 void PackCheck::CloseSubLines()
 {
     if (!record_.SubLines.Value && record_.SubLinesSeen == 0)
         return;  // the common case, on every line
-    if (record_.SubLines.Value)
+    if (record_.SubLines.Value && !record_.SubLinesTold)
         CompareCount(record_.SubLines, record_.SubLinesSeen, words::SubLinesAfter());
     record_.SubLines = Declared();
     record_.SubLinesSeen = 0;

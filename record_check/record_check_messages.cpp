@@ -40,6 +40,13 @@ std::string WrittenZeroFor(const std::string& field, long long value, const std:
     return field + ": " + to_string(value) + ", а для пачки " + Quoted(packKind) + " здесь пишут 0";
 }
 
+std::string PackOfAnotherKind(const std::string& field, const std::string& named, const std::string& actual,
+                              long long firstRecordLine)
+{
+    return field + ": " + Quoted(named) + ", а записи пачки — " + Quoted(actual) + " (первая в строке "
+        + to_string(firstRecordLine) + "); пачка проверена как пачка " + Quoted(actual);
+}
+
 std::string NeedYear(const std::string& field, long long year)
 {
     return field + ": " + to_string(year) + " — нужен год от 1990 до 2099";
@@ -206,10 +213,14 @@ std::string MonthOutsidePeriod(const std::string& field, int month, int first, i
 
 // --- Work lines ------------------------------------------------------------------------------
 
-std::string Work0240Shape()
+std::string Work0240Shape(long long lines)
 {
-    return "строка «СТАЖ» из 16 полей, как в формате 02.40, а в 04.00 их 17: неизвестно, примет ли фонд такую строку";
+    return CountedNoun(lines, "строка", "строки", "строк")
+        + " «СТАЖ» из 16 полей, как в формате 02.40 (эта — первая), а в 04.00 их 17: неизвестно, примет ли фонд "
+          "такие строки";
 }
+
+std::string WorkNumberZero(const std::string& field) { return field + ": 0 — периоды стажа нумеруются с 1"; }
 
 std::string WorkNumberOutOfOrder(const std::string& field, long long number, long long last)
 {
@@ -228,6 +239,13 @@ std::string WorkOverlaps(const std::string& field, const std::string& start, con
     return field + ": " + start + " — период пересекается с предыдущим, который идёт до " + lastEnd;
 }
 
+std::string TooManyMonthLines(bool summary, long long most)
+{
+    const std::string kind = summary ? "ОБЩС" : "НЧСЛ";
+    return "строка «" + kind + "» сверх " + to_string(most) + ": под записью не больше "
+        + CountedNoun(most, "строки", "строк", "строк") + " " + kind + ", по одной на месяц";
+}
+
 std::string TooManySubLines(const std::string& field, long long count, long long most)
 {
     return field + ": " + to_string(count) + " — не больше " + to_string(most);
@@ -243,12 +261,6 @@ std::string RecordsInPack(const std::string& packKind) { return "записей 
 std::string_view SumOfMonthTotals() { return "сумма по строкам ОБЩС"; }
 std::string_view SumOfEarnings() { return "сумма по строкам НЧСЛ записи"; }
 std::string_view SumOfRecords() { return "сумма по записям пачки"; }
-
-std::string NoMonthLines(const std::string& field, const std::string& amount, bool summary)
-{
-    return field + ": " + amount + ", а строк " + (summary ? "ОБЩС" : "НЧСЛ")
-        + " под записью нет, и суммы не с чем сверить";
-}
 
 std::string CountDiffers(const std::string& field, long long declared, std::string_view what, long long seen)
 {

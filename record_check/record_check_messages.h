@@ -15,6 +15,8 @@ std::string NoHeader(const std::string& shownKind);
 std::string UnknownVersion(const std::string& field, const std::string& shown);
 std::string WrongHeadLine(long long number, const std::string& shownKind, const std::string& needed);
 std::string WrittenZeroFor(const std::string& field, long long value, const std::string& packKind);
+std::string PackOfAnotherKind(const std::string& field, const std::string& named, const std::string& actual,
+                              long long firstRecordLine);
 std::string NeedYear(const std::string& field, long long year);
 
 // --- Where a line stands ---------------------------------------------------------------------
@@ -57,11 +59,13 @@ std::string MonthOutOfOrder(const std::string& field, int month, int last);
 std::string MonthOutsidePeriod(const std::string& field, int month, int first, int last);
 
 // --- Work lines ------------------------------------------------------------------------------
-std::string Work0240Shape();
+std::string Work0240Shape(long long lines);
+std::string WorkNumberZero(const std::string& field);
 std::string WorkNumberOutOfOrder(const std::string& field, long long number, long long last);
 std::string WorkOutsidePeriod(const std::string& field, const std::string& start, const std::string& end,
                               const std::string& periodStart, const std::string& periodEnd);
 std::string WorkOverlaps(const std::string& field, const std::string& start, const std::string& lastEnd);
+std::string TooManyMonthLines(bool summary, long long most);
 std::string TooManySubLines(const std::string& field, long long count, long long most);
 
 // --- Counts and sums -------------------------------------------------------------------------
@@ -73,7 +77,6 @@ std::string RecordsInPack(const std::string& packKind);
 std::string_view SumOfMonthTotals();
 std::string_view SumOfEarnings();
 std::string_view SumOfRecords();
-std::string NoMonthLines(const std::string& field, const std::string& amount, bool summary);
 std::string CountDiffers(const std::string& field, long long declared, std::string_view what, long long seen);
 std::string SumDiffers(const std::string& field, const std::string& written, std::string_view what,
                        const std::string& sum, const std::string& difference, bool withinRouble);

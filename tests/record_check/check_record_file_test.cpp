@@ -240,23 +240,20 @@ std::vector<FaultCase> Faults()
         {"WorkLinesOf0240UnderAConvertedRecord",
          {"04.00", "ИН20", 0, 2002, 1},
          [](Lines& l) {
-             // 02.40 writes the territorial conditions in field 5 and no district coefficient.
+             // The 02.40 layout: the 04.00 fields, numbered from 1, in 02.40's order.
+             static const std::vector<std::size_t> kWork = {1, 2, 3, 4, 15, 5, 7, 8, 9, 10, 11, 12, 13, 6, 17, 16};
+             static const std::vector<std::size_t> kSub = {1, 2, 3, 6, 7, 4};
              for (auto& line : l) {
                  const bool work = line.rfind("\"СТАЖ\"", 0) == 0;
                  if (!work && line.rfind("\"ЛЬГТ\"", 0) != 0)
                      continue;
-                 auto fields = Split(line);
-                 const std::size_t territorial = work ? 14 : 12;
-                 const std::string moved = fields[territorial];
-                 fields.erase(fields.begin() + static_cast<long>(territorial),
-                              fields.begin() + static_cast<long>(territorial) + 2);
-                 fields.insert(fields.begin() + (work ? 4 : 2), moved);
-                 line = fields[0];
-                 for (std::size_t i = 1; i < fields.size(); ++i)
-                     line += "," + fields[i];
+                 const auto fields = Split(line);
+                 line.clear();
+                 for (const std::size_t k : work ? kWork : kSub)
+                     line += (line.empty() ? "" : ",") + fields.at(k - 1);
              }
          },
-         {{18, 0, W, "16 полей, как в формате 02.40"}, {19, 0, W, "16 полей, как в формате 02.40"}}},
+         {{18, 0, W, "2 строки «СТАЖ» из 16 полей, как в формате 02.40"}}},
         {"SummaryEarningsAgainstItsMonths",
          {"04.00", "СВОД", 0, 2002, 3},
          set(5, 10, "1.00"),
