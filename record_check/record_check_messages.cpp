@@ -2,6 +2,8 @@
 
 #include "record_text/russian_plural.h"
 
+#include <iterator>
+
 namespace tovrin::record_check::record_check_messages {
 
 namespace {
@@ -11,6 +13,128 @@ using std::to_string;
 std::string Quoted(const std::string& text) { return "«" + text + "»"; }
 
 }  // namespace
+
+// --- Findings, verdicts and lists ------------------------------------------------------------
+
+std::string_view KindTitle(int kind)
+{
+    static constexpr std::string_view kTitles[] = {"Кодировка, концы строк и байты файла",
+                                                   "Заголовок пачки",
+                                                   "Строки не на своём месте",
+                                                   "Число полей в строке",
+                                                   "Вид полей: тексты, даты, числа, суммы, коды",
+                                                   "Обязательные значения",
+                                                   "Страховые номера, ИНН и КПП",
+                                                   "Счётчики строк и номера документов",
+                                                   "Суммы",
+                                                   "Периоды"};
+    return kind >= 0 && kind < static_cast<int>(std::size(kTitles)) ? kTitles[kind] : std::string_view();
+}
+
+std::string_view SeverityName(bool error) { return error ? "ошибка" : "предупреждение"; }
+
+std::string NothingFound() { return "нет ошибок и предупреждений"; }
+
+std::string ErrorsAndWarnings(long long errors, long long warnings)
+{
+    std::string text;
+    if (errors > 0)
+        text = CountedNoun(errors, "ошибка", "ошибки", "ошибок");
+    if (warnings > 0)
+        text +=
+            (text.empty() ? "" : ", ") + CountedNoun(warnings, "предупреждение", "предупреждения", "предупреждений");
+    return text;
+}
+
+std::string NotChecked(const std::string& reason) { return "Файл не проверен: " + reason; }
+
+std::string Refused(long long errors) { return ErrorsAndWarnings(errors, 0) + ": фонд не примет файл"; }
+
+std::string Accepted(long long warnings)
+{
+    return "Ошибок нет: фонд примет файл по формату"
+        + (warnings > 0 ? " (" + ErrorsAndWarnings(0, warnings) + ")" : "");
+}
+
+std::string NotShown(long long hidden, std::string_view kindTitle)
+{
+    return "ещё " + to_string(hidden) + " вида «" + std::string(kindTitle) + "» не показаны";
+}
+
+// --- The bytes of the file -------------------------------------------------------------------
+
+std::string Utf16File()
+{
+    return "файл в кодировке UTF-16, а нужна кодовая страница 866 (DOS); дальше файл не проверялся";
+}
+std::string Utf8Mark() { return "файл начинается меткой UTF-8 (байты EF BB BF), а нужна кодовая страница 866 (DOS)"; }
+std::string LineInUtf8() { return "строка в кодировке UTF-8, а нужна кодовая страница 866 (DOS)"; }
+std::string LineIn1251() { return "строка в кодировке 1251 (Windows), а нужна кодовая страница 866 (DOS)"; }
+
+std::string LoneLineFeed()
+{
+    return "перевод строки (LF) без CR внутри строки: фонд прочтёт две строки как одну; нужен конец строки CR LF";
+}
+
+std::string CrWithoutLf() { return "строка кончается CR без LF, а нужен конец строки CR LF"; }
+std::string NoLastLineEnd() { return "последняя строка без конца строки CR LF"; }
+
+std::string AfterByte26(long long after)
+{
+    return "байт 26 (конец текста) внутри файла: ещё " + CountedNoun(after, "байт", "байта", "байт")
+        + " после него не будут прочитаны; байт 26 может стоять только в самом конце";
+}
+
+std::string LineTooLong(long long most) { return "строка длиннее " + to_string(most) + " байт: это не строка пачки"; }
+
+// --- The form of a field ---------------------------------------------------------------------
+
+std::string FormOf(const std::string& shown, const std::string& expected) { return shown + " — " + expected; }
+std::string NeedQuotedText() { return "нужен текст в кавычках"; }
+std::string RequiredEmpty() { return "пусто, а значение обязательно"; }
+
+std::string AllowedOnly(const std::string& list, bool one, bool optional)
+{
+    return std::string("допустимо ") + (one ? "только " : "одно из: ") + list + (optional ? " или пусто" : "");
+}
+
+std::string TextTooLong(int most, std::size_t length)
+{
+    return "не длиннее " + CountedNoun(most, "знака", "знаков", "знаков") + ", а здесь " + to_string(length);
+}
+
+std::string NeedDateEmpty() { return "пусто, а нужна дата «ДД.ММ.ГГГГ»"; }
+std::string NoSuchDate() { return "такой даты нет"; }
+std::string NeedDate() { return "нужна дата «ДД.ММ.ГГГГ» в кавычках"; }
+std::string NeedNumberEmpty() { return "пусто, а нужно целое число"; }
+
+std::string NeedNumber(bool quoted)
+{
+    return quoted ? "нужно целое число без кавычек, а оно в кавычках" : "нужно целое число без кавычек";
+}
+
+std::string TooManyDigits(int most) { return "не больше " + CountedNoun(most, "цифры", "цифр", "цифр"); }
+std::string AlwaysValue(const std::string& list) { return "здесь всегда " + list; }
+std::string NeedAmountEmpty() { return "пусто, а нужна сумма вида 1234.56"; }
+
+std::string NeedAmount(bool quoted)
+{
+    return std::string(quoted ? "сумма в кавычках, а " : "")
+        + "нужна сумма вида 1234.56 без кавычек (до 15 цифр рублей, точка, две цифры копеек)";
+}
+
+std::string RequisiteMissing(const std::string& shown) { return shown + " — реквизит не задан"; }
+std::string InsuranceNumberEmpty() { return "пусто, а страховой номер обязателен"; }
+
+std::string InsuranceNumberShape(const std::string& shown)
+{
+    return shown + " — нужен страховой номер вида «123-456-789 01» в кавычках";
+}
+
+std::string FieldNameOf(int number, const std::string& meaning)
+{
+    return "поле " + to_string(number) + " (" + meaning + ")";
+}
 
 // --- The head --------------------------------------------------------------------------------
 

@@ -9,6 +9,47 @@
 // ShownKind give it (between « and »); kinds and names are UTF-8.
 namespace tovrin::record_check::record_check_messages {
 
+// --- Findings, verdicts and lists ------------------------------------------------------------
+std::string_view KindTitle(int kind);  // FindingKind as a number: «Суммы», «Периоды» …
+std::string_view SeverityName(bool error);
+std::string NothingFound();
+std::string ErrorsAndWarnings(long long errors, long long warnings);
+std::string NotChecked(const std::string& reason);
+std::string Refused(long long errors);
+std::string Accepted(long long warnings);
+std::string NotShown(long long hidden, std::string_view kindTitle);
+
+// --- The bytes of the file -------------------------------------------------------------------
+std::string Utf16File();
+std::string Utf8Mark();
+std::string LineInUtf8();
+std::string LineIn1251();
+std::string LoneLineFeed();
+std::string CrWithoutLf();
+std::string NoLastLineEnd();
+std::string AfterByte26(long long after);
+std::string LineTooLong(long long most);
+
+// --- The form of a field (after the field's name) ----------------------------------------------
+std::string FormOf(const std::string& shown, const std::string& expected);
+std::string NeedQuotedText();
+std::string RequiredEmpty();
+std::string AllowedOnly(const std::string& list, bool one, bool optional);
+std::string TextTooLong(int most, std::size_t length);
+std::string NeedDateEmpty();
+std::string NoSuchDate();
+std::string NeedDate();
+std::string NeedNumberEmpty();
+std::string NeedNumber(bool quoted);
+std::string TooManyDigits(int most);
+std::string AlwaysValue(const std::string& list);
+std::string NeedAmountEmpty();
+std::string NeedAmount(bool quoted);
+std::string RequisiteMissing(const std::string& shown);
+std::string InsuranceNumberEmpty();
+std::string InsuranceNumberShape(const std::string& shown);
+std::string FieldNameOf(int number, const std::string& meaning);
+
 // --- The head --------------------------------------------------------------------------------
 std::string TooFewLines(long long lines);
 std::string NoHeader(const std::string& shownKind);
