@@ -124,6 +124,15 @@ struct Builder {
     void WorkLines(RecordPlace& place, int first, int last);
     void Head(int records);
     void Record(int n);
+    void YearlyRecord(std::vector<std::string>& f, RecordPlace& place);
+    void IndividualRecord(std::vector<std::string>& f, RecordPlace& place);
+    // Line n (from 1), kept empty until its fields were known.
+    void Put(int n, const std::vector<std::string>& fields)
+    {
+        Add(fields);
+        lines[static_cast<std::size_t>(n - 1)] = lines.back();
+        lines.pop_back();
+    }
     void Summary();
 };
 
@@ -190,7 +199,6 @@ void Builder::Record(int n)
     RecordPlace place;
     std::vector<std::string> f;
     const bool yearly = layout == Layout::In41 || layout == Layout::In42;
-    const std::string filled = Date(Ymd(year + 1, 1, Pick(random, 10, 28)));
     if (layout == Layout::Old0300)
         f = {Q("ИНДС"), Q("ИС30")};
     else
@@ -208,47 +216,55 @@ void Builder::Record(int n)
     place.surnameField = static_cast<int>(f.size()) + 1;
     place.firstNameField = place.surnameField + 1;
     Names(f);
-    const auto months = Months(code);
-    const int first = Ymd(year, yearly ? 1 : months[0], 1);
-    const int last = yearly ? Ymd(year, 12, 31) : Ymd(year, months[1], DaysIn(months[1], year));
+    if (yearly)
+        YearlyRecord(f, place);
+    else
+        IndividualRecord(f, place);
+    pack.records.push_back(place);
+}
+
+// ИН41 and ИН42 after the name: the year, the address, the contributions, ИН42's period,
+// the months and days, the date and ИН41's work lines.
+void Builder::YearlyRecord(std::vector<std::string>& f, RecordPlace& place)
+{
+    const int first = Ymd(year, 1, 1);
+    const int last = Ymd(year, 12, 31);
     place.periodEnd = last;
-    if (yearly) {
-        f.push_back(std::to_string(year));
-        f.push_back(Q("Г.МОСКВА УЛ.ЛЕНИНА Д.1"));
-        for (int c = 0; c < 3; ++c) {
-            const long long amount = Pick(random, 0, 9999999);
-            totals[static_cast<std::size_t>(2 + c)] += amount;
-            f.push_back(Kopecks(amount));
-        }
-        if (layout == Layout::In42) {
-            const int a = Pick(random, DayNumber(first), DayNumber(last));
-            const int b = Pick(random, a, DayNumber(last));
-            f.push_back(Date(FromDayNumber(a)));
-            f.push_back(Date(FromDayNumber(b)));
-        }
-        for (const char* number : {"1", "12", "0", "5"})
-            f.push_back(number);
-        place.dateField = static_cast<int>(f.size()) + 1;
-        f.push_back(filled);
-        if (layout == Layout::In41) {
-            place.workCountField = static_cast<int>(f.size()) + 1;
-            f.push_back("0");  // set below
-        }
-        Add(f);
-        place.line = Line();
-        const int recordIndex = Line() - 1;
-        if (layout == Layout::In41) {
-            WorkLines(place, first, last);
-            auto fields = f;
-            fields.back() = std::to_string(place.work.size());
-            std::string line;
-            for (const std::string& field : fields)
-                line += (line.empty() && &field == &fields.front() ? "" : ",") + field;
-            lines[static_cast<std::size_t>(recordIndex)] = line;
-        }
-        pack.records.push_back(place);
-        return;
+    f.push_back(std::to_string(year));
+    f.push_back(Q("Г.МОСКВА УЛ.ЛЕНИНА Д.1"));
+    for (int c = 0; c < 3; ++c) {
+        const long long amount = Pick(random, 0, 9999999);
+        totals[static_cast<std::size_t>(2 + c)] += amount;
+        f.push_back(Kopecks(amount));
     }
+    if (layout == Layout::In42) {
+        const int a = Pick(random, DayNumber(first), DayNumber(last));
+        const int b = Pick(random, a, DayNumber(last));
+        f.push_back(Date(FromDayNumber(a)));
+        f.push_back(Date(FromDayNumber(b)));
+    }
+    for (const char* number : {"1", "12", "0", "5"})
+        f.push_back(number);
+    place.dateField = static_cast<int>(f.size()) + 1;
+    f.push_back(Date(Ymd(year + 1, 1, Pick(random, 10, 28))));
+    lines.push_back("");
+    place.line = Line();
+    if (layout == Layout::In41) {
+        place.workCountField = static_cast<int>(f.size()) + 1;
+        WorkLines(place, first, last);
+        f.push_back(std::to_string(place.work.size()));
+    }
+    Put(place.line, f);
+}
+
+// ИН20, ИН30 and the older records after the name: the period, the contract, the category,
+// the amounts (the sums of the НЧСЛ lines), the date and the counts of the lines below.
+void Builder::IndividualRecord(std::vector<std::string>& f, RecordPlace& place)
+{
+    const auto months = Months(code);
+    const int first = Ymd(year, months[0], 1);
+    const int last = Ymd(year, months[1], DaysIn(months[1], year));
+    place.periodEnd = last;
     f.push_back(std::to_string(code));
     f.push_back(std::to_string(year));
     f.push_back(Q(Pick(random, 0, 1) ? "" : "Д-17"));
@@ -261,31 +277,20 @@ void Builder::Record(int n)
     f.push_back(Kopecks(Pick(random, 0, 99999999)));
     f.push_back(Kopecks(Pick(random, 0, 9999999)));
     place.accruedField = static_cast<int>(f.size()) + 1;
-    const std::size_t amountsAt = f.size();
-    f.push_back("");
-    f.push_back("");
-    place.dateField = static_cast<int>(f.size()) + 1;
-    f.push_back(filled);
-    place.monthCountField = static_cast<int>(f.size()) + 1;
-    place.workCountField = place.monthCountField + 1;
-    f.push_back("");
-    f.push_back("");
+    place.dateField = place.accruedField + 2;
+    place.monthCountField = place.dateField + 1;
+    place.workCountField = place.dateField + 2;
     lines.push_back("");
     place.line = Line();
     std::array<long long, 2> sums{};
     const auto chosen = MonthLines(place, sums);
     WorkLines(place, first, last);
-    f[amountsAt] = Kopecks(sums[0]);
-    f[amountsAt + 1] = Kopecks(sums[1]);
-    f[f.size() - 2] = std::to_string(chosen.size());
-    f[f.size() - 1] = std::to_string(place.work.size());
     totals[0] += sums[0];
     totals[1] += sums[1];
-    std::string line;
-    for (const std::string& field : f)
-        line += (line.empty() && &field == &f.front() ? "" : ",") + field;
-    lines[static_cast<std::size_t>(place.line - 1)] = line;
-    pack.records.push_back(place);
+    for (const std::string& value : {Kopecks(sums[0]), Kopecks(sums[1]), Date(Ymd(year + 1, 1, Pick(random, 10, 28))),
+                                     std::to_string(chosen.size()), std::to_string(place.work.size())})
+        f.push_back(value);
+    Put(place.line, f);
 }
 
 // A summary: one СВОД record and an ОБЩС line for some months of its period.
