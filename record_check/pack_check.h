@@ -178,6 +178,7 @@ private:
     bool holdsEarnings_ = false, holdsWork_ = false, holdsMonthTotals_ = false;  // under the pack's records
     bool stopped_ = false;  // the head is broken or a second pack began: lines are not checked further
     bool headDone_ = false;
+    bool packRulesPending_ = false;  // the rules of line 3 that depend on the kind of the records
     line_layouts::Version version_ = line_layouts::Version::V0400;
     const Layout* recordLayout_ = nullptr;
     std::string packKind_;  // UTF-8
