@@ -134,13 +134,12 @@ private:
     // field count and every field's form; false when the count is wrong (the fields then
     // cannot be told apart). A line the judge found sound has only its control numbers left
     // to check.
-    bool CheckLine(const SplitLine& fields, const Layout& layout, long long number, bool guessed = false);
-    bool CheckLine(const LineJudge& fields, const Layout& layout, long long number, bool guessed = false);
+    bool CheckLine(const SplitLine& fields, const Layout& layout, long long number);
+    bool CheckLine(const LineJudge& fields, const Layout& layout, long long number);
     // The form check of one field, told as a finding when it finds something.
     void FieldFinding(std::string_view value, int column, const line_layouts::FieldLayout& field, Severity level,
                       long long number);
-    template <class Fields>
-    void CheckControlNumbers(const Fields& fields, const Layout& layout, long long number, bool guessed);
+    template <class Fields> void CheckControlNumbers(const Fields& fields, const Layout& layout, long long number);
     void InsuredControl(std::string_view value, int column, const line_layouts::FieldLayout& field, Severity level,
                         long long number);
     void RequisiteControl(std::string_view value, int column, const line_layouts::FieldLayout& field, Severity level,
