@@ -95,14 +95,14 @@ private:
     void HeadEnd();
     void PackPeriodRules();
     void PackCodeRules();
-    // The first record of the pack is of another kind than line 4 names: told there once, and
-    // the pack read as of the kind of its records.
-    bool RecordsOfAnotherKind(std::string_view kind, long long number);
 
     // Where a line stands (pack_check.cpp).
     void Body(std::string_view line, long long number);
     // The line under the open record, once its kind is known to belong to the pack.
     void UnderRecord(std::string_view line, long long number, line_layouts::LineKind kind);
+    // The first record of the pack is of another kind than line 4 names: told there once, and
+    // the pack read as of the kind of its records.
+    bool RecordsOfAnotherKind(std::string_view kind, long long number);
 
     // Records and their month lines (pack_records.cpp).
     template <class Fields> void StartRecord(const Fields& fields, long long number);
