@@ -23,35 +23,23 @@ bool Utf16(std::string_view line)
         || line.find('\0') != std::string_view::npos;
 }
 
-// No control byte and none that code page 866 keeps for box drawing (0xB0 to 0xDF): the line
-// is sound 866 text. Eight bytes at a time: it runs over every byte of the file.
-bool PlainLine(std::string_view line)
-{
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    if constexpr (byte_words::kUsable) {
-        if (end - p >= 8) {
-            for (; end - p > 8; p += 8)
-                if (byte_words::Doubtful(byte_words::Load(p)) != 0)
-                    return false;
-            // The last eight bytes, some of them seen already: it only asks whether any is doubtful.
-            return byte_words::Doubtful(byte_words::Load(end - 8)) == 0;
-        }
-    }
-    for (; p != end; ++p) {
-        const auto byte = static_cast<unsigned char>(*p);
-        if (byte < 0x20 || (byte >= 0xB0 && byte <= 0xDF))
-            return false;
-    }
-    return true;
-}
+// No control byte, no 127 and none that code page 866 keeps for box drawing (0xB0 to 0xDF):
+// the line is sound 866 text.
+bool PlainLine(std::string_view line) { return !byte_words::AnyInvalid(line.data(), line.data() + line.size()); }
 
 }  // namespace
 
 bool FileBytes::Line(std::string_view line, long long number, std::optional<std::string>& recoded)
 {
+    bool plain = false;
+    return Line(line, number, recoded, plain);
+}
+
+bool FileBytes::Line(std::string_view line, long long number, std::optional<std::string>& recoded, bool& plain)
+{
     recoded.reset();
-    if (number > 1 && PlainLine(line))
+    plain = PlainLine(line);
+    if (number > 1 && plain)
         return true;  // nearly every line of a file: nothing to say
     if (number == 1 && Utf16(line)) {
         report_.Add({1, 1, Severity::Error, FindingKind::FileBytes, words::Utf16File()});

@@ -17,7 +17,8 @@ namespace tovrin::record_check {
 // field is read in place (digits, amounts and dates without a copy, nothing allocated). It
 // tells which fields are doubtful: those in which the full form check (CheckFieldForm) may find
 // something; every other field is sound for certain. Nearly every field of a file is sound, so
-// the form check runs only for the few others.
+// the form check runs only for the few others. Its lines hold no invalid character (control or
+// box-drawing bytes, record_characters): a line that does is checked in full.
 class LineJudge {
 public:
     static constexpr int kMaxFields = 40;

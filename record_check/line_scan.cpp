@@ -27,9 +27,12 @@ void CheckLines(LineReader& reader, FileBytes& bytes, PackCheck& pack, CheckRepo
         scan.Length = line.size();
         if (scan.Number > 1 && !reader.LineContinues() && pack.QuickLine(line))
             continue;  // most lines: plain text with nothing to say
-        scan.Readable = bytes.Line(line, scan.Number, recoded);
+        bool plain = false;
+        scan.Readable = bytes.Line(line, scan.Number, recoded, plain);
         if (!reader.LineContinues()) {
-            if (scan.Readable)
+            if (scan.Readable && plain)
+                pack.PlainLine(line, scan.Number);
+            else if (scan.Readable)
                 pack.Line(recoded ? *recoded : line, scan.Number);
             continue;
         }

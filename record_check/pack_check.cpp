@@ -47,6 +47,13 @@ void PackCheck::Line(std::string_view line, long long number)
         Body(line, number);
 }
 
+void PackCheck::PlainLine(std::string_view line, long long number)
+{
+    linePlain_ = true;
+    Line(line, number);
+    linePlain_ = false;
+}
+
 void PackCheck::End(long long lines)
 {
     if (stopped_)
@@ -105,7 +112,7 @@ void PackCheck::Body(std::string_view line, long long number)
     } else if (otherRecord && !switched) {
         Add(number, 1, Severity::Error, FindingKind::Placement, words::RecordOfOtherKind(ShownKind(kind), packKind_));
     } else if (isRecord || otherRecord) {
-        WithFields(recordJudge_, line, [&](const auto& fields) { StartRecord(fields, number); });
+        WithFields(recordJudge_, line, linePlain_, [&](const auto& fields) { StartRecord(fields, number); });
     } else if (!isEarnings && !isWork && !isMonthTotal) {
         Add(number, 1, Severity::Error, FindingKind::Placement, words::LineOfOtherPack(ShownKind(kind), packKind_));
     } else {
@@ -149,11 +156,11 @@ void PackCheck::UnderRecord(std::string_view line, long long number, LineKind ki
         return;
     }
     if (isEarnings)
-        WithFields(earningsJudge_, line, [&](const auto& fields) { EarningsLine(fields, number); });
+        WithFields(earningsJudge_, line, linePlain_, [&](const auto& fields) { EarningsLine(fields, number); });
     else if (isWork)
-        WithFields(workJudge_, line, [&](const auto& fields) { WorkLine(fields, number); });
+        WithFields(workJudge_, line, linePlain_, [&](const auto& fields) { WorkLine(fields, number); });
     else
-        WithFields(monthTotalJudge_, line, [&](const auto& fields) { MonthTotalLine(fields, number); });
+        WithFields(monthTotalJudge_, line, linePlain_, [&](const auto& fields) { MonthTotalLine(fields, number); });
 }
 
 }  // namespace tovrin::record_check

@@ -25,6 +25,8 @@ public:
 
     // Line `number` (from 1), code page 866, without its line end.
     void Line(std::string_view line, long long number);
+    // The same for a line known to hold no invalid character (FileBytes::Line said it is plain).
+    void PlainLine(std::string_view line, long long number);
     // Most lines of a pack are НЧСЛ lines of one shape: true when `line` (number 2 or later,
     // whole) is such a line, plain code page 866 text, and nothing is to be said about it; it
     // has then been counted and summed in one pass over its bytes. False leaves everything as
@@ -177,7 +179,9 @@ private:
     bool holdsEarnings_ = false, holdsWork_ = false, holdsMonthTotals_ = false;  // under the pack's records
     bool stopped_ = false;  // the head is broken or a second pack began: lines are not checked further
     bool headDone_ = false;
-    bool packRulesPending_ = false;  // the rules of line 3 that depend on the kind of the records
+    bool packRulesPending_ = false;
+    bool linePlain_ =
+        false;  // the line being read holds no invalid character, known from its bytes  // the rules of line 3 that depend on the kind of the records
     line_layouts::Version version_ = line_layouts::Version::V0400;
     const Layout* recordLayout_ = nullptr;
     std::string packKind_;  // UTF-8

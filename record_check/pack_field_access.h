@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record_check/byte_words.h"
 #include "record_check/field_values.h"
 #include "record_check/line_judge.h"
 #include "record_check/split_line.h"
@@ -59,11 +60,12 @@ Written WrittenAt(const Fields& fields, const line_layouts::LineLayout& layout, 
                                   [](const Fields& line, int k) { return AmountAt(line, k); });
 }
 
-// The line judged in one pass when it has its layout's number of fields, else split for the
-// full check (which tells the wrong count).
-template <class Check> void WithFields(LineJudge& judge, std::string_view line, Check check)
+// The line judged in one pass when it has its layout's number of fields and no invalid
+// character (`plain`: known already), else split for the full check (which tells the wrong
+// count or the characters).
+template <class Check> void WithFields(LineJudge& judge, std::string_view line, bool plain, Check check)
 {
-    if (judge.Judge(line))
+    if ((plain || !byte_words::AnyInvalid(line.data(), line.data() + line.size())) && judge.Judge(line))
         check(std::as_const(judge));
     else
         check(SplitLine(line));

@@ -79,8 +79,7 @@ void PackCheck::RecordNumberAndName(const Fields& fields, const Layout& layout, 
 
     for (const Role role : {Role::Surname, Role::FirstName, Role::Patronymic}) {
         const auto inner = layout.FieldOf(role) != 0 ? Unquoted(at(role)) : std::nullopt;
-        if (inner && record_characters::FirstInvalid(*inner) == std::string_view::npos
-            && record_characters::NameNotInCapitals(*inner))
+        if (inner && record_characters::NameNotInCapitals(*inner))
             Add(number, columnOf(role), Severity::Warning, FindingKind::FieldForm,
                 words::NameNotInCapitals(nameOf(role), ShownValue(at(role))));
     }

@@ -85,11 +85,6 @@ const std::vector<std::string> kValues = {
     "\"ОЧЕНЬ ДЛИННЫЙ ТЕКСТ ПОЛЯ\"",
     "\"060-055-023456\"",
     "ИСХД",
-    "\"╨Ш╨Т╨Р╨Э╨Ю╨Т\"",
-    "\"╚┬└═╬┬\"",
-    "\"А\tБ\"",
-    "\"\x7f\"",
-    "1\x01",
 };
 
 // What the judge reads in a field it finds sound is what the full check would read there,
