@@ -40,4 +40,34 @@ constexpr std::uint64_t Doubtful(std::uint64_t word)
     return (control | boxes) & kHigh;
 }
 
+// The characters no field may hold: control bytes, 127 and the box-drawing bytes.
+constexpr std::uint64_t Invalid(std::uint64_t word)
+{
+    const std::uint64_t low = word & kLow7;
+    const std::uint64_t control = ~((low + Each(0x60)) | word);
+    const std::uint64_t boxes = word & (low + Each(0x50)) & ~(low + Each(0x20));
+    const std::uint64_t del = (low + Each(0x01)) & ~word;  // 0x7F: the low seven bits carry into bit 7
+    return (control | boxes | del) & kHigh;
+}
+
+// True when `line` holds such a byte. Eight bytes at a time: it runs for most lines a check
+// reads in full.
+inline bool AnyInvalid(const char* p, const char* end)
+{
+    if constexpr (kUsable) {
+        if (end - p >= 8) {
+            for (; end - p > 8; p += 8)
+                if (Invalid(Load(p)) != 0)
+                    return true;
+            return Invalid(Load(end - 8)) != 0;  // the last eight, some seen already
+        }
+    }
+    for (; p != end; ++p) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte < 0x20 || byte == 0x7F || (byte >= 0xB0 && byte <= 0xDF))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace tovrin::record_check::byte_words

@@ -18,6 +18,9 @@ public:
     // A line in UTF-8 or code page 1251 is told once and given in `recoded` as code page 866,
     // so that its fields are checked for what they hold rather than for their code page.
     bool Line(std::string_view line, long long number, std::optional<std::string>& recoded);
+    // The same, telling in `plain` whether the line holds no invalid character (control bytes,
+    // 127, box drawing): PackCheck::Line need not look for them again.
+    bool Line(std::string_view line, long long number, std::optional<std::string>& recoded, bool& plain);
     // How line `number` ended: `endBytes` 2 for CR LF, 1 for a CR alone, 0 for none (the
     // last line).
     void LineEnd(long long number, int column, unsigned long long endBytes, bool last);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "record_check/field_values.h"
 #include "format_rules/line_layouts.h"
+#include "record_check/field_values.h"
 
 #include <array>
 #include <cstddef>
@@ -17,7 +17,8 @@ namespace tovrin::record_check {
 // field is read in place (digits, amounts and dates without a copy, nothing allocated). It
 // tells which fields are doubtful: those in which the full form check (CheckFieldForm) may find
 // something; every other field is sound for certain. Nearly every field of a file is sound, so
-// the form check runs only for the few others.
+// the form check runs only for the few others. Its lines hold no invalid character (control or
+// box-drawing bytes, record_characters): a line that does is checked in full.
 class LineJudge {
 public:
     static constexpr int kMaxFields = 40;

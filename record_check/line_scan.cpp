@@ -1,5 +1,7 @@
 #include "record_check/line_scan.h"
 
+#include "record_check/record_check_messages.h"
+
 namespace tovrin::record_check {
 
 void CheckLines(LineReader& reader, FileBytes& bytes, PackCheck& pack, CheckReport& report, LineScan& scan,
@@ -25,14 +27,17 @@ void CheckLines(LineReader& reader, FileBytes& bytes, PackCheck& pack, CheckRepo
         scan.Length = line.size();
         if (scan.Number > 1 && !reader.LineContinues() && pack.QuickLine(line))
             continue;  // most lines: plain text with nothing to say
-        scan.Readable = bytes.Line(line, scan.Number, recoded);
+        bool plain = false;
+        scan.Readable = bytes.Line(line, scan.Number, recoded, plain);
         if (!reader.LineContinues()) {
-            if (scan.Readable)
+            if (scan.Readable && plain)
+                pack.PlainLine(line, scan.Number);
+            else if (scan.Readable)
                 pack.Line(recoded ? *recoded : line, scan.Number);
             continue;
         }
         report.Add({scan.Number, 1, Severity::Error, FindingKind::FileBytes,
-                    "строка длиннее " + std::to_string(LineReader::kMaxLine) + " байт: это не строка пачки"});
+                    record_check_messages::LineTooLong(static_cast<long long>(LineReader::kMaxLine))});
         for (std::string_view piece = reader.ReadLinePiece(); !piece.empty(); piece = reader.ReadLinePiece())
             scan.Length += piece.size();
     }
