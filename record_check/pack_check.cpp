@@ -77,6 +77,14 @@ void PackCheck::Add(long long line, int column, Severity level, FindingKind kind
     report_->Add(Finding{line, column, level, kind, std::move(text)});
 }
 
+template <class Fields>
+void PackCheck::Observe(void (PackObserver::*tell)(const ObservedLine&), const Fields& fields, const Layout& layout,
+                        long long number) const
+{
+    if (observer_ != nullptr)
+        (observer_->*tell)(ObservedLine(fields, layout, number));
+}
+
 // The НЧСЛ line of the quick shape that starts at `p`, read up to its second amount: `p` then
 // stands where that amount ended (the line's end, or its CR in the reader's block).
 [[gnu::always_inline]] inline bool PackCheck::QuickRead(const char*& p, const char* end, int& month,
@@ -369,6 +377,7 @@ void PackCheck::Head(const SplitLine& fields, std::string_view line, long long n
             return;
         }
     } else {
+        Observe(&PackObserver::HeadLine, fields, layout, number);
         CheckLine(fields, layout, number);
     }
     (void)line;
@@ -422,7 +431,7 @@ void PackCheck::HeadEnd()
     recordWord_ = KindWord(recordLayout_->NameCp866);
     workWord_ = KindWord(workLayout_->NameCp866);
     monthTotalWord_ = KindWord(monthTotalLayout_->NameCp866);
-    quickEarnings_ = holdsEarnings_ && earningsWord_.Usable && earnings.FieldCount == 4
+    quickEarnings_ = observer_ == nullptr && holdsEarnings_ && earningsWord_.Usable && earnings.FieldCount == 4
         && earnings.FieldOf(Role::Month) == 2 && earnings.FieldOf(Role::MonthAccrued) == 3
         && earnings.FieldOf(Role::MonthSickLeave) == 4 && earnings.Field(2).Type == FieldType::Number
         && earnings.Field(2).Allowed.empty() && (earnings.Field(2).MaxLength == 0 || earnings.Field(2).MaxLength >= 2)
@@ -560,6 +569,7 @@ template <class Fields> void PackCheck::StartRecord(const Fields& fields, long l
     record_.Open = true;
     const Layout& layout = *recordLayout_;
     record_.RecordLayout = &layout;
+    Observe(&PackObserver::Record, fields, layout, number);
     record_.FieldsOk = CheckLine(fields, layout, number);
     if (!record_.FieldsOk) {
         recordSumsOk_ = false;  // its amounts cannot be told apart
@@ -691,6 +701,7 @@ template <class Fields> void PackCheck::EarningsLine(const Fields& fields, long 
         Add(number, 1, Severity::Error, FindingKind::Placement,
             "строка «НЧСЛ» после строк стажа: строки НЧСЛ записи стоят перед её строками стажа");
     const Layout& layout = *earningsLayout_;
+    Observe(&PackObserver::Month, fields, layout, number);
     if (CheckLine(fields, layout, number))
         Month(fields, layout, number, true);
     else
@@ -701,6 +712,7 @@ template <class Fields> void PackCheck::MonthTotalLine(const Fields& fields, lon
 {
     ++record_.MonthTotalsSeen;
     const Layout& layout = *monthTotalLayout_;
+    Observe(&PackObserver::MonthTotal, fields, layout, number);
     if (CheckLine(fields, layout, number))
         Month(fields, layout, number, false);
     else
@@ -723,6 +735,7 @@ template <class Fields> void PackCheck::WorkLine(const Fields& fields, long long
     }
     const Layout& layout = layoutVersion == version_ ? *workLayout_ : BodyLayout(layoutVersion, LineKind::Work);
     record_.SubVersion = layoutVersion;
+    Observe(&PackObserver::WorkPeriod, fields, layout, number);
     if (!CheckLine(fields, layout, number, guessed))
         return;
     const Severity level = guessed || layout.Guessed ? Severity::Warning : Severity::Error;
@@ -769,7 +782,9 @@ template <class Fields> void PackCheck::WorkLine(const Fields& fields, long long
 void PackCheck::SubLine(const SplitLine& fields, long long number)
 {
     ++record_.SubLinesSeen;
-    CheckLine(fields, BodyLayout(record_.SubVersion, LineKind::WorkSub), number, record_.SubVersion != version_);
+    const Layout& layout = BodyLayout(record_.SubVersion, LineKind::WorkSub);
+    Observe(&PackObserver::WorkSubLine, fields, layout, number);
+    CheckLine(fields, layout, number, record_.SubVersion != version_);
 }
 
 void PackCheck::CloseSubLines()

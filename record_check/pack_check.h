@@ -1,10 +1,11 @@
 #pragma once
 
+#include "format_rules/line_layouts.h"
 #include "record_check/check_report.h"
 #include "record_check/insured_set.h"
 #include "record_check/line_judge.h"
+#include "record_check/pack_observer.h"
 #include "record_check/split_line.h"
-#include "format_rules/line_layouts.h"
 
 #include <array>
 #include <cstdint>
@@ -34,6 +35,9 @@ public:
     std::size_t QuickLineAhead(std::string_view bytes);
     // After the last line: the counts and totals of the pack.
     void End(long long lines);
+    // Tells `observer` every line of the pack as it is read (null: nobody). Set before the
+    // first line; the quick reading of НЧСЛ lines is then given up, so that every line is told.
+    void SetObserver(PackObserver* observer) { observer_ = observer; }
 
     // A large file is checked in two parts at once: this check to the first record at or after
     // the middle, and a later one from there to the end. Each part needs only the head from the
@@ -123,6 +127,10 @@ private:
     static std::optional<std::int64_t> LineAmount(const LineJudge& fields, int k);
 
     void Add(long long line, int column, Severity level, FindingKind kind, std::string text);
+    // Tells the observer, when there is one, the line just cut.
+    template <class Fields>
+    void Observe(void (PackObserver::*tell)(const ObservedLine&), const Fields& fields, const Layout& layout,
+                 long long number) const;
     // written against sum: exact is clean, within a rouble a warning, more an error.
     void CompareSum(const Written& written, std::int64_t sum, std::string_view what);
     void CompareCount(const Declared& declared, long long seen, std::string_view what);
@@ -139,6 +147,7 @@ private:
     static constexpr long long kRecordsUntold = -2;   // its first record's number could not be read
 
     CheckReport* report_;
+    PackObserver* observer_ = nullptr;
     // Field 1 of the kinds, as the file holds them: compared on every line.
     std::string headerKind_, individualKind_;
     std::vector<std::string> recordKinds_;
