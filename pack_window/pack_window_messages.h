@@ -5,8 +5,9 @@
 // The words of the pack window.
 namespace tovrin::pack_window_messages {
 
-QString WindowTitle(const QString& fileName);  // «Пачка NAME — Просмотр и проверка файла ИС»
-QString ChooseFileTitle();  // «Просмотр и проверка файла ИС: выберите файл»
+QString WindowTitle(const QString& fileName);  // «NAME — Просмотр и проверка файла ИС»
+QString ChooseFileTitle();   // «Просмотр и проверка файла ИС: выберите файл»
+QString RecordFileFilter();  // every file: the name of a record file has no set form
 QString Reading(const QString& fileName);  // «Чтение и проверка NAME…»
 QString Stop();
 QString NotRead(const QString& path);  // «Файл NAME не прочитан»
