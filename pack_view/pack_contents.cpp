@@ -57,6 +57,9 @@ Kopecks PackContents::MonthsSum(int field) const
 
 long long PackContents::PersonAt(long long line) const
 {
+    // Most lines asked about are the last person's, as the file is read.
+    if (!Persons.empty() && line >= Persons.back().Line)
+        return static_cast<long long>(Persons.size()) - 1;
     const auto after =
         std::upper_bound(Persons.begin(), Persons.end(), line, [](long long l, const Person& p) { return l < p.Line; });
     return static_cast<long long>(after - Persons.begin()) - 1;
@@ -64,8 +67,8 @@ long long PackContents::PersonAt(long long line) const
 
 std::size_t PackContents::Bytes() const
 {
-    return sizeof *this + Persons.capacity() * sizeof(Person) + Months.capacity() * sizeof(MonthLine)
-        + MonthTotals.capacity() * sizeof(MonthTotalExtra) + Works.capacity() * sizeof(WorkPeriod)
+    return sizeof *this + Persons.size() * sizeof(Person) + Months.size() * sizeof(MonthLine)
+        + MonthTotals.size() * sizeof(MonthTotalExtra) + Works.size() * sizeof(WorkPeriod)
         + Findings.capacity() * sizeof(PlacedFinding) + texts_.capacity();
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,11 +71,11 @@ struct Person {
 };
 
 // An НЧСЛ line, or an ОБЩС line of a summary record; a person has a dozen of them, so they
-// are kept in 32 bytes each.
+// are kept in 24 bytes each.
 struct MonthLine {
-    long long Line = 0;
     std::int64_t AccruedValue = 0, SickLeaveValue = 0;
-    std::uint8_t Month = 0;  // 1 to 12; 0 when unreadable
+    std::uint32_t After = 0;  // lines after its record's (at most 2^32 - 1)
+    std::uint8_t Month = 0;   // 1 to 12; 0 when unreadable
     bool AccruedRead = false, SickLeaveRead = false;
 
     Kopecks Accrued() const { return AccruedRead ? Kopecks(AccruedValue) : std::nullopt; }
@@ -121,15 +122,19 @@ struct PlacedFinding {
 class PackContents {
 public:
     PackHead Head;
-    std::vector<Person> Persons;
-    std::vector<MonthLine> Months;             // НЧСЛ or ОБЩС lines, each person's in a row
-    std::vector<MonthTotalExtra> MonthTotals;  // a summary pack's: beside Months, one for one
-    std::vector<WorkPeriod> Works;
+    // In blocks, not one array each: a large pack neither copies them as they grow nor keeps
+    // room for as many again.
+    std::deque<Person> Persons;
+    std::deque<MonthLine> Months;             // НЧСЛ or ОБЩС lines, each person's in a row
+    std::deque<MonthTotalExtra> MonthTotals;  // a summary pack's: beside Months, one for one
+    std::deque<WorkPeriod> Works;
     std::vector<PlacedFinding> Findings;  // the report's kept findings, in line order
     record_check::CheckReport Report;
     std::uint32_t HeadErrors = 0, HeadWarnings = 0;  // on the head and before the first record
 
     bool Summary() const { return Head.Kind == "СВОД"; }
+    // The line of a month of `person`.
+    static long long LineOf(const Person& person, const MonthLine& month) { return person.Line + month.After; }
     std::string_view Text(TextSpan span) const { return std::string_view(texts_).substr(span.Start, span.Size); }
     TextSpan Store(std::string_view text);
     // Adds `text` to `span`, the last text stored.

@@ -169,7 +169,8 @@ void PackReader::Month(const ObservedLine& line)
     if (person == nullptr)
         return;
     MonthLine& month = contents_.Months.emplace_back();
-    month.Line = line.Number();
+    month.After = static_cast<std::uint32_t>(
+        std::min<long long>(line.Number() - person->Line, std::numeric_limits<std::uint32_t>::max()));
     const auto number = ParseCount(line.Of(Role::Month));
     month.Month = number && *number >= 1 && *number <= 12 ? static_cast<std::uint8_t>(*number) : 0;
     month.Set(ParseKopecks(line.Of(Role::MonthAccrued)), ParseKopecks(line.Of(Role::MonthSickLeave)));
@@ -255,8 +256,9 @@ void PackReader::Count(long long line, bool error)
     // A summary pack's table shows its ОБЩС lines: each keeps its own count.
     const auto begin = contents_.Months.begin() + person.FirstMonth;
     const auto end = begin + person.Months;
-    const auto month = std::lower_bound(begin, end, line, [](const MonthLine& m, long long l) { return m.Line < l; });
-    if (month != end && month->Line == line) {
+    const auto month = std::lower_bound(
+        begin, end, line, [&](const MonthLine& m, long long l) { return PackContents::LineOf(person, m) < l; });
+    if (month != end && PackContents::LineOf(person, *month) == line) {
         const auto i = static_cast<std::size_t>(month - contents_.Months.begin());
         if (i < contents_.MonthTotals.size())
             (error ? contents_.MonthTotals[i].Errors : contents_.MonthTotals[i].Warnings) += 1;
@@ -277,7 +279,8 @@ void PackReader::Place(PlacedFinding& placed) const
         return;
     }
     const auto months = contents_.Months.begin() + person.FirstMonth;
-    const auto month = std::find_if(months, months + person.Months, [&](const MonthLine& m) { return m.Line == line; });
+    const auto month = std::find_if(months, months + person.Months,
+                                    [&](const MonthLine& m) { return PackContents::LineOf(person, m) == line; });
     if (month != months + person.Months) {
         placed.Month = month - contents_.Months.begin();
         return;

@@ -47,8 +47,9 @@ private:
     const line_layouts::LineLayout* layout_;
     long long number_;
     int count_;
-    std::array<std::string_view, kKept> fields_{};
-    std::array<int, kKept> columns_{};
+    // Only the first count_ are set: a line is told for every line of a file.
+    std::array<std::string_view, kKept> fields_;
+    std::array<int, kKept> columns_;
 };
 
 // What a reader of a pack's contents is told while the check reads it, in the order of the
