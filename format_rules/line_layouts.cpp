@@ -78,7 +78,7 @@ Fields PersonAndPeriod()
             F(T::InsuranceNumber, kReq, "страховой номер", Role::Insured),
             F(T::Text, kOpt, "фамилия", Role::Surname),
             F(T::Text, kOpt, "имя", Role::FirstName),
-            F(T::Text, kOpt, "отчество"),
+            F(T::Text, kOpt, "отчество", Role::Patronymic),
             F(T::Number, kReq, "код отчётного периода", Role::PeriodCode, {}, 1),
             F(T::Number, kReq, "год отчётного периода", Role::PeriodYear, {}, 4),
             F(T::Text, kOpt, "номер договора"),
@@ -120,7 +120,7 @@ Fields Record41Head()
                  F(T::InsuranceNumber, kReq, "страховой номер", Role::Insured),
                  F(T::Text, kOpt, "фамилия", Role::Surname),
                  F(T::Text, kOpt, "имя", Role::FirstName),
-                 F(T::Text, kOpt, "отчество"),
+                 F(T::Text, kOpt, "отчество", Role::Patronymic),
                  F(T::Number, kReq, "год", Role::PeriodYear, {}, 4),
                  F(T::Text, kOpt, "адрес"),
                  F(T::Amount, kReq, "взносы на страховую часть", Role::Contribution1),
@@ -181,26 +181,23 @@ Fields WorkDates()
 
 Fields SubLineCount() { return {F(T::Number, kReq, "число льготных строк", Role::SubLineCount, {}, 2)}; }
 
-// 02.40 writes the territorial conditions in field 5 and has no district coefficient.
-Fields WorkConditions0240()
-{
-    Fields conditions = WorkConditions();
-    FieldLayout territorial = conditions[10];
-    conditions.erase(conditions.begin() + 10, conditions.end());
-    conditions.insert(conditions.begin(), territorial);
-    return conditions;
-}
-
+// 02.40 (as its exporter writes it): the territorial conditions in field 5, the list position
+// code after the long-service numbers, then the count of sub-lines and the district coefficient.
 Fields WorkLine(Version version)
 {
-    const Fields conditions = version == Version::V0240 ? WorkConditions0240() : WorkConditions();
-    return KindField() + WorkNumberField() + WorkDates() + conditions + SubLineCount();
+    const Fields c = WorkConditions();
+    if (version != Version::V0240)
+        return KindField() + WorkNumberField() + WorkDates() + c + SubLineCount();
+    return KindField() + WorkNumberField() + WorkDates()
+        + Fields{c[10], c[0], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[1]} + SubLineCount() + Fields{c[11]};
 }
 
+// The 02.40 sub-line: kind, number, special conditions, two numbers, list position code.
 Fields WorkSubLine(Version version)
 {
+    const Fields c = WorkConditions();
     Fields kind = {F(T::Any, kOpt, "вид льготной строки")};
-    return kind + WorkNumberField() + (version == Version::V0240 ? WorkConditions0240() : WorkConditions());
+    return kind + WorkNumberField() + (version == Version::V0240 ? Fields{c[0], c[3], c[4], c[1]} : c);
 }
 
 Fields PackFields0400()
@@ -225,6 +222,16 @@ Fields PackFields0400()
                  F(T::Amount, kReq, "итог взносов по дополнительному тарифу", Role::PackContribution3),
                  Guess(F(T::Number, kReq, "поле, всегда равное 0", Role::None, {"0"})),
                  Guess(F(T::Number, kReq, "поле, всегда равное 0", Role::None, {"0"}))};
+}
+
+// ПАЧК fields 8, 11 and 12 of an ИН41 or ИН42 pack: judged as the same codes in its records.
+Fields PackCodes0400()
+{
+    Fields codes = PackFields0400();
+    codes[7] = F(T::Text, kReq, "категория");
+    codes[10] = F(T::Text, kReq, "тип сведений", Role::None, {"ИСХД", "ПЕНС"});
+    codes[11] = F(T::Text, kOpt, "корректировка", Role::None, {"КОРР", "ОТМН"});
+    return codes;
 }
 
 std::string_view KindName(LineKind kind)
@@ -308,6 +315,7 @@ LineLayout Head(Version version, LineKind kind)
 struct Tables {
     std::map<std::pair<Version, LineKind>, LineLayout> fixed;  // head and body lines
     std::map<std::pair<Version, std::string>, LineLayout> records;
+    LineLayout packCodes;  // ПАЧК of an ИН41 or ИН42 pack (04.00)
 };
 
 Tables Build()
@@ -322,10 +330,9 @@ Tables Build()
                      + Fields{F(T::Number, kReq, "месяц", Role::Month, {}, 2),
                               F(T::Amount, kReq, "начислено за месяц", Role::MonthAccrued),
                               F(T::Amount, kReq, "в том числе больничные и стипендии за месяц", Role::MonthSickLeave)});
-        tables.fixed[{version, LineKind::Work}] = Make(version, LineKind::Work, std::string(format::kWorkRecordKind),
-                                                       WorkLine(version), version == Version::V0240);
-        tables.fixed[{version, LineKind::WorkSub}] =
-            Make(version, LineKind::WorkSub, "", WorkSubLine(version), version == Version::V0240);
+        tables.fixed[{version, LineKind::Work}] =
+            Make(version, LineKind::Work, std::string(format::kWorkRecordKind), WorkLine(version));
+        tables.fixed[{version, LineKind::WorkSub}] = Make(version, LineKind::WorkSub, "", WorkSubLine(version));
         tables.fixed[{version, LineKind::MonthTotal}] =
             Make(version, LineKind::MonthTotal, "ОБЩС",
                  KindField()
@@ -340,6 +347,7 @@ Tables Build()
         tables.records[{version, "СВОД"}] = Make(version, LineKind::Record, "СВОД", SummaryFields(), older);
     }
     const Version v = Version::V0400;
+    tables.packCodes = Make(v, LineKind::Pack, "ПАЧК", PackCodes0400());
     tables.records[{v, "ИН20"}] = Make(v, LineKind::Record, "ИН20", Record20Fields());
     tables.records[{v, "ИН30"}] = Make(v, LineKind::Record, "ИН30", Record30Fields());
     tables.records[{v, "ИН41"}] = Make(v, LineKind::Record, "ИН41",
@@ -421,6 +429,13 @@ const LineLayout* RecordLayout(Version version, std::string_view kind)
 }
 
 const LineLayout& BodyLayout(Version version, LineKind kind) { return All().fixed.at({version, kind}); }
+
+const LineLayout& PackLayout(Version version, std::string_view kind)
+{
+    if (version == Version::V0400 && (kind == "ИН41" || kind == "ИН42"))
+        return All().packCodes;
+    return HeadLayout(version, LineKind::Pack);
+}
 
 bool MayHoldLine(std::string_view recordKind, LineKind kind)
 {

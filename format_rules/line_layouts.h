@@ -53,6 +53,7 @@ enum class Role {
     Insured,  // the insurance number
     Surname,
     FirstName,
+    Patronymic,
     PeriodCode,
     PeriodYear,
     Accrued,  // a record's two amounts, summed into ПАЧК 15 and 16
@@ -122,6 +123,10 @@ const LineLayout& HeadLayout(Version version, LineKind kind);
 
 // The record kinds a ТИПД line of `version` may name (UTF-8): ИН20 … СВОД, or ИНДС and СВОД.
 std::vector<std::string> PackKinds(Version version);
+
+// The ПАЧК line of a pack of `kind` (UTF-8): the head's, but in 04.00 for ИН41 and ИН42, whose
+// category, type of data and correction (fields 8, 11 and 12) are judged as in their records.
+const LineLayout& PackLayout(Version version, std::string_view kind);
 
 // The layout of a record of the pack kind `kind` (UTF-8, as ТИПД names it) in `version`;
 // nullptr for a kind the version does not have.

@@ -1,7 +1,7 @@
 #include "record_check/check_list.h"
 
 #include "files/output_file.h"
-#include "record_text/russian_plural.h"
+#include "record_check/record_check_messages.h"
 
 namespace tovrin::record_check {
 
@@ -14,13 +14,10 @@ std::string FindingLine(const std::string& path, const Finding& finding)
 std::string VerdictText(const CheckReport& report)
 {
     if (!report.Unreadable.empty())
-        return "Файл не проверен: " + report.Unreadable;
+        return record_check_messages::NotChecked(report.Unreadable);
     if (report.Errors() > 0)
-        return CountedNoun(report.Errors(), "ошибка", "ошибки", "ошибок") + ": фонд не примет файл";
-    std::string verdict = "Ошибок нет: фонд примет файл по формату";
-    if (report.Warnings() > 0)
-        verdict += " (" + CountedNoun(report.Warnings(), "предупреждение", "предупреждения", "предупреждений") + ")";
-    return verdict;
+        return record_check_messages::Refused(report.Errors());
+    return record_check_messages::Accepted(report.Warnings());
 }
 
 std::string CheckListText(const std::string& path, const CheckReport& report)
@@ -31,8 +28,7 @@ std::string CheckListText(const std::string& path, const CheckReport& report)
     for (int k = 0; k < kFindingKinds; ++k) {
         const auto kind = static_cast<FindingKind>(k);
         if (const long long hidden = report.CountOf(kind) - CheckReport::kShownPerKind; hidden > 0)
-            text +=
-                path + ": ещё " + std::to_string(hidden) + " вида «" + std::string(KindTitle(kind)) + "» не показаны\n";
+            text += path + ": " + record_check_messages::NotShown(hidden, KindTitle(kind)) + "\n";
     }
     return text;
 }

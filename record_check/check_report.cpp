@@ -1,7 +1,7 @@
 #include "record_check/check_report.h"
 
 #include "record_check/pack_observer.h"
-#include "record_text/russian_plural.h"
+#include "record_check/record_check_messages.h"
 
 #include <algorithm>
 #include <tuple>
@@ -43,14 +43,8 @@ void CheckReport::SortByLine()
 std::string CountsText(const CheckReport& report)
 {
     if (report.Errors() == 0 && report.Warnings() == 0)
-        return "нет ошибок и предупреждений";
-    std::string text;
-    if (report.Errors() > 0)
-        text = CountedNoun(report.Errors(), "ошибка", "ошибки", "ошибок");
-    if (report.Warnings() > 0)
-        text += (text.empty() ? "" : ", ")
-            + CountedNoun(report.Warnings(), "предупреждение", "предупреждения", "предупреждений");
-    return text;
+        return record_check_messages::NothingFound();
+    return record_check_messages::ErrorsAndWarnings(report.Errors(), report.Warnings());
 }
 
 }  // namespace tovrin::record_check

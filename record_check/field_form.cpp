@@ -2,6 +2,9 @@
 
 #include "format_rules/insurance_number.h"
 #include "record_check/field_values.h"
+#include "record_check/record_check_messages.h"
+#include "record_text/code_pages.h"
+#include "record_text/encoding_guess.h"
 #include "record_text/shown_field.h"
 #include "record_text/text_encoding.h"
 
@@ -11,6 +14,7 @@ namespace tovrin::record_check {
 
 namespace {
 
+namespace words = record_check_messages;
 using line_layouts::FieldType;
 
 }  // namespace
@@ -19,6 +23,12 @@ std::string ShownValue(std::string_view value)
 {
     const auto inner = Unquoted(value);
     return inner ? ShownField(*inner) : ShownField(value);
+}
+
+std::string ShownKind(std::string_view field)
+{
+    const auto inner = Unquoted(field);
+    return ShownField(inner ? *inner : field, 20);
 }
 
 namespace {
@@ -39,7 +49,7 @@ template <class MakeText> FieldProblem Problem(FindingKind kind, bool withText, 
 
 template <class MakeExpected> FieldProblem Form(std::string_view value, bool withText, MakeExpected expected)
 {
-    return Problem(FindingKind::FieldForm, withText, [&] { return ShownValue(value) + " — " + expected(); });
+    return Problem(FindingKind::FieldForm, withText, [&] { return words::FormOf(ShownValue(value), expected()); });
 }
 
 // Characters between the quotes, counted in code page 866 (one byte each).
@@ -47,25 +57,20 @@ std::optional<FieldProblem> CheckText(std::string_view value, const line_layouts
 {
     const auto inner = Unquoted(value);
     if (!inner)
-        return Form(value, withText, [&] { return std::string("нужен текст в кавычках"); });
+        return Form(value, withText, [&] { return words::NeedQuotedText(); });
     if (inner->empty()) {
         if (field.Required)
-            return Problem(FindingKind::RequiredValue, withText,
-                           [&] { return std::string("пусто, а значение обязательно"); });
+            return Problem(FindingKind::RequiredValue, withText, [&] { return words::RequiredEmpty(); });
         return std::nullopt;
     }
     if (!field.AllowedCp866.empty()) {
         if (std::find(field.AllowedCp866.begin(), field.AllowedCp866.end(), *inner) == field.AllowedCp866.end())
             return Form(value, withText, [&] {
-                return std::string(std::string("допустимо ") + (field.Allowed.size() == 1 ? "только " : "одно из: ")
-                                   + AllowedList(field) + (field.Required ? "" : " или пусто"));
+                return words::AllowedOnly(AllowedList(field), field.Allowed.size() == 1, !field.Required);
             });
     }
     if (field.MaxLength > 0 && inner->size() > static_cast<std::size_t>(field.MaxLength))
-        return Form(value, withText, [&] {
-            return std::string("не длиннее " + std::to_string(field.MaxLength) + " знаков, а здесь "
-                               + std::to_string(inner->size()));
-        });
+        return Form(value, withText, [&] { return words::TextTooLong(field.MaxLength, inner->size()); });
     return std::nullopt;
 }
 
@@ -73,12 +78,46 @@ std::optional<FieldProblem> CheckText(std::string_view value, const line_layouts
 
 std::string FieldName(const line_layouts::FieldLayout& field)
 {
-    return "поле " + std::to_string(field.Number) + " (" + field.Meaning + ")";
+    return words::FieldNameOf(field.Number, field.Meaning);
 }
+
+namespace {
+
+// Box-drawing or control bytes in the field: most often text typed in another code page, which
+// is named when its letters tell it.
+std::optional<FieldProblem> CheckCharacters(std::string_view value, bool withText)
+{
+    // A lone LF is told as a broken line end, by the check of the file's bytes.
+    const auto found = std::find_if(value.begin(), value.end(), [](char c) {
+        return c != '\n' && record_characters::InvalidByte(static_cast<unsigned char>(c));
+    });
+    if (found == value.end())
+        return std::nullopt;
+    const auto first = static_cast<std::size_t>(found - value.begin());
+    return Problem(FindingKind::FileBytes, withText, [&] {
+        const auto byte = static_cast<unsigned char>(value[first]);
+        if (byte < 0x20 || byte == 0x7F)
+            return words::ControlByteInField(ShownValue(value), byte);
+        const std::string_view inner = Unquoted(value).value_or(value);
+        switch (GuessForeignEncoding(inner)) {
+        case ForeignEncoding::Utf8:
+            return words::FieldInUtf8(ShownValue(value), ShownField(Utf8ToCp866(inner)));
+        case ForeignEncoding::Cp1251:
+            return words::FieldIn1251(ShownValue(value), ShownField(WinToDos(inner)));
+        case ForeignEncoding::None:
+            break;
+        }
+        return words::BoxDrawingInField(ShownValue(value));
+    });
+}
+
+}  // namespace
 
 std::optional<FieldProblem> CheckFieldForm(std::string_view value, const line_layouts::FieldLayout& field,
                                            bool withText)
 {
+    if (auto characters = CheckCharacters(value, withText))
+        return characters;
     switch (field.Type) {
     case FieldType::Any:
         return std::nullopt;
@@ -89,61 +128,48 @@ std::optional<FieldProblem> CheckFieldForm(std::string_view value, const line_la
         if (field.Type == FieldType::OptionalDate && value == "\"\"")
             return std::nullopt;
         if (value.empty() || value == "\"\"")
-            return Problem(FindingKind::RequiredValue, withText,
-                           [&] { return std::string("пусто, а нужна дата «ДД.ММ.ГГГГ»"); });
+            return Problem(FindingKind::RequiredValue, withText, [&] { return words::NeedDateEmpty(); });
         bool formOk = false;
         if (ParseDate(value, formOk))
             return std::nullopt;
-        return Form(value, withText,
-                    [&] { return std::string(formOk ? "такой даты нет" : "нужна дата «ДД.ММ.ГГГГ» в кавычках"); });
+        return Form(value, withText, [&] { return formOk ? words::NoSuchDate() : words::NeedDate(); });
     }
     case FieldType::Number: {
         if (value.empty())
-            return field.Required ? std::optional<FieldProblem>(Problem(
-                       FindingKind::RequiredValue, withText, [&] { return std::string("пусто, а нужно целое число"); }))
+            return field.Required ? std::optional<FieldProblem>(
+                       Problem(FindingKind::RequiredValue, withText, [&] { return words::NeedNumberEmpty(); }))
                                   : std::nullopt;
         if (!ParseCount(value))
-            return Form(value, withText, [&] {
-                return std::string(Unquoted(value) ? "нужно целое число без кавычек, а оно в кавычках"
-                                                   : "нужно целое число без кавычек");
-            });
+            return Form(value, withText, [&] { return words::NeedNumber(Unquoted(value).has_value()); });
         if (field.MaxLength > 0 && value.size() > static_cast<std::size_t>(field.MaxLength))
-            return Form(value, withText,
-                        [&] { return std::string("не больше " + std::to_string(field.MaxLength) + " цифр"); });
+            return Form(value, withText, [&] { return words::TooManyDigits(field.MaxLength); });
         if (!field.Allowed.empty()
             && std::find(field.Allowed.begin(), field.Allowed.end(), value) == field.Allowed.end())
-            return Form(value, withText, [&] { return std::string("здесь всегда " + AllowedList(field)); });
+            return Form(value, withText, [&] { return words::AlwaysValue(AllowedList(field)); });
         return std::nullopt;
     }
     case FieldType::Amount:
         if (value.empty())
-            return field.Required
-                ? std::optional<FieldProblem>(Problem(FindingKind::RequiredValue, withText,
-                                                      [&] { return std::string("пусто, а нужна сумма вида 1234.56"); }))
-                : std::nullopt;
+            return field.Required ? std::optional<FieldProblem>(
+                       Problem(FindingKind::RequiredValue, withText, [&] { return words::NeedAmountEmpty(); }))
+                                  : std::nullopt;
         if (!ParseKopecks(value))
-            return Form(value, withText, [&] {
-                return std::string(
-                    std::string(Unquoted(value) ? "сумма в кавычках, а " : "")
-                    + "нужна сумма вида 1234.56 без кавычек (до 15 цифр рублей, точка, две цифры копеек)");
-            });
+            return Form(value, withText, [&] { return words::NeedAmount(Unquoted(value).has_value()); });
         return std::nullopt;
     case FieldType::Requisite: {
         const std::string_view inner = Unquoted(value).value_or(value);
         if (inner.empty() || inner == "0")
             return Problem(FindingKind::RequiredValue, withText,
-                           [&] { return std::string(ShownValue(value) + " — реквизит не задан"); });
+                           [&] { return words::RequisiteMissing(ShownValue(value)); });
         return std::nullopt;
     }
     case FieldType::InsuranceNumber: {
         const auto inner = Unquoted(value);
         if (inner && inner->empty())
-            return Problem(FindingKind::RequiredValue, withText,
-                           [&] { return std::string("пусто, а страховой номер обязателен"); });
+            return Problem(FindingKind::RequiredValue, withText, [&] { return words::InsuranceNumberEmpty(); });
         if (!inner || !IsInsuranceNumberShaped(*inner))
-            return Problem(FindingKind::ControlNumber, withText, [&] {
-                return ShownValue(value) + " — нужен страховой номер вида «123-456-789 01» в кавычках";
-            });
+            return Problem(FindingKind::ControlNumber, withText,
+                           [&] { return words::InsuranceNumberShape(ShownValue(value)); });
         return std::nullopt;
     }
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "record_check/finding.h"
 #include "format_rules/line_layouts.h"
+#include "format_rules/record_characters.h"
+#include "record_check/finding.h"
 
 #include <cstddef>
 #include <optional>
@@ -15,7 +16,8 @@ struct FieldProblem {
     std::string Text;  // what stands there and what was expected: "«31.02.2002» — такой даты нет"
 };
 
-// Checks one field (code page 866, as split) against its layout: its form (quoted text,
+// Checks one field (code page 866, as split) against its layout: its characters (told as
+// FindingKind::FileBytes, an error wherever it stands), its form (quoted text,
 // date, number, amount), whether a required value is there, the values allowed and the
 // length. The control numbers of insurance numbers and requisites are checked apart.
 // Without `withText` only the kind is told: a finding that will only be counted costs no text.
@@ -32,7 +34,7 @@ inline bool FormSound(std::string_view value, const line_layouts::FieldLayout& f
     };
     switch (field.Type) {
     case line_layouts::FieldType::Any:
-        return true;
+        return record_characters::FirstInvalid(value) == std::string_view::npos;
     case line_layouts::FieldType::Number: {
         if (value.empty() || value.size() > 18 || tooLong(value.size()) || !field.Allowed.empty())
             return false;
@@ -47,7 +49,10 @@ inline bool FormSound(std::string_view value, const line_layouts::FieldLayout& f
         const std::string_view inner = value.substr(1, value.size() - 2);
         if (inner.empty())
             return !field.Required;
-        return !tooLong(inner.size()) && inner.find('"') == std::string_view::npos;
+        bool doubtful = false;
+        for (const char c : inner)
+            doubtful |= (c == '"') | record_characters::InvalidByte(static_cast<unsigned char>(c));
+        return !tooLong(inner.size()) && !doubtful;
     }
     default:
         return false;
@@ -57,6 +62,8 @@ inline bool FormSound(std::string_view value, const line_layouts::FieldLayout& f
 // A field's value for a message: the text between its quotes, or the field as it stands,
 // between « and ».
 std::string ShownValue(std::string_view value);
+// A line's field 1, its kind, for a message: «ИН30» without its quotes, cut short.
+std::string ShownKind(std::string_view field);
 
 // «поле 15 (итог «Всего начислено»)»
 std::string FieldName(const line_layouts::FieldLayout& field);

@@ -1,9 +1,9 @@
 #include "record_check/file_bytes.h"
 
 #include "record_check/byte_words.h"
+#include "record_check/record_check_messages.h"
 #include "record_text/code_pages.h"
 #include "record_text/encoding_guess.h"
-#include "record_text/russian_plural.h"
 #include "record_text/text_encoding.h"
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 namespace tovrin::record_check {
 
 namespace {
+
+namespace words = record_check_messages;
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
@@ -52,13 +54,11 @@ bool FileBytes::Line(std::string_view line, long long number, std::optional<std:
     if (number > 1 && PlainLine(line))
         return true;  // nearly every line of a file: nothing to say
     if (number == 1 && Utf16(line)) {
-        report_.Add({1, 1, Severity::Error, FindingKind::FileBytes,
-                     "файл в кодировке UTF-16, а нужна кодовая страница 866 (DOS); дальше файл не проверялся"});
+        report_.Add({1, 1, Severity::Error, FindingKind::FileBytes, words::Utf16File()});
         return false;
     }
     if (number == 1 && line.substr(0, kUtf8Mark.size()) == kUtf8Mark)
-        report_.Add({1, 1, Severity::Error, FindingKind::FileBytes,
-                     "файл начинается меткой UTF-8 (байты EF BB BF), а нужна кодовая страница 866 (DOS)"});
+        report_.Add({1, 1, Severity::Error, FindingKind::FileBytes, words::Utf8Mark()});
     // Code page 866 keeps 0xB0 to 0xDF for box drawing, where 1251 capitals and the UTF-8
     // lead bytes of Cyrillic fall: a line without such bytes is not judged further.
     const bool suspicious = std::any_of(line.begin(), line.end(), [](char c) {
@@ -67,45 +67,28 @@ bool FileBytes::Line(std::string_view line, long long number, std::optional<std:
     });
     switch (suspicious ? GuessForeignEncoding(line) : ForeignEncoding::None) {
     case ForeignEncoding::Utf8:
-        report_.Add({number, 1, Severity::Error, FindingKind::FileBytes,
-                     "строка в кодировке UTF-8, а нужна кодовая страница 866 (DOS)"});
+        report_.Add({number, 1, Severity::Error, FindingKind::FileBytes, words::LineInUtf8()});
         recoded = Utf8ToCp866(line);
         break;
     case ForeignEncoding::Cp1251:
-        report_.Add({number, 1, Severity::Error, FindingKind::FileBytes,
-                     "строка в кодировке 1251 (Windows), а нужна кодовая страница 866 (DOS)"});
+        report_.Add({number, 1, Severity::Error, FindingKind::FileBytes, words::LineIn1251()});
         recoded = WinToDos(line);
         break;
     case ForeignEncoding::None:
         break;
     }
-    const auto control =
-        std::find_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-    for (auto i = static_cast<std::size_t>(control - line.begin()); i < line.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
-        if (byte >= 0x20)
-            continue;
-        const int column = static_cast<int>(i + 1);
-        if (byte == '\n')
-            report_.Add({number, column, Severity::Error, FindingKind::FileBytes,
-                         "перевод строки (LF) без CR внутри строки: фонд прочтёт две строки как одну; нужен конец "
-                         "строки CR LF"});
-        else
-            report_.Add({number, column, Severity::Error, FindingKind::FileBytes,
-                         "управляющий байт " + std::to_string(byte) + " внутри строки"});
-        break;  // one a line: the rest of it says the same
-    }
+    // Other control bytes are told on the field that holds them, by the check of the fields.
+    if (const auto lf = line.find('\n'); lf != std::string_view::npos)
+        report_.Add({number, static_cast<int>(lf + 1), Severity::Error, FindingKind::FileBytes, words::LoneLineFeed()});
     return true;
 }
 
 void FileBytes::LineEnd(long long number, int column, unsigned long long endBytes, bool last)
 {
     if (endBytes == 1)
-        report_.Add({number, column, Severity::Error, FindingKind::FileBytes,
-                     "строка кончается CR без LF, а нужен конец строки CR LF"});
+        report_.Add({number, column, Severity::Error, FindingKind::FileBytes, words::CrWithoutLf()});
     else if (endBytes == 0 && last)
-        report_.Add(
-            {number, column, Severity::Warning, FindingKind::FileBytes, "последняя строка без конца строки CR LF"});
+        report_.Add({number, column, Severity::Warning, FindingKind::FileBytes, words::NoLastLineEnd()});
 }
 
 void FileBytes::AfterEnd(long long number, int column, unsigned long long after)
@@ -113,9 +96,7 @@ void FileBytes::AfterEnd(long long number, int column, unsigned long long after)
     if (after <= 1)
         return;  // a byte 26 that ends the file is the old end-of-file mark
     report_.Add({number, column, Severity::Error, FindingKind::FileBytes,
-                 "байт 26 (конец текста) внутри файла: ещё "
-                     + CountedNoun(static_cast<long long>(after - 1), "байт", "байта", "байт")
-                     + " после него не будут прочитаны; байт 26 может стоять только в самом конце"});
+                 words::AfterByte26(static_cast<long long>(after - 1))});
 }
 
 }  // namespace tovrin::record_check

@@ -1,5 +1,7 @@
 #include "record_check/line_judge.h"
 
+#include "format_rules/record_characters.h"
+
 #include <algorithm>
 
 namespace tovrin::record_check {
@@ -52,15 +54,17 @@ LineJudge::LineJudge(const line_layouts::LineLayout& layout)
         // One pass to the comma: the opening quote, and no quote but the closing one.
         const char* q = p == end ? p : p + 1;
         const char* quote = nullptr;
-        bool quotes = false;  // more than one after the opening
+        bool quotes = false;   // more than one after the opening
+        bool invalid = false;  // a control or box-drawing byte: told by the full check
         for (; q != end && *q != ','; ++q) {
+            invalid |= record_characters::InvalidByte(static_cast<unsigned char>(*q));
             if (*q == '"') {
                 quotes = quotes || quote != nullptr;
                 quote = q;
             }
         }
         fieldEnd = q;
-        if (p == end || *p != '"' || quote != q - 1 || quotes)
+        if (p == end || *p != '"' || quote != q - 1 || quotes || invalid)
             return false;
         const std::string_view inner(p + 1, static_cast<std::size_t>(q - p - 2));
         if (inner.empty())
@@ -111,7 +115,7 @@ LineJudge::LineJudge(const line_layouts::LineLayout& layout)
     }
     if (type == FieldType::Requisite) {
         const std::string_view inner = Unquoted(field).value_or(field);
-        return !inner.empty() && inner != "0";
+        return !inner.empty() && inner != "0" && record_characters::FirstInvalid(field) == std::string_view::npos;
     }
     return true;  // Any
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "record_check/field_values.h"
 #include "format_rules/line_layouts.h"
+#include "record_check/field_values.h"
 
 #include <array>
 #include <cstddef>

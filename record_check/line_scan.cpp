@@ -1,5 +1,7 @@
 #include "record_check/line_scan.h"
 
+#include "record_check/record_check_messages.h"
+
 namespace tovrin::record_check {
 
 void CheckLines(LineReader& reader, FileBytes& bytes, PackCheck& pack, CheckReport& report, LineScan& scan,
@@ -32,7 +34,7 @@ void CheckLines(LineReader& reader, FileBytes& bytes, PackCheck& pack, CheckRepo
             continue;
         }
         report.Add({scan.Number, 1, Severity::Error, FindingKind::FileBytes,
-                    "строка длиннее " + std::to_string(LineReader::kMaxLine) + " байт: это не строка пачки"});
+                    record_check_messages::LineTooLong(static_cast<long long>(LineReader::kMaxLine))});
         for (std::string_view piece = reader.ReadLinePiece(); !piece.empty(); piece = reader.ReadLinePiece())
             scan.Length += piece.size();
     }

@@ -6,6 +6,7 @@
 #include "record_check/line_judge.h"
 #include "record_check/pack_observer.h"
 #include "record_check/split_line.h"
+#include "record_check/stated_value.h"
 
 #include <array>
 #include <cstdint>
@@ -64,17 +65,6 @@ private:
     using Layout = line_layouts::LineLayout;
     using Role = line_layouts::Role;
 
-    // A number a line declares and the place it stands, to be compared when its lines are done.
-    // A value a line states in one of its fields, with where it stands: a count (Declared)
-    // or an amount in kopecks (Written).
-    template <typename T> struct Stated {
-        std::optional<T> Value;
-        long long Line = 0;
-        int Column = 1;
-        const line_layouts::FieldLayout* Field = nullptr;  // named only in a finding
-    };
-    using Declared = Stated<long long>;
-    using Written = Stated<std::int64_t>;
     struct OpenRecord {
         bool Open = false;
         const Layout* RecordLayout = nullptr;
@@ -92,28 +82,62 @@ private:
         int LastWorkEnd = 0;
         Declared SubLines;
         long long SubLinesSeen = 0;
+        bool SubLinesTold = false;  // the count was wrong in itself: not compared again
+        bool AfterWork = false;     // the line before was a work line or one of its sub-lines
         line_layouts::Version SubVersion = line_layouts::Version::V0400;
     };
 
+    // The fast path of НЧСЛ lines (pack_quick_line.cpp).
     bool QuickRead(const char*& p, const char* end, int& month, std::array<std::int64_t, 2>& amounts) const;
     bool QuickApply(int month, const std::array<std::int64_t, 2>& amounts);
+
+    // The head (pack_head.cpp).
     void Head(const SplitLine& fields, std::string_view line, long long number);
+    bool HeadStart(const SplitLine& fields);
+    void ReadPackLine(const SplitLine& fields, const Layout& layout, long long number);
+    void ReadTypeLine(const SplitLine& fields, const Layout& layout, long long number);
     void HeadEnd();
+    void PackPeriodRules();
+    void PackCodeRules();
+    // The first record of the pack is of another kind than line 4 names: told there once, and
+    // the pack read as of the kind of its records.
+    bool RecordsOfAnotherKind(std::string_view kind, long long number);
+
+    // Where a line stands (pack_check.cpp).
     void Body(std::string_view line, long long number);
-    // Field access is the same for a line judged sound in one pass (LineJudge) and for one
-    // split for the full check (SplitLine): the rules below are written once for both.
+    // The line under the open record, once its kind is known to belong to the pack.
+    void UnderRecord(std::string_view line, long long number, line_layouts::LineKind kind);
+
+    // Records and their month lines (pack_records.cpp).
     template <class Fields> void StartRecord(const Fields& fields, long long number);
+    template <class Fields> void RecordNumberAndName(const Fields& fields, const Layout& layout, long long number);
+    template <class Fields> void RecordPeriod(const Fields& fields, const Layout& layout, long long number);
+    template <class Fields> void RecordAmounts(const Fields& fields, const Layout& layout, long long number);
     template <class Fields> void EarningsLine(const Fields& fields, long long number);
-    template <class Fields> void WorkLine(const Fields& fields, long long number);
-    void SubLine(const SplitLine& fields, long long number);
     template <class Fields> void MonthTotalLine(const Fields& fields, long long number);
+    template <class Fields> void Month(const Fields& fields, const Layout& layout, long long number, bool individual);
+
+    // Work lines and their sub-lines (pack_work_lines.cpp).
+    template <class Fields> void WorkLine(const Fields& fields, long long number);
+    template <class Fields>
+    void WorkPeriod(const Fields& fields, const Layout& layout, long long number, Severity level);
+    template <class Fields> void WorkNumber(const Fields& fields, const Layout& layout, long long number);
+    void SubLine(const SplitLine& fields, long long number);
+    // A line after the sub-lines a work line announced that has the shape of one more.
+    bool ExtraSubLine(std::string_view line) const;
     void CloseSubLines();
+
+    // Counts and sums, when the lines they speak of are done (pack_sums.cpp).
     void CloseRecord();
     void FinishPack();
+    // written against sum: exact is clean, within a rouble a warning, more an error.
+    void CompareSum(const Written& written, std::int64_t sum, std::string_view what);
+    void CompareCount(const Declared& declared, long long seen, std::string_view what);
 
-    // Checks the field count and every field's form; false when the count is wrong (the
-    // fields then cannot be told apart). A line the judge found sound has only its control
-    // numbers left to check.
+    // The fields of one line against its layout (pack_line_form.cpp). CheckLine checks the
+    // field count and every field's form; false when the count is wrong (the fields then
+    // cannot be told apart). A line the judge found sound has only its control numbers left
+    // to check.
     bool CheckLine(const SplitLine& fields, const Layout& layout, long long number, bool guessed = false);
     bool CheckLine(const LineJudge& fields, const Layout& layout, long long number, bool guessed = false);
     // The form check of one field, told as a finding when it finds something.
@@ -121,7 +145,10 @@ private:
                       long long number);
     template <class Fields>
     void CheckControlNumbers(const Fields& fields, const Layout& layout, long long number, bool guessed);
-    template <class Fields> void Month(const Fields& fields, const Layout& layout, long long number, bool individual);
+    void InsuredControl(std::string_view value, int column, const line_layouts::FieldLayout& field, Severity level,
+                        long long number);
+    void RequisiteControl(std::string_view value, int column, const line_layouts::FieldLayout& field, Severity level,
+                          long long number);
     // Amount field k of the line last checked (read once, by CheckLine or by the judge).
     std::optional<std::int64_t> LineAmount(const SplitLine& fields, int k) const;
     static std::optional<std::int64_t> LineAmount(const LineJudge& fields, int k);
@@ -130,16 +157,11 @@ private:
     // Tells the observer, when there is one, the line just cut.
     template <class Fields>
     void Observe(void (PackObserver::*tell)(const ObservedLine&), const Fields& fields, const Layout& layout,
-                 long long number) const;
-    // written against sum: exact is clean, within a rouble a warning, more an error.
-    void CompareSum(const Written& written, std::int64_t sum, std::string_view what);
-    void CompareCount(const Declared& declared, long long seen, std::string_view what);
-    template <typename T, class Fields, class Parse>
-    static Stated<T> StatedAt(const Fields& fields, const Layout& layout, Role role, long long number, Parse parse);
-    template <class Fields>
-    static Declared DeclaredAt(const Fields& fields, const Layout& layout, Role role, long long number);
-    template <class Fields>
-    static Written WrittenAt(const Fields& fields, const Layout& layout, Role role, long long number);
+                 long long number) const
+    {
+        if (observer_ != nullptr)
+            (observer_->*tell)(ObservedLine(fields, layout, number));
+    }
 
     PackCheck(const PackCheck&) = default;  // for LaterPart only
 
@@ -176,6 +198,11 @@ private:
     std::array<Written, 5> packTotals_;        // ПАЧК fields 15 to 19 (04.00)
     Declared packCode_, packYear_, dataYear_;  // ПАЧК fields 13, 14 and 7
     long long packLine_ = 0;
+    std::string packLineText_;  // line 3 of a 04.00 pack, for the rules that need the kind of line 4
+    long long typeLine_ = 0;
+    int typeKindColumn_ = 1;
+    // 04.00 work lines of the 02.40 shape: told once, for the whole pack.
+    long long oldWorkLines_ = 0, firstOldWorkLine_ = 0;
     Declared typeCount_;
     long long records_ = 0;
     long long recordsBefore_ = 0;  // records before this part: 0 for the first, taken for a later one

@@ -1,5 +1,6 @@
 #include "record_check/check_record_file.h"
 #include "record_text/text_encoding.h"
+#include "tests/record_check/pack_edit.h"
 #include "tests/record_check/parts_compare.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
@@ -20,63 +21,16 @@ using record_check::CheckReport;
 using record_check::Finding;
 using record_check::FindingKind;
 using record_check::Severity;
+using test::CheckBytes;
+using test::CheckLines;
+using test::ColumnOf;
+using test::Describe;
+using test::Expected;
+using test::Lines;
 using test::RealPack;
 using test::RealPackOptions;
-using Lines = std::vector<std::string>;
-
-std::string Describe(const CheckReport& report)
-{
-    std::ostringstream text;
-    for (const Finding& f : report.Shown())
-        text << f.Line << ":" << f.Column << ": " << (f.Level == Severity::Error ? "E" : "W") << ": " << f.Text << "\n";
-    if (!report.Unreadable.empty())
-        text << "unreadable: " << report.Unreadable << "\n";
-    return text.str();
-}
-
-CheckReport CheckBytes(const std::string& bytes)
-{
-    const test::TempFolder folder;
-    return CheckRecordFile(folder.Write("pack00.01", bytes));
-}
-
-CheckReport CheckLines(const Lines& lines) { return CheckBytes(test::RecordFile(lines)); }
-
-std::vector<std::string> Split(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
-        fields.push_back(line.substr(start, comma - start));
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
-// Field k of line n (both from 1) replaced by `value`.
-void SetField(Lines& lines, int n, int k, const std::string& value)
-{
-    auto fields = Split(lines.at(static_cast<std::size_t>(n - 1)));
-    fields.at(static_cast<std::size_t>(k - 1)) = value;
-    std::string line;
-    for (const auto& field : fields)
-        line += (line.empty() && &field == &fields.front() ? "" : ",") + field;
-    lines[static_cast<std::size_t>(n - 1)] = line;
-}
-
-// The column where field k of line n starts: characters, as code page 866 holds one a byte.
-int ColumnOf(const Lines& lines, int n, int k)
-{
-    const std::string& line = lines.at(static_cast<std::size_t>(n - 1));
-    int column = 1;
-    int field = 1;
-    for (std::size_t i = 0; i < line.size() && field < k; ++i) {
-        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80)
-            ++column;
-        if (line[i] == ',')
-            ++field;
-    }
-    return column;
-}
+using test::SetField;
+using test::Split;
 
 TEST(CheckRecordFile, CleanPacksOfEveryVersionAndKindSayNothing)
 {
@@ -92,13 +46,6 @@ TEST(CheckRecordFile, CleanPacksOfEveryVersionAndKindSayNothing)
         EXPECT_EQ(report.Errors() + report.Warnings(), 0);
     }
 }
-
-struct Expected {
-    int line;
-    int field;  // 0: the whole line (column 1)
-    Severity level;
-    std::string fragment;  // part of the text
-};
 
 struct FaultCase {
     std::string name;
@@ -240,23 +187,10 @@ std::vector<FaultCase> Faults()
         {"WorkLinesOf0240UnderAConvertedRecord",
          {"04.00", "ИН20", 0, 2002, 1},
          [](Lines& l) {
-             // 02.40 writes the territorial conditions in field 5 and no district coefficient.
-             for (auto& line : l) {
-                 const bool work = line.rfind("\"СТАЖ\"", 0) == 0;
-                 if (!work && line.rfind("\"ЛЬГТ\"", 0) != 0)
-                     continue;
-                 auto fields = Split(line);
-                 const std::size_t territorial = work ? 14 : 12;
-                 const std::string moved = fields[territorial];
-                 fields.erase(fields.begin() + static_cast<long>(territorial),
-                              fields.begin() + static_cast<long>(territorial) + 2);
-                 fields.insert(fields.begin() + (work ? 4 : 2), moved);
-                 line = fields[0];
-                 for (std::size_t i = 1; i < fields.size(); ++i)
-                     line += "," + fields[i];
-             }
+             for (auto& line : l)
+                 line = test::Line0240(line);
          },
-         {{18, 0, W, "16 полей, как в формате 02.40"}, {19, 0, W, "16 полей, как в формате 02.40"}}},
+         {{18, 0, W, "2 строки «СТАЖ» из 16 полей, как в формате 02.40"}}},
         {"SummaryEarningsAgainstItsMonths",
          {"04.00", "СВОД", 0, 2002, 3},
          set(5, 10, "1.00"),
@@ -281,21 +215,7 @@ TEST_P(CheckFault, IsFoundOnItsLineAndFieldWithItsSeverity)
     const FaultCase& c = GetParam();
     Lines lines = RealPack(c.options);
     c.fault(lines);
-    const CheckReport report = CheckLines(lines);
-    ASSERT_EQ(report.Shown().size(), c.expected.size()) << Describe(report);
-    for (std::size_t i = 0; i < c.expected.size(); ++i) {
-        const Expected& e = c.expected[i];
-        const Finding& f = report.Shown()[i];
-        EXPECT_EQ(f.Line, e.line) << Describe(report);
-        EXPECT_EQ(f.Column, e.field == 0 ? 1 : ColumnOf(lines, e.line, e.field)) << Describe(report);
-        EXPECT_EQ(f.Level, e.level) << Describe(report);
-        EXPECT_NE(f.Text.find(e.fragment), std::string::npos) << Describe(report);
-        if (e.field > 0) {
-            const std::string number = " " + std::to_string(e.field) + " ";
-            EXPECT_TRUE(f.Text.rfind("поле" + number, 0) == 0 || f.Text.rfind("поля" + number, 0) == 0)
-                << Describe(report);
-        }
-    }
+    ExpectFindings(CheckLines(lines), lines, c.expected);
 }
 
 // Read in two parts at once (as a large file is), every fault is found as in one.
@@ -342,7 +262,7 @@ TEST(CheckRecordFile, FaultsInTheBytesOfTheFile)
          38, E, "перевод строки (LF) без CR"},
         {"tab",
          [&](const std::string& b) { return Replace(b, surname, test::Cp866("ИВА") + "\t" + test::Cp866("НОВ")); }, 5,
-         38, E, "управляющий байт 9"},
+         34, E, "поле 5 (фамилия): «ИВА\tНОВ» — управляющий байт 9"},
         {"byte 26 inside", [](const std::string& b) { return b + "\x1a" + test::Cp866("\"ИН30\",3\r\n"); }, 17, 1, E,
          "ещё 10 байт после него не будут прочитаны"},
         {"byte 26 first", [](const std::string& b) { return "\x1a" + b.substr(0, 9); }, 1, 1, E,

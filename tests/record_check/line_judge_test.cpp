@@ -1,10 +1,10 @@
+#include "format_rules/line_layouts.h"
 #include "record_check/check_record_file.h"
 #include "record_check/field_form.h"
 #include "record_check/field_values.h"
 #include "record_check/insured_set.h"
 #include "record_check/line_judge.h"
 #include "record_check/split_line.h"
-#include "format_rules/line_layouts.h"
 #include "record_text/text_encoding.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
@@ -85,6 +85,11 @@ const std::vector<std::string> kValues = {
     "\"ОЧЕНЬ ДЛИННЫЙ ТЕКСТ ПОЛЯ\"",
     "\"060-055-023456\"",
     "ИСХД",
+    "\"╨Ш╨Т╨Р╨Э╨Ю╨Т\"",
+    "\"╚┬└═╬┬\"",
+    "\"А\tБ\"",
+    "\"\x7f\"",
+    "1\x01",
 };
 
 // What the judge reads in a field it finds sound is what the full check would read there,

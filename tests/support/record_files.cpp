@@ -162,13 +162,14 @@ std::array<int, 2> Months(int code)
     return {q[0] * 3 - 2, q[1] * 3};
 }
 
-// A work line: 04.00, 03.00 and 02.50 write 17 fields, 02.40 16 (territorial conditions in field 5).
+// A work line: 04.00, 03.00 and 02.50 write 17 fields, 02.40 16 (territorial conditions in field 5,
+// the list position code in 14, the count of sub-lines in 15, the district coefficient in 16).
 std::string WorkLine(const std::string& version, int number, const std::string& start, const std::string& end,
                      int subLines)
 {
     const std::string head = "\"СТАЖ\"," + std::to_string(number) + "," + start + "," + end + ",";
     if (version == "02.40")
-        return head + "\"\",\"\",\"\",\"\",,,\"\",\"\",,,," + std::to_string(subLines);
+        return head + "\"\",\"\",\"\",,,\"\",\"\",,,\"\"," + std::to_string(subLines) + ",1";
     return head + "\"\",\"\",\"\",,,\"\",\"\",,,,\"\",," + std::to_string(subLines);
 }
 
@@ -176,7 +177,7 @@ std::string SubLine(const std::string& version, int number)
 {
     const std::string n = std::to_string(number);
     if (version == "02.40")
-        return "\"ЛЬГТ\"," + n + ",\"\",\"27-1\",\"23200000-1753\",\"\",,,\"\",\"\",,,";
+        return "\"ЛЬГТ\"," + n + ",\"27-1\",,,\"23200000-1753\"";  // kind, number, conditions, numbers, code
     return "\"ЛЬГТ\"," + n + ",\"27-1\",\"23200000-1753\",\"\",,,\"\",\"\",,,,\"\",";
 }
 
@@ -282,9 +283,9 @@ std::vector<std::string> RealPack(const RealPackOptions& options)
     if (v0400) {
         lines = {"\"ЗГЛВ\",\"04.00\",\"ВЕЛТА\",\"3.03\"", kInsurerLine2001,
                  "\"ПАЧК\",1,\"ОПИСЬ\",\"ОП61\"," + filled + ",1," + (yearly ? year : "0")
-                     + ",\"\",\"\",\"\",\"\",\"\"," + (yearly ? "0,0" : code + "," + year) + "," + Kopecks(totals[0])
-                     + "," + Kopecks(totals[1]) + "," + Kopecks(totals[2]) + "," + Kopecks(totals[3]) + ","
-                     + Kopecks(totals[4]) + ",0,0",
+                     + (yearly ? ",\"НР\",\"\",\"\",\"ИСХД\",\"\"," : ",\"\",\"\",\"\",\"\",\"\",")
+                     + (yearly ? "0,0" : code + "," + year) + "," + Kopecks(totals[0]) + "," + Kopecks(totals[1]) + ","
+                     + Kopecks(totals[2]) + "," + Kopecks(totals[3]) + "," + Kopecks(totals[4]) + ",0,0",
                  "\"ТИПД\"," + Q(options.kind) + "," + count};
     } else {
         lines = OldHead(v, summary ? "СВОД" : "ИНДС", count, filled);
