@@ -72,8 +72,8 @@ QTableWidget* TotalsTable(const PackContents& contents, QWidget* parent)
     for (std::size_t t = 0; t < pack_view::kTotals; ++t) {
         const Kopecks sum = contents.RecordsSum(static_cast<pack_view::Total>(t));
         const Kopecks written = contents.Head.PackTotals[t];
-        if (!sum && !written)
-            continue;  // neither the pack line nor the records have it
+        if (!sum && written.value_or(0) == 0)
+            continue;  // the records do not have it, and the pack line has nothing there
         const int row = table->rowCount();
         table->insertRow(row);
         table->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(kNames[t])));
@@ -92,8 +92,12 @@ QTableWidget* TotalsTable(const PackContents& contents, QWidget* parent)
         }
     }
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setMaximumHeight(table->horizontalHeader()->sizeHint().height() + 6 * 26);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     return table;
 }
 
@@ -102,7 +106,8 @@ QTableWidget* TotalsTable(const PackContents& contents, QWidget* parent)
 QGroupBox* MakeHeadPanel(const PackContents& contents, QWidget* parent)
 {
     auto* box = new QGroupBox(QStringLiteral("Заголовок пачки"), parent);
-    auto* layout = new QVBoxLayout(box);
+    auto* layout = new QHBoxLayout(box);
+    auto* texts = new QVBoxLayout;
     auto* insurer = new QLabel(InsurerText(contents.Head), box);
     insurer->setObjectName(QStringLiteral("Insurer"));
     insurer->setWordWrap(true);
@@ -111,8 +116,10 @@ QGroupBox* MakeHeadPanel(const PackContents& contents, QWidget* parent)
     pack->setObjectName(QStringLiteral("Pack"));
     pack->setWordWrap(true);
     pack->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(insurer);
-    layout->addWidget(pack);
+    texts->addWidget(insurer);
+    texts->addWidget(pack);
+    texts->addStretch(1);
+    layout->addLayout(texts, 1);
     layout->addWidget(TotalsTable(contents, box));
     return box;
 }

@@ -89,6 +89,8 @@ PackWindow::PackWindow(std::string path, pack_view::PackContents contents, QWidg
     persons_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     persons_->resizeColumnsToContents();  // the header and the first rows: cheap for any size
     findings_->setObjectName(QStringLiteral("Findings"));
+    findings_->setWordWrap(true);  // a finding is a sentence: it is read whole, not cut
+    findings_->setTextElideMode(Qt::ElideNone);
     BuildFindings();
 
     auto* buttons = new QDialogButtonBox(this);

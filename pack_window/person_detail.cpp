@@ -42,10 +42,13 @@ PersonDetail::PersonDetail(QWidget* parent)
     months_->setHorizontalHeaderLabels(
         {QStringLiteral("Месяц"), QStringLiteral("Начислено"), QStringLiteral("В т. ч. больничные")});
     months_->verticalHeader()->hide();
+    months_->verticalHeader()->setDefaultSectionSize(months_->fontMetrics().height() + 6);
     months_->setSelectionBehavior(QAbstractItemView::SelectRows);
     months_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     months_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     findings_->setObjectName(QStringLiteral("PersonFindings"));
+    findings_->setWordWrap(true);
+    findings_->setTextElideMode(Qt::ElideNone);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(title_);
@@ -78,10 +81,17 @@ void PersonDetail::ShowPerson(const PackContents& contents, long long index)
         return;
     }
     const Person& person = contents.Persons[static_cast<std::size_t>(index)];
-    const QString name = Q(contents.Text(person.Surname)) + QLatin1Char(' ') + Q(contents.Text(person.FirstName))
-        + QLatin1Char(' ') + Q(contents.Text(person.Patronymic)) + QStringLiteral(", ")
-        + Q(contents.Text(person.Insured));
-    title_->setText(pack_window_messages::PersonTitle(name.simplified(), person.Line));
+    const QString name = (Q(contents.Text(person.Surname)) + QLatin1Char(' ') + Q(contents.Text(person.FirstName))
+                          + QLatin1Char(' ') + Q(contents.Text(person.Patronymic)))
+                             .simplified();
+    QStringList parts;
+    for (const QString& part : {name, Q(contents.Text(person.Insured))})
+        if (!part.isEmpty())
+            parts << part;
+    // A summary record names nobody: its kind stands instead.
+    title_->setText(pack_window_messages::PersonTitle(
+        parts.isEmpty() ? QStringLiteral("Запись ") + Q(contents.Head.Kind) : parts.join(QStringLiteral(", ")),
+        person.Line));
     firstMonth_ = person.FirstMonth;
     firstWork_ = person.FirstWork;
     FillMonths(contents, person);

@@ -217,6 +217,19 @@ TEST_F(PackWindowTest, ExportsTheTableAsShownAndAsksBeforeReplacing)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(replaced), {}), csv);
 }
 
+// A summary pack's table is its ОБЩС months, and its record is shown below throughout.
+TEST_F(PackWindowTest, ShowsASummaryPacksMonths)
+{
+    const std::string path = folder.Write("svod.txt", test::RecordFile(test::RealPack({"04.00", "СВОД", 6, 2002, 3})));
+    auto window = Open(path);
+    EXPECT_EQ(window->Verdict(), QStringLiteral("Фонд примет файл"));
+    EXPECT_EQ(Shown(window->Persons(), 0), (QStringList{"апрель", "май", "июнь", "Итого"}));
+    EXPECT_EQ(window->Persons()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Заработок"));
+    EXPECT_TRUE(window->Detail()->Title().startsWith(QStringLiteral("Запись СВОД (строка 5 файла)")));
+    EXPECT_EQ(window->Detail()->Months()->item(3, 0)->text(), QStringLiteral("апрель"));
+    EXPECT_FALSE(window->Detail()->Months()->item(3, 1)->text().isEmpty());
+}
+
 TEST_F(PackWindowTest, OpensFromAPathAndTellsAFileItCannotRead)
 {
     PackWindow* window = OpenPackWindow(nullptr, Pack(2));
