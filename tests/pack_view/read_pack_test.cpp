@@ -1,6 +1,7 @@
 #include "pack_view/pack_view_texts.h"
 #include "pack_view/persons_model.h"
 #include "pack_view/read_pack.h"
+#include "record_check/check_record_file.h"
 #include "record_text/text_encoding.h"
 #include "tests/support/record_files.h"
 #include "tests/support/temp_folder.h"
@@ -200,6 +201,37 @@ TEST(ReadPack, CountsEveryFindingWhereOnlySomeAreKept)
     EXPECT_LT(contents->Findings.size(), static_cast<std::size_t>(people));
     for (const Person& person : contents->Persons)
         EXPECT_EQ(person.Errors, 1u) << person.Line;
+}
+
+// The model only looks on: the check finds what it finds without it, read in one part even
+// where a file of that size would be read in two.
+TEST(ReadPack, FindsWhatTheCheckAloneFinds)
+{
+    auto lines = test::RealPack({"04.00", "ИН30", 0, 2002, 40});
+    SetField(lines, 3, 15, "1.00");
+    SetField(lines, 5, 4, "\"112-233-102 00\"");
+    SetField(lines, 7, 2, "1");
+    SetField(lines, static_cast<int>(lines.size()), 3, "\"99.99.2002\"");
+    test::TempFolder folder;
+    const std::string path = folder.Write("pack.txt", test::RecordFile(lines));
+    record_check::CheckOptions inParts;
+    inParts.PartsFrom = 1;
+    inParts.SecondPartFrom = 1;
+    const record_check::CheckReport alone = record_check::CheckRecordFile(path, RealSystemCalls(), inParts);
+    const auto contents = ReadPack(path);
+    ASSERT_TRUE(contents);
+    EXPECT_FALSE(contents->Report.InParts);
+    EXPECT_EQ(contents->Report.Errors(), alone.Errors());
+    EXPECT_EQ(contents->Report.Warnings(), alone.Warnings());
+    ASSERT_EQ(contents->Report.Shown().size(), alone.Shown().size());
+    for (std::size_t i = 0; i < alone.Shown().size(); ++i) {
+        EXPECT_EQ(contents->Report.Shown()[i].Line, alone.Shown()[i].Line);
+        EXPECT_EQ(contents->Report.Shown()[i].Text, alone.Shown()[i].Text);
+    }
+    long long counted = contents->HeadErrors + contents->HeadWarnings;
+    for (const Person& person : contents->Persons)
+        counted += person.Errors + person.Warnings;
+    EXPECT_EQ(counted, alone.Errors() + alone.Warnings());
 }
 
 TEST(ReadPack, StopsWhenAskedAndTellsAnUnreadableFile)
