@@ -251,10 +251,11 @@ bool PersonsProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
 
 bool PersonsProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    // The totals row stays last in either order.
-    if (left.data(kTotalsRole).toBool())
+    // The totals row, the model's last, stays last in either order.
+    const int totals = sourceModel()->rowCount() - 1;
+    if (left.row() == totals)
         return sortOrder() == Qt::DescendingOrder;
-    if (right.data(kTotalsRole).toBool())
+    if (right.row() == totals)
         return sortOrder() == Qt::AscendingOrder;
     return QSortFilterProxyModel::lessThan(left, right);
 }

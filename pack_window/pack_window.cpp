@@ -80,8 +80,9 @@ PackWindow::PackWindow(std::string path, pack_view::PackContents contents, QWidg
     proxy_->setSourceModel(model_);
     persons_->setObjectName(QStringLiteral("Persons"));
     persons_->setModel(proxy_);
+    // The file's order until a column is chosen: no sort of every row as the window opens.
+    persons_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     persons_->setSortingEnabled(true);
-    persons_->sortByColumn(-1, Qt::AscendingOrder);  // the file's order until a column is chosen
     persons_->setSelectionBehavior(QAbstractItemView::SelectRows);
     persons_->setSelectionMode(QAbstractItemView::SingleSelection);
     persons_->verticalHeader()->hide();
