@@ -55,6 +55,11 @@ void PackCheck::End(long long lines)
         Add(std::max(lines, 1LL), 1, Severity::Error, FindingKind::Head, words::TooFewLines(lines));
         return;
     }
+    if (packRulesPending_) {  // a pack of no lines below its head
+        packRulesPending_ = false;
+        PackPeriodRules();
+        PackCodeRules();
+    }
     FinishPack();
 }
 
@@ -76,6 +81,13 @@ void PackCheck::Body(std::string_view line, long long number)
         && (kind == individualKind_ || std::find(recordKinds_.begin(), recordKinds_.end(), kind) != recordKinds_.end());
     known = known || isHeader || otherRecord;
 
+    bool switched = false;
+    if (packRulesPending_) {
+        packRulesPending_ = false;
+        switched = otherRecord && RecordsOfAnotherKind(kind, number);
+        PackPeriodRules();
+        PackCodeRules();
+    }
     const bool afterWork = record_.AfterWork;
     record_.AfterWork = false;
     if (!known && !line.empty() && afterWork
@@ -90,7 +102,7 @@ void PackCheck::Body(std::string_view line, long long number)
         Add(number, 1, Severity::Error, FindingKind::Head, words::SecondPack());
         FinishPack();
         stopped_ = true;
-    } else if (otherRecord && !RecordsOfAnotherKind(kind, number)) {
+    } else if (otherRecord && !switched) {
         Add(number, 1, Severity::Error, FindingKind::Placement, words::RecordOfOtherKind(ShownKind(kind), packKind_));
     } else if (isRecord || otherRecord) {
         WithFields(recordJudge_, line, [&](const auto& fields) { StartRecord(fields, number); });
@@ -103,8 +115,8 @@ void PackCheck::Body(std::string_view line, long long number)
 
 bool PackCheck::RecordsOfAnotherKind(std::string_view kind, long long number)
 {
-    // Only before the first record, and not in a later part, which starts at a record of the
-    // pack's kind.
+    // Only on the first line below the head, and not in a later part, which starts at a
+    // record of the pack's kind.
     if (records_ != 0 || recordsBefore_ != 0 || typeLine_ == 0)
         return false;
     const auto inner = Unquoted(kind);

@@ -99,14 +99,14 @@ private:
     void HeadEnd();
     void PackPeriodRules();
     void PackCodeRules();
-    // The first record of the pack is of another kind than line 4 names: told there once, and
-    // the pack read as of the kind of its records.
-    bool RecordsOfAnotherKind(std::string_view kind, long long number);
 
     // Where a line stands (pack_check.cpp).
     void Body(std::string_view line, long long number);
     // The line under the open record, once its kind is known to belong to the pack.
     void UnderRecord(std::string_view line, long long number, line_layouts::LineKind kind);
+    // The first record of the pack is of another kind than line 4 names: told there once, and
+    // the pack read as of the kind of its records.
+    bool RecordsOfAnotherKind(std::string_view kind, long long number);
 
     // Records and their month lines (pack_records.cpp).
     template <class Fields> void StartRecord(const Fields& fields, long long number);
@@ -138,13 +138,12 @@ private:
     // field count and every field's form; false when the count is wrong (the fields then
     // cannot be told apart). A line the judge found sound has only its control numbers left
     // to check.
-    bool CheckLine(const SplitLine& fields, const Layout& layout, long long number, bool guessed = false);
-    bool CheckLine(const LineJudge& fields, const Layout& layout, long long number, bool guessed = false);
+    bool CheckLine(const SplitLine& fields, const Layout& layout, long long number);
+    bool CheckLine(const LineJudge& fields, const Layout& layout, long long number);
     // The form check of one field, told as a finding when it finds something.
     void FieldFinding(std::string_view value, int column, const line_layouts::FieldLayout& field, Severity level,
                       long long number);
-    template <class Fields>
-    void CheckControlNumbers(const Fields& fields, const Layout& layout, long long number, bool guessed);
+    template <class Fields> void CheckControlNumbers(const Fields& fields, const Layout& layout, long long number);
     void InsuredControl(std::string_view value, int column, const line_layouts::FieldLayout& field, Severity level,
                         long long number);
     void RequisiteControl(std::string_view value, int column, const line_layouts::FieldLayout& field, Severity level,
@@ -191,6 +190,7 @@ private:
     bool holdsEarnings_ = false, holdsWork_ = false, holdsMonthTotals_ = false;  // under the pack's records
     bool stopped_ = false;  // the head is broken or a second pack began: lines are not checked further
     bool headDone_ = false;
+    bool packRulesPending_ = false;  // the rules of line 3 that depend on the kind of the records
     line_layouts::Version version_ = line_layouts::Version::V0400;
     const Layout* recordLayout_ = nullptr;
     std::string packKind_;  // UTF-8

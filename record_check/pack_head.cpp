@@ -119,8 +119,7 @@ void PackCheck::ReadTypeLine(const SplitLine& fields, const Layout& layout, long
     if (typeCount_.Value && *typeCount_.Value > 0)
         insured_.Reserve(static_cast<std::size_t>(std::min(*typeCount_.Value, 1LL << 40)));
     HeadEnd();
-    PackPeriodRules();
-    PackCodeRules();
+    packRulesPending_ = true;  // at the first line below, which may show the kind of the records wrong
 }
 
 // The layouts of the lines below, once the kind of the records is known.

@@ -36,16 +36,15 @@ void PackCheck::FieldFinding(std::string_view value, int column, const line_layo
         problem->Kind, shown ? words::FieldProblemText(FieldName(field), problem->Text) : std::string());
 }
 
-bool PackCheck::CheckLine(const LineJudge& fields, const Layout& layout, long long number, bool guessed)
+bool PackCheck::CheckLine(const LineJudge& fields, const Layout& layout, long long number)
 {
-    guessed = guessed || layout.Guessed;
-    const Severity level = guessed ? Severity::Warning : Severity::Error;
+    const Severity level = layout.Guessed ? Severity::Warning : Severity::Error;
     // The judge has the layout's count; only its doubtful fields may hold a finding.
     for (std::uint64_t doubtful = fields.Doubtful(); doubtful != 0; doubtful &= doubtful - 1) {
         const int k = std::countr_zero(doubtful) + 1;
         FieldFinding(fields.Field(k), fields.Column(k), layout.Field(k), level, number);
     }
-    CheckControlNumbers(fields, layout, number, guessed);
+    CheckControlNumbers(fields, layout, number);
     return true;
 }
 
@@ -56,10 +55,9 @@ std::optional<std::int64_t> PackCheck::LineAmount(const SplitLine& /*fields*/, i
 
 std::optional<std::int64_t> PackCheck::LineAmount(const LineJudge& fields, int k) { return fields.Amount(k); }
 
-bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long long number, bool guessed)
+bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long long number)
 {
-    guessed = guessed || layout.Guessed;
-    const Severity level = guessed ? Severity::Warning : Severity::Error;
+    const Severity level = layout.Guessed ? Severity::Warning : Severity::Error;
     if (fields.Count() != layout.FieldCount) {
         Add(number, 1, level, FindingKind::FieldCount,
             words::WrongFieldCount(layout.Name, line_layouts::VersionName(layout.LayoutVersion), fields.Count(),
@@ -82,18 +80,18 @@ bool PackCheck::CheckLine(const SplitLine& fields, const Layout& layout, long lo
         }
         FieldFinding(value, fields.Column(k), field, level, number);
     }
-    CheckControlNumbers(fields, layout, number, guessed);
+    CheckControlNumbers(fields, layout, number);
     return true;
 }
 
 template <class Fields>
-void PackCheck::CheckControlNumbers(const Fields& fields, const Layout& layout, long long number, bool guessed)
+void PackCheck::CheckControlNumbers(const Fields& fields, const Layout& layout, long long number)
 {
     if ((layout.FieldOf(Role::Insured) | layout.FieldOf(Role::Inn) | layout.FieldOf(Role::Kpp)
          | layout.FieldOf(Role::RegistrationNumber))
         == 0)
         return;  // most lines: none of the fields with control digits
-    const Severity level = guessed ? Severity::Warning : Severity::Error;
+    const Severity level = layout.Guessed ? Severity::Warning : Severity::Error;
     for (const Role role : {Role::Insured, Role::Inn, Role::Kpp, Role::RegistrationNumber}) {
         if (layout.FieldOf(role) == 0)
             continue;

@@ -21,6 +21,7 @@ PackCheck PackCheck::LaterPart(CheckReport& report) const
     PackCheck later(*this);
     later.report_ = &report;
     later.records_ = 0;
+    later.packRulesPending_ = false;  // the first part's
     later.oldWorkLines_ = 0;
     later.firstOldWorkLine_ = 0;
     later.recordsBefore_ = kRecordsUnknown;

@@ -190,6 +190,7 @@ TEST(Rules, CountsAndWordsPointAtTheirCause)
          kQuarter,
          Set(4, 2, "\"ИН20\""),
          {{4, 2, E, "«ИН20», а записи пачки — «ИН30» (первая в строке 5)"}}},
+        {"a yearly kind on line 4", kQuarter, Set(4, 2, "\"ИН41\""), {{4, 2, E, "«ИН41», а записи пачки — «ИН30»"}}},
         {"one digit", kQuarter, Set(5, 8, "11"), {{5, 8, E, "не больше 1 цифры"}}},
         {"two digits", kQuarter, Set(9, 2, "100"), {{9, 2, E, "не больше 2 цифр"}, {10, 2, W, "после 100"}}},
         {"one character", summary, Set(6, 6, "\"12\""), {{6, 6, E, "не длиннее 1 знака, а здесь 2"}}},
