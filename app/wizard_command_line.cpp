@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-const char kUsage[] = "Использование: tovrin [--help | --version]\n";
+const char kUsage[] = "Использование: tovrin [--help | --version | --pack-window [ФАЙЛ]]\n";
 
 const char kHelp[] = "\n"
                      "Мастер перевода индивидуальных сведений ПФР из форматов 2000 и 2001 гг.\n"
@@ -21,8 +21,10 @@ const char kHelp[] = "\n"
                      "задают файлы запуска, которые пишет tovrin-install-into ПАПКА).\n"
                      "Нужен графический сеанс; перевод из командной строки: tovrin-convert --help.\n"
                      "\n"
-                     "  -h, --help  показать эту справку\n"
-                     "  --version   показать версию программы\n"
+                     "  -h, --help            показать эту справку\n"
+                     "  --version             показать версию программы\n"
+                     "  --pack-window [ФАЙЛ]  просмотр и проверка файла ИС: его пачка таблицами\n"
+                     "                        (без папки Велты; без ФАЙЛА файл спрашивается)\n"
                      "\n"
                      "Код завершения: 0 - мастер закрыт; 1 - окно не открыть (нет графического\n"
                      "сеанса) или программа запущена не из папки Велты; 2 - ошибка в командной\n"
@@ -51,7 +53,7 @@ QString DashedName(const QString& name)
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err)
+std::optional<int> AnswerCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err, WindowRequest* request)
 {
     if (argc <= 1)
         return std::nullopt;
@@ -61,20 +63,33 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::FILE* out, std:
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption packWindow(QStringLiteral("pack-window"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(packWindow);
     const bool parsed = parser.parse(arguments);
     if (!parser.unknownOptionNames().isEmpty())
         return UsageError(app_messages::UnknownOption(DashedName(parser.unknownOptionNames().first())), err);
     if (!parsed)  // a value given to an option that takes none
         return UsageError(app_messages::BadOption(arguments.mid(1).join(QLatin1Char(' '))), err);
-    if (!parser.positionalArguments().isEmpty())
-        return UsageError(app_messages::ExtraArgument(parser.positionalArguments().first()), err);
+    const QStringList positional = parser.positionalArguments();
+    const qsizetype allowed = parser.isSet(packWindow) && !parser.isSet(help) && !parser.isSet(version) ? 1 : 0;
+    if (positional.size() > allowed)
+        return UsageError(app_messages::ExtraArgument(positional.at(allowed)), err);
     if (parser.isSet(help))
         return Printed(QByteArray(kUsage) + kHelp, out, err);
     if (parser.isSet(version))
         return Printed("tovrin " TOVRIN_VERSION "\n", out, err);
-    return std::nullopt;  // only "--"
+    if (request != nullptr && parser.isSet(packWindow)) {
+        request->PackWindow = true;
+        // The name's own bytes, not their reading as text: a name need not be UTF-8.
+        for (int i = argc - 1; i > 0 && !positional.isEmpty(); --i)
+            if (QString::fromLocal8Bit(argv[i]) == positional.first()) {
+                request->File = argv[i];
+                break;
+            }
+    }
+    return std::nullopt;  // only "--", or a window asked for
 }
 
 }  // namespace tovrin

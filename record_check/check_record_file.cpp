@@ -13,10 +13,11 @@ namespace tovrin::record_check {
 
 namespace {
 
-void CheckInOne(LineReader& reader, CheckReport& report)
+void CheckInOne(LineReader& reader, CheckReport& report, PackObserver* observer)
 {
     FileBytes bytes(report);
     PackCheck pack(report);
+    pack.SetObserver(observer);
     LineScan scan;
     CheckLines(reader, bytes, pack, report, scan);
     if (!scan.Readable)
@@ -46,19 +47,22 @@ CheckReport CheckRecordFile(const std::string& path, const SystemCalls& sys, con
     CheckReport report;
     try {
         LineReader reader(path, sys);
-        if (reader.OpenedSize() < options.PartsFrom) {
-            CheckInOne(reader, report);
+        report.Observe(options.Observer);
+        // An observer is told the lines in their order: the file is then read in one part.
+        if (reader.OpenedSize() < options.PartsFrom || options.Observer != nullptr) {
+            CheckInOne(reader, report, options.Observer);
         } else if (auto inParts = TryInParts(reader, options)) {
             report = std::move(*inParts);
             reader.Close();
         } else {
             LineReader again(reader, LineReader::Part{});  // the same file, from its start
-            CheckInOne(again, report);
+            CheckInOne(again, report, nullptr);
         }
     } catch (const IoError& error) {
         report = CheckReport();
         report.Unreadable = error.what();
     }
+    report.Observe(nullptr);  // the report outlives the reading
     report.SortByLine();
     return report;
 }

@@ -1,5 +1,6 @@
 #include "record_check/check_report.h"
 
+#include "record_check/pack_observer.h"
 #include "record_check/record_check_messages.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@ namespace tovrin::record_check {
 
 void CheckReport::Add(Finding finding)
 {
+    if (observer_ != nullptr)
+        observer_->Found(finding);
     (finding.Level == Severity::Error ? errors_ : warnings_) += 1;
     long long& count = counts_[static_cast<std::size_t>(finding.Kind)];
     if (++count <= kShownPerKind)

@@ -8,6 +8,8 @@
 
 namespace tovrin::record_check {
 
+class PackObserver;
+
 // What the check of one file found. Of each kind only the first kShownPerKind findings are
 // kept (a broken file can hold one on every line); the counts are complete.
 class CheckReport {
@@ -15,6 +17,8 @@ public:
     static constexpr long long kShownPerKind = 100;
 
     void Add(Finding finding);
+    // Every finding added from now on is told to `observer` too (null: to none). Not owned.
+    void Observe(PackObserver* observer) { observer_ = observer; }
     // True when findings of `kind` are only counted now: their text need not be made.
     bool Full(FindingKind kind) const { return CountOf(kind) >= kShownPerKind; }
     // Kept findings in line order (then column), errors before warnings on the same spot.
@@ -40,6 +44,7 @@ private:
     std::array<long long, kFindingKinds> counts_{};
     long long errors_ = 0;
     long long warnings_ = 0;
+    PackObserver* observer_ = nullptr;
 };
 
 // «3 ошибки, 1 предупреждение»; «нет ошибок и предупреждений» for a clean file.

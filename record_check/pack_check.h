@@ -4,6 +4,7 @@
 #include "record_check/check_report.h"
 #include "record_check/insured_set.h"
 #include "record_check/line_judge.h"
+#include "record_check/pack_observer.h"
 #include "record_check/split_line.h"
 #include "record_check/stated_value.h"
 
@@ -37,6 +38,9 @@ public:
     std::size_t QuickLineAhead(std::string_view bytes);
     // After the last line: the counts and totals of the pack.
     void End(long long lines);
+    // Tells `observer` every line of the pack as it is read (null: nobody). Set before the
+    // first line; the quick reading of НЧСЛ lines is then given up, so that every line is told.
+    void SetObserver(PackObserver* observer) { observer_ = observer; }
 
     // A large file is checked in two parts at once: this check to the first record at or after
     // the middle, and a later one from there to the end. Each part needs only the head from the
@@ -151,6 +155,14 @@ private:
     static std::optional<std::int64_t> LineAmount(const LineJudge& fields, int k);
 
     void Add(long long line, int column, Severity level, FindingKind kind, std::string text);
+    // Tells the observer, when there is one, the line just cut.
+    template <class Fields>
+    void Observe(void (PackObserver::*tell)(const ObservedLine&), const Fields& fields, const Layout& layout,
+                 long long number) const
+    {
+        if (observer_ != nullptr)
+            (observer_->*tell)(ObservedLine(fields, layout, number));
+    }
 
     PackCheck(const PackCheck&) = default;  // for LaterPart only
 
@@ -158,6 +170,7 @@ private:
     static constexpr long long kRecordsUntold = -2;   // its first record's number could not be read
 
     CheckReport* report_;
+    PackObserver* observer_ = nullptr;
     // Field 1 of the kinds, as the file holds them: compared on every line.
     std::string headerKind_, individualKind_;
     std::vector<std::string> recordKinds_;

@@ -60,6 +60,7 @@ void PackCheck::Head(const SplitLine& fields, std::string_view line, long long n
             return;
         }
     } else {
+        Observe(&PackObserver::HeadLine, fields, layout, number);
         CheckLine(fields, layout, number);
     }
     if (kind == LineKind::Pack && fields.Count() == layout.FieldCount) {
@@ -137,7 +138,7 @@ void PackCheck::HeadEnd()
     recordWord_ = KindWord(recordLayout_->NameCp866);
     workWord_ = KindWord(workLayout_->NameCp866);
     monthTotalWord_ = KindWord(monthTotalLayout_->NameCp866);
-    quickEarnings_ = holdsEarnings_ && earningsWord_.Usable && QuickShape(*earningsLayout_);
+    quickEarnings_ = observer_ == nullptr && holdsEarnings_ && earningsWord_.Usable && QuickShape(*earningsLayout_);
     recordJudge_ = LineJudge(*recordLayout_);
     earningsJudge_ = LineJudge(*earningsLayout_);
     workJudge_ = LineJudge(*workLayout_);

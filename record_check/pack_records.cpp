@@ -52,6 +52,7 @@ template <class Fields> void PackCheck::StartRecord(const Fields& fields, long l
     record_.Open = true;
     const Layout& layout = *recordLayout_;
     record_.RecordLayout = &layout;
+    Observe(&PackObserver::Record, fields, layout, number);
     record_.FieldsOk = CheckLine(fields, layout, number);
     if (!record_.FieldsOk) {
         recordSumsOk_ = false;  // its amounts cannot be told apart
@@ -195,6 +196,7 @@ template <class Fields> void PackCheck::EarningsLine(const Fields& fields, long 
         Add(number, 1, Severity::Error, FindingKind::Count,
             words::TooManyMonthLines(false, pack_fields::kMaxMonthLines));
     const Layout& layout = *earningsLayout_;
+    Observe(&PackObserver::Month, fields, layout, number);
     if (CheckLine(fields, layout, number))
         Month(fields, layout, number, true);
     else
@@ -208,6 +210,7 @@ template <class Fields> void PackCheck::MonthTotalLine(const Fields& fields, lon
         Add(number, 1, Severity::Error, FindingKind::Count,
             words::TooManyMonthLines(true, pack_fields::kMaxMonthLines));
     const Layout& layout = *monthTotalLayout_;
+    Observe(&PackObserver::MonthTotal, fields, layout, number);
     if (CheckLine(fields, layout, number))
         Month(fields, layout, number, false);
     else

@@ -37,6 +37,7 @@ template <class Fields> void PackCheck::WorkLine(const Fields& fields, long long
     }
     const Layout& layout = layoutVersion == version_ ? *workLayout_ : BodyLayout(layoutVersion, LineKind::Work);
     record_.SubVersion = layoutVersion;
+    Observe(&PackObserver::WorkPeriod, fields, layout, number);
     if (!CheckLine(fields, layout, number))
         return;
     const Severity level = layout.Guessed ? Severity::Warning : Severity::Error;
@@ -99,7 +100,9 @@ void PackCheck::SubLine(const SplitLine& fields, long long number)
 {
     ++record_.SubLinesSeen;
     record_.AfterWork = true;
-    CheckLine(fields, BodyLayout(record_.SubVersion, LineKind::WorkSub), number);
+    const Layout& layout = BodyLayout(record_.SubVersion, LineKind::WorkSub);
+    Observe(&PackObserver::WorkSubLine, fields, layout, number);
+    CheckLine(fields, layout, number);
 }
 
 bool PackCheck::ExtraSubLine(std::string_view line) const
