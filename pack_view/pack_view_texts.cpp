@@ -1,5 +1,6 @@
 #include "pack_view/pack_view_texts.h"
 
+#include "record_check/check_list.h"
 #include "record_check/field_values.h"
 #include "record_text/russian_plural.h"
 
@@ -8,17 +9,7 @@
 
 namespace tovrin::pack_view {
 
-std::string VerdictText(const record_check::CheckReport& report)
-{
-    if (!report.Unreadable.empty())
-        return "Файл не прочитан: " + report.Unreadable;
-    std::string verdict = report.Errors() > 0
-        ? "Фонд не примет файл: " + CountedNoun(report.Errors(), "ошибка", "ошибки", "ошибок")
-        : std::string("Фонд примет файл");
-    if (report.Warnings() > 0)
-        verdict += " (" + CountedNoun(report.Warnings(), "предупреждение", "предупреждения", "предупреждений") + ")";
-    return verdict;
-}
+std::string VerdictText(const record_check::CheckReport& report) { return record_check::PlainVerdictText(report); }
 
 std::string AmountText(Kopecks amount)
 {

@@ -9,8 +9,7 @@
 // The words of the pack's tables, as a person reads them.
 namespace tovrin::pack_view {
 
-// «Фонд примет файл», «Фонд не примет файл: 3 ошибки»; the warnings, when there are any, in
-// brackets after; «Файл не прочитан: …» when the check could not read it.
+// The verdict as the result dialog words it (record_check::PlainVerdictText).
 std::string VerdictText(const record_check::CheckReport& report);
 
 // An amount with a decimal comma, "-1234,05"; empty for nothing.

@@ -23,13 +23,8 @@ std::string VerdictText(const CheckReport& report)
 std::string PlainVerdictText(const CheckReport& report)
 {
     if (!report.Unreadable.empty())
-        return "Файл не проверен: " + report.Unreadable;
-    if (report.Errors() > 0)
-        return "Фонд не примет файл: " + CountedNoun(report.Errors(), "ошибка", "ошибки", "ошибок");
-    if (report.Warnings() > 0)
-        return "Фонд примет файл ("
-            + CountedNoun(report.Warnings(), "предупреждение", "предупреждения", "предупреждений") + ")";
-    return "Фонд примет файл";
+        return record_check_messages::NotChecked(report.Unreadable);
+    return record_check_messages::PlainVerdict(report.Errors(), report.Warnings());
 }
 
 std::string CheckListText(const std::string& path, const CheckReport& report)

@@ -13,8 +13,9 @@ std::string FindingLine(const std::string& path, const Finding& finding);
 // The verdict: «Ошибок нет: фонд примет файл по формату» or «3 ошибки: фонд не примет файл».
 std::string VerdictText(const CheckReport& report);
 
-// The verdict in plain words, heading the result of a conversion: «Фонд примет файл» (with the
-// count of warnings, when there are any) or «Фонд не примет файл: 2 ошибки».
+// The verdict in plain words, heading the result of a conversion and the pack window: «Фонд
+// примет файл» or «Фонд не примет файл: 2 ошибки», with the count of warnings in brackets
+// when there are any; «Файл не проверен: …» when it could not be read.
 std::string PlainVerdictText(const CheckReport& report);
 
 // The whole list: the verdict, the findings kept, what was only counted.

@@ -56,6 +56,14 @@ std::string Accepted(long long warnings)
         + (warnings > 0 ? " (" + ErrorsAndWarnings(0, warnings) + ")" : "");
 }
 
+std::string PlainVerdict(long long errors, long long warnings)
+{
+    std::string verdict = errors > 0 ? "Фонд не примет файл: " + ErrorsAndWarnings(errors, 0) : "Фонд примет файл";
+    if (warnings > 0)
+        verdict += " (" + ErrorsAndWarnings(0, warnings) + ")";
+    return verdict;
+}
+
 std::string NotShown(long long hidden, std::string_view kindTitle)
 {
     return "ещё " + to_string(hidden) + " вида «" + std::string(kindTitle) + "» не показаны";

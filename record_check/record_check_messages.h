@@ -17,6 +17,8 @@ std::string ErrorsAndWarnings(long long errors, long long warnings);
 std::string NotChecked(const std::string& reason);
 std::string Refused(long long errors);
 std::string Accepted(long long warnings);
+// «Фонд примет файл», «Фонд не примет файл: 2 ошибки (1 предупреждение)».
+std::string PlainVerdict(long long errors, long long warnings);
 std::string NotShown(long long hidden, std::string_view kindTitle);
 
 // --- The bytes of the file -------------------------------------------------------------------

@@ -251,7 +251,7 @@ TEST(ReadPack, StopsWhenAskedAndTellsAnUnreadableFile)
     ASSERT_TRUE(missing);
     EXPECT_FALSE(missing->Report.Unreadable.empty());
     EXPECT_TRUE(missing->Persons.empty());
-    EXPECT_EQ(VerdictText(missing->Report).rfind("Файл не прочитан: ", 0), 0u);
+    EXPECT_EQ(VerdictText(missing->Report).rfind("Файл не проверен: ", 0), 0u);
 }
 
 }  // namespace
