@@ -358,8 +358,10 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
                 created.push_back(launchers[i].path);
         }
         CreateFolders(*entryFolder, cli_messages::CreatingMenuFolder(), sys);
+        // The name given, when it is another one that an entry can carry (one line of UTF-8).
         const std::string given = GivenFolder(folderArgument);
-        Write(entry, DesktopEntry(*folder, libDir, places.home) + (given == *folder ? "" : GivenFolderLine(given)),
+        const bool recordGiven = given != *folder && !FolderNameProblem(given);
+        Write(entry, DesktopEntry(*folder, libDir, places.home) + (recordGiven ? GivenFolderLine(given) : ""),
               Existing::Replace, sys);
     } catch (const std::exception& error) {
         // Launchers without their menu entry would be half an install: those this run
