@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -138,6 +139,18 @@ Outcome SkipExisting(const std::string& what, const std::string& path, std::ostr
     return Outcome::Skipped;
 }
 
+// Why the company table of `programDir` cannot fill the inventory (missing, damaged, cut
+// short, empty or unreadable); nothing when its first record reads.
+std::optional<std::string> CompanyTableProblem(const std::string& programDir)
+{
+    try {
+        ReadFirstRecord(CompanyTablePath(programDir));
+    } catch (const std::exception& error) {
+        return error.what() + std::string("; без неё опись не заполнить.");
+    }
+    return std::nullopt;
+}
+
 // Why a file converted with --inventory-pdf gets no inventory.
 std::string NoInventoryReason(const ConversionRequest& request)
 {
@@ -146,13 +159,9 @@ std::string NoInventoryReason(const ConversionRequest& request)
         return "это сводный файл (вид «СВОД»), а " + only;
     if (request.Source.Version == record_format::kTargetVersion)
         return "файл уже был в формате 04.00 и только скопирован, а " + only;
-    const std::string table = CompanyTablePath(request.ProgramDir);
-    try {
-        ReadFirstRecord(table);
-    } catch (const std::exception& error) {
-        return error.what() + std::string("; без неё опись не заполнить.");
-    }
-    return "Таблица " + table + " не является файлом; без неё опись не заполнить.";
+    if (const auto problem = CompanyTableProblem(request.ProgramDir))
+        return *problem;
+    return "Таблица " + CompanyTablePath(request.ProgramDir) + " не является файлом; без неё опись не заполнить.";
 }
 
 // The inventory PDF beside the file just written; an existing one is kept without --overwrite.
@@ -164,6 +173,12 @@ Outcome WriteInventory(const ConversionRequest& request, const Options& options,
     const std::string pdf = request.TargetPath() + ".adv61.pdf";
     if (EntryExists(pdf) && !options.overwrite)
         return SkipExisting("опись АДВ-6-1: ", pdf, err);
+    // A table that stands there but cannot be read leaves the inventory out, as a missing one
+    // does: the conversion itself has succeeded.
+    if (const auto problem = CompanyTableProblem(request.ProgramDir)) {
+        err << "Пропущен: опись АДВ-6-1: " << OneLine(request.TargetPath()) << ": " << OneLine(*problem) << "\n";
+        return Outcome::Skipped;
+    }
     try {
         const std::vector<std::string> warnings =
             writeInventory(request.ProgramDir, request.TargetPath(), pdf, options.overwrite);

@@ -7,9 +7,10 @@
 namespace tovrin::cli {
 
 // Exit statuses of tovrin-check.
-inline constexpr int kCheckClean = 0;   // no file has an error (warnings allowed)
-inline constexpr int kCheckErrors = 1;  // a file has an error or cannot be read
-inline constexpr int kCheckUsage = 2;   // the command line is wrong
+inline constexpr int kCheckClean = 0;       // no file has an error (warnings allowed)
+inline constexpr int kCheckErrors = 1;      // a file has an error
+inline constexpr int kCheckNotChecked = 2;  // a file could not be checked (missing, unreadable, not a file)
+inline constexpr int kCheckUsage = 2;       // the command line is wrong
 
 extern const char* const kCheckUsageText;
 

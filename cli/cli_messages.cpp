@@ -4,6 +4,12 @@
 
 namespace tovrin::cli::cli_messages {
 
+std::string WholeHelp(const std::string& program) { return "Подробнее: " + program + " --help"; }
+std::string BadCommandLine() { return "Командная строка не разобрана."; }
+std::string ValueEmpty(const std::string& option)
+{
+    return "Значение " + option + " пусто; укажите папку или не указывайте параметр.";
+}
 std::string TakesNoValue(const std::string& option) { return "Параметр " + option + " не принимает значения."; }
 std::string UnknownOption(const std::string& option) { return "Неизвестный параметр " + option + "."; }
 std::string ValueNeeded(const std::string& option) { return "После " + option + " нужно значение."; }
@@ -131,11 +137,22 @@ std::string NotOurLauncher(const std::string& shown)
 }
 std::string NeitherFolderNorEntry(const std::string& shownFolder, const std::string& shownEntry)
 {
-    return "нет ни папки " + shownFolder + ", ни её пункта меню " + shownEntry + ".";
+    return "нет ни папки " + shownFolder + ", ни её пункта меню " + shownEntry + ". Ничего не удалено.";
+}
+std::string NothingToRemove(const std::string& shownFolder, const std::string& shownEntry)
+{
+    return "в папке " + shownFolder + " нет файлов запуска tovrin-install-into, и нет её пункта меню " + shownEntry
+        + ". Ничего не удалено.";
+}
+std::string NothingRemoved() { return "Ничего не удалено."; }
+std::string HomeUnfit(const std::string& shown)
+{
+    return "переменная HOME (" + shown
+        + ") не называет домашнюю папку: это корневая папка или папки нет. Пункт меню там не создаётся; "
+          "задайте HOME или XDG_DATA_HOME.";
 }
 
-std::string CheckUnknownOption(const std::string& option) { return "неизвестный параметр " + option; }
-std::string CheckNoFile() { return "не указан ни один файл"; }
+std::string CheckNoFile() { return "Не указан ни один файл."; }
 std::string CheckUnreadable(const std::string& reason) { return "не проверен: " + reason; }
 
 }  // namespace tovrin::cli::cli_messages

@@ -5,13 +5,16 @@
 // Every text of the command-line programs that tells of a refusal or a failure.
 namespace tovrin::cli::cli_messages {
 
-// tovrin-convert's command line.
+// The command line of every command.
+std::string WholeHelp(const std::string& program);
+std::string BadCommandLine();
 std::string TakesNoValue(const std::string& option);
 std::string UnknownOption(const std::string& option);
 std::string ValueNeeded(const std::string& option);
 std::string InnAndKppTogether();
 std::string SourcesAndTargetNeeded();
 std::string TargetEmpty();
+std::string ValueEmpty(const std::string& option);
 // The program's own folder does not serve as the program folder: the reason, then advice.
 std::string DefaultFolderRefused(const std::string& problem);
 
@@ -66,9 +69,12 @@ std::string NoHomeNothingRemoved();
 std::string NotAFolderNothingRemoved(const std::string& shown);
 std::string NotOurLauncher(const std::string& shown);
 std::string NeitherFolderNorEntry(const std::string& shownFolder, const std::string& shownEntry);
+std::string NothingToRemove(const std::string& shownFolder, const std::string& shownEntry);
+std::string NothingRemoved();
+// HOME (as shown) is the root folder or no folder: no menu tree is made there.
+std::string HomeUnfit(const std::string& shown);
 
 // tovrin-check.
-std::string CheckUnknownOption(const std::string& option);
 std::string CheckNoFile();
 std::string CheckUnreadable(const std::string& reason);
 

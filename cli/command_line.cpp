@@ -2,15 +2,13 @@
 
 #include "cli/cli_error.h"
 #include "cli/cli_messages.h"
-#include "record_text/one_line.h"
-
-#include <optional>
+#include "cli/command_line_parser.h"
 
 namespace tovrin::cli {
 
 const char* const kUsage = "Использование: tovrin-convert [--program-dir ПАПКА] [--inn ИНН --kpp КПП]\n"
                            "                      [--overwrite] [--strict] [--inventory-pdf]\n"
-                           "                      ИСХОДНЫЙ_ФАЙЛ... ПАПКА_НАЗНАЧЕНИЯ\n"
+                           "                      [--] ИСХОДНЫЙ_ФАЙЛ... ПАПКА_НАЗНАЧЕНИЯ\n"
                            "\n"
                            "Переводит файлы индивидуальных сведений ПФР форматов 2000 и 2001 гг. в формат\n"
                            "04.00. Каждый файл записывается в ПАПКУ_НАЗНАЧЕНИЯ под своим именем. Если это\n"
@@ -30,6 +28,8 @@ const char* const kUsage = "Использование: tovrin-convert [--progra
                            "                        АДВ-6-1 в PDF рядом с новым файлом (ИМЯ.adv61.pdf)\n"
                            "  -h, --help            показать эту справку\n"
                            "  --version             показать версию программы\n"
+                           "  --                    дальше только файлы и папка, даже если имя\n"
+                           "                        начинается с «-»\n"
                            "\n"
                            "Параметр со значением можно записать и так: --program-dir=ПАПКА.\n"
                            "Строки о переведённых файлах выводятся на стандартный вывод; сбои, отказы,\n"
@@ -42,70 +42,29 @@ const char* const kUsage = "Использование: tovrin-convert [--progra
                            "\n"
                            "Пример: tovrin-convert --program-dir ~/velta ~/ПФР/2001/*00.0* ~/ПФР/04.00\n";
 
-namespace {
-bool TakesValue(const std::string& option)
-{
-    return option == "--program-dir" || option == "--inn" || option == "--kpp";
-}
-
-bool IsFlag(const std::string& option)
-{
-    return option == "--overwrite" || option == "--strict" || option == "--inventory-pdf" || option == "--help"
-        || option == "--version";
-}
-}  // namespace
-
 Options ParseCommandLine(const std::vector<std::string>& arguments)
 {
+    const ParsedArguments parsed = ParseArguments(
+        arguments, {{"program-dir", true}, {"inn", true}, {"kpp", true}, {"overwrite"}, {"strict"}, {"inventory-pdf"}});
     Options options;
-    std::vector<std::string> positional;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        // "--name=value" is "--name value"; only options that take a value accept it.
-        std::string argument = arguments[i];
-        std::optional<std::string> attached;
-        if (!optionsEnded && argument.starts_with("--") && argument.find('=') != std::string::npos) {
-            attached = argument.substr(argument.find('=') + 1);
-            argument.erase(argument.find('='));
-            if (!TakesValue(argument))
-                throw UsageError(IsFlag(argument) ? cli_messages::TakesNoValue(argument)
-                                                  : cli_messages::UnknownOption(OneLine(argument)));
-        }
-        auto value = [&](const std::string& name) {
-            if (attached)
-                return *attached;
-            if (i + 1 >= arguments.size())
-                throw UsageError(cli_messages::ValueNeeded(name));
-            return arguments[++i];
-        };
-        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
-            positional.push_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--version") {
-            options.version = true;
-        } else if (argument == "--program-dir") {
-            options.programDir = value(argument);
-        } else if (argument == "--inn") {
-            options.inn = value(argument);
-        } else if (argument == "--kpp") {
-            options.kpp = value(argument);
-        } else if (argument == "--overwrite") {
-            options.overwrite = true;
-        } else if (argument == "--strict") {
-            options.strict = true;
-        } else if (argument == "--inventory-pdf") {
-            options.inventoryPdf = true;
-        } else {
-            throw UsageError(cli_messages::UnknownOption(OneLine(argument)));
-        }
-    }
+    options.help = parsed.help;
+    options.version = parsed.version;
     if (options.help || options.version)
         return options;
+    // Given and empty is no folder at all: the program's own folder would be taken instead.
+    if (const auto programDir = parsed.Value("program-dir")) {
+        if (programDir->empty())
+            throw UsageError(cli_messages::ValueEmpty("--program-dir"));
+        options.programDir = *programDir;
+    }
+    options.inn = parsed.Value("inn");
+    options.kpp = parsed.Value("kpp");
+    options.overwrite = parsed.IsSet("overwrite");
+    options.strict = parsed.IsSet("strict");
+    options.inventoryPdf = parsed.IsSet("inventory-pdf");
     if (options.inn.has_value() != options.kpp.has_value())
         throw UsageError(cli_messages::InnAndKppTogether());
+    std::vector<std::string> positional = parsed.positional;
     if (positional.size() < 2)
         throw UsageError(cli_messages::SourcesAndTargetNeeded());
     options.targetDir = positional.back();

@@ -103,6 +103,8 @@ std::string ExecValue(const std::string& program)
     return value + "\"";
 }
 
+std::string GivenFolderLine(const std::string& given) { return "X-Tovrin-Given-Folder=" + StringValue(given) + "\n"; }
+
 std::string DesktopEntry(const std::string& folder, const std::string& libDir, const std::optional<std::string>& home)
 {
     std::string entry = kDesktopEntryTemplate;

@@ -26,6 +26,11 @@ std::string ShownFolder(const std::string& folder, const std::optional<std::stri
 // The Exec value that starts `program`: quoted, with what quoting does not cover escaped.
 std::string ExecValue(const std::string& program);
 
+// The line an entry carries when the folder was given by another name (a symbolic link to
+// it, or a path through one): `given`, absolute. Removing by that name finds the entry by it
+// once the link is gone.
+std::string GivenFolderLine(const std::string& given);
+
 // The entry for `folder` (absolute, checked by FolderNameProblem) whose wizard is
 // `libDir`/tovrin, started through the launcher `folder`/tovrin.
 std::string DesktopEntry(const std::string& folder, const std::string& libDir, const std::optional<std::string>& home);

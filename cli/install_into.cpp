@@ -195,6 +195,109 @@ void RemoveOldSharedEntry(const std::string& entryFolder, const std::string& fol
         sys.Unlink(old.c_str());
 }
 
+// The folder as given, absolute: through its links when it exists, else as it was given
+// (made absolute and plain), without a final slash.
+std::string AbsoluteFolder(const std::string& folderArgument)
+{
+    std::error_code error;
+    std::string folder =
+        Canonical(folderArgument)
+            .value_or(std::filesystem::weakly_canonical(std::filesystem::absolute(folderArgument), error)
+                          .lexically_normal()
+                          .string());
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+// The folder as it was typed, made absolute and plain but with its links kept: the name a
+// menu entry records when it differs from the folder's own.
+std::string GivenFolder(const std::string& folderArgument)
+{
+    std::error_code error;
+    std::string given = std::filesystem::absolute(folderArgument, error).lexically_normal().string();
+    while (given.size() > 1 && given.back() == '/')
+        given.pop_back();
+    return given;
+}
+
+// A HOME that is the root folder or no folder at all would get a menu tree of its own
+// (root's /.local/...): refused as an unset one is. XDG_DATA_HOME, when set, is used instead.
+std::optional<std::string> HomeProblem(const InstallPlaces& places, const SystemCalls& sys)
+{
+    if ((places.dataHome && places.dataHome->starts_with('/')) || !places.home)
+        return std::nullopt;
+    struct stat st { };
+    if (*places.home == "/" || sys.Stat(places.home->c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return cli_messages::HomeUnfit(Quoted(*places.home));
+    return std::nullopt;
+}
+
+// The menu entries in `entryFolder` written for a folder given as `given`.
+std::vector<std::string> EntriesNaming(const std::string& entryFolder, const std::string& given, const SystemCalls& sys)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    const std::string line = "\n" + GivenFolderLine(given);
+    for (const auto& item : std::filesystem::directory_iterator(entryFolder, error)) {
+        const std::string name = item.path().filename().string();
+        if (!name.starts_with("tovrin-") || !name.ends_with(".desktop"))
+            continue;
+        std::string problem;
+        const std::optional<std::string> content = ReadStart(item.path().string(), problem, sys);
+        if (content && content->find(line) != std::string::npos)
+            found.push_back(item.path().string());
+    }
+    return found;
+}
+
+// What --remove takes: this program's launchers in the folder, and the menu entry named
+// after the folder or, for a folder given through a link that is gone, the entries that
+// recorded that name. Anything else at a launcher's name is named on `err` and stays.
+struct RemovalPlan {
+    std::vector<std::string> launchers;
+    std::vector<std::string> entries;
+};
+
+RemovalPlan PlanRemoval(const std::string& folder, bool folderExists, const std::string& entryFolder, std::ostream& err,
+                        const SystemCalls& sys)
+{
+    RemovalPlan plan;
+    for (const char* name : kLauncherNames) {
+        const std::string path = folder + "/" + name;
+        struct stat launcher { };
+        if (!folderExists || sys.Lstat(path.c_str(), &launcher) != 0)
+            continue;
+        std::string problem;
+        const std::optional<std::string> content =
+            S_ISREG(launcher.st_mode) ? ReadStart(path, problem, sys) : std::optional<std::string>();
+        if (content && IsOwnLauncher(*content))
+            plan.launchers.push_back(path);
+        else
+            err << kPrefix << cli_messages::NotOurLauncher(Quoted(path)) << '\n';
+    }
+    const std::string entry = entryFolder + "/" + EntryFileName(folder);
+    struct stat st { };
+    if (sys.Lstat(entry.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        plan.entries.push_back(entry);
+    else if (!folderExists)
+        plan.entries = EntriesNaming(entryFolder, folder, sys);
+    return plan;
+}
+
+// Removes `path`, saying so on `out` after `done`, or why not on `err`; false when it stays.
+bool Remove(const std::string& path, const std::string& action, const std::string& done, std::ostream& out,
+            std::ostream& err, const SystemCalls& sys)
+{
+    if (sys.Unlink(path.c_str()) != 0) {
+        const int code = errno;
+        err << kPrefix << Reason(code, path, action) << ".\n";
+        return false;
+    }
+    out << done << ShownPath(path) << '\n';
+    return true;
+}
+
 }  // namespace
 
 int InstallInto(const std::string& folderArgument, const InstallPlaces& places, std::ostream& out, std::ostream& err,
@@ -226,7 +329,9 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
     std::vector<std::string> problems;
     const std::optional<std::string> entryFolder = EntryFolder(places.home, places.dataHome);
     std::string entry;
-    if (entryFolder) {
+    if (const auto problem = HomeProblem(places, sys)) {
+        problems.push_back(*problem);
+    } else if (entryFolder) {
         entry = *entryFolder + "/" + EntryFileName(*folder);
         CheckEntryPlace(*entryFolder, entry, problems, sys);
     } else {
@@ -253,7 +358,11 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
                 created.push_back(launchers[i].path);
         }
         CreateFolders(*entryFolder, cli_messages::CreatingMenuFolder(), sys);
-        Write(entry, DesktopEntry(*folder, libDir, places.home), Existing::Replace, sys);
+        // The name given, when it is another one that an entry can carry (one line of UTF-8).
+        const std::string given = GivenFolder(folderArgument);
+        const bool recordGiven = given != *folder && !FolderNameProblem(given);
+        Write(entry, DesktopEntry(*folder, libDir, places.home) + (recordGiven ? GivenFolderLine(given) : ""),
+              Existing::Replace, sys);
     } catch (const std::exception& error) {
         // Launchers without their menu entry would be half an install: those this run
         // created go again (one it replaced stays, as good as the old one).
@@ -277,54 +386,46 @@ int RemoveFrom(const std::string& folderArgument, const InstallPlaces& places, s
         err << kPrefix << cli_messages::NoHomeNothingRemoved() << '\n';
         return kInstallRefused;
     }
-    // A folder that is gone is named as it was given, made absolute.
-    std::error_code error;
-    std::string folder =
-        Canonical(folderArgument)
-            .value_or(std::filesystem::weakly_canonical(std::filesystem::absolute(folderArgument), error)
-                          .lexically_normal()
-                          .string());
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
+    if (const auto problem = HomeProblem(places, sys)) {
+        err << kPrefix << *problem << ' ' << cli_messages::NothingRemoved() << '\n';
+        return kInstallRefused;
+    }
+    const std::string folder = AbsoluteFolder(folderArgument);
     struct stat st { };
     const bool folderExists = sys.Stat(folder.c_str(), &st) == 0;
     if (folderExists && !S_ISDIR(st.st_mode)) {
         err << kPrefix << cli_messages::NotAFolderNothingRemoved(Quoted(folder)) << '\n';
         return kInstallRefused;
     }
+    const RemovalPlan plan = PlanRemoval(folder, folderExists, *entryFolder, err, sys);
+    if (plan.launchers.empty() && plan.entries.empty()) {
+        const std::string entry = *entryFolder + "/" + EntryFileName(folder);
+        err << kPrefix
+            << (folderExists ? cli_messages::NothingToRemove(Quoted(folder), Quoted(entry))
+                             : cli_messages::NeitherFolderNorEntry(Quoted(folder), Quoted(entry)))
+            << '\n';
+        return kInstallRefused;
+    }
+    // Checked before anything goes, as the install is: a folder that cannot be written
+    // leaves the launchers and the menu entry both in place.
+    std::vector<std::string> problems;
+    if (!plan.launchers.empty())
+        CheckWritableFolder(folder, cli_messages::LaunchersWhat(), problems, sys);
+    if (!plan.entries.empty())
+        CheckWritableFolder(*entryFolder, cli_messages::MenuEntryWhat(), problems, sys);
+    if (!problems.empty()) {
+        for (const std::string& problem : problems)
+            err << kPrefix << problem << '\n';
+        err << kPrefix << cli_messages::NothingRemoved() << '\n';
+        return kInstallRefused;
+    }
     int status = kInstallDone;
-    for (const char* name : kLauncherNames) {
-        const std::string path = folder + "/" + name;
-        struct stat launcher { };
-        if (!folderExists || sys.Lstat(path.c_str(), &launcher) != 0)
-            continue;
-        std::string problem;
-        const std::optional<std::string> content =
-            S_ISREG(launcher.st_mode) ? ReadStart(path, problem, sys) : std::optional<std::string>();
-        if (content && IsOwnLauncher(*content)) {
-            if (sys.Unlink(path.c_str()) != 0) {
-                const int code = errno;
-                err << kPrefix << Reason(code, path, cli_messages::RemovingLauncher()) << ".\n";
-                status = kInstallRefused;
-                continue;
-            }
-            out << "Удалён " << ShownPath(path) << '\n';
-        } else {
-            err << kPrefix << cli_messages::NotOurLauncher(Quoted(path)) << '\n';
-        }
-    }
-    const std::string entry = *entryFolder + "/" + EntryFileName(folder);
-    struct stat entryStat { };
-    if (sys.Lstat(entry.c_str(), &entryStat) == 0 && !S_ISDIR(entryStat.st_mode)) {
-        if (sys.Unlink(entry.c_str()) != 0) {
-            const int code = errno;
-            err << kPrefix << Reason(code, entry, cli_messages::RemovingMenuEntry()) << ".\n";
-            return kInstallRefused;
-        }
-        out << "Удалён пункт меню " << ShownPath(entry) << '\n';
-    } else if (!folderExists) {
-        err << kPrefix << cli_messages::NeitherFolderNorEntry(Quoted(folder), Quoted(entry)) << '\n';
-    }
+    for (const std::string& path : plan.launchers)
+        if (!Remove(path, cli_messages::RemovingLauncher(), "Удалён ", out, err, sys))
+            status = kInstallRefused;
+    for (const std::string& path : plan.entries)
+        if (!Remove(path, cli_messages::RemovingMenuEntry(), "Удалён пункт меню ", out, err, sys))
+            status = kInstallRefused;
     return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/cli_messages.h"
+#include "cli/command_line_parser.h"
 
 namespace tovrin::cli {
 
@@ -26,25 +27,14 @@ const char* const kInstallUsage = "Использование: tovrin-install-in
 
 InstallOptions ParseInstallCommandLine(const std::vector<std::string>& arguments)
 {
+    const ParsedArguments parsed = ParseArguments(arguments, {{"remove"}});
     InstallOptions options;
-    std::vector<std::string> folders;
-    bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
-        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-")
-            folders.push_back(argument);
-        else if (argument == "--")
-            optionsEnded = true;
-        else if (argument == "--help" || argument == "-h")
-            options.help = true;
-        else if (argument == "--version")
-            options.version = true;
-        else if (argument == "--remove")
-            options.remove = true;
-        else
-            throw UsageError(cli_messages::UnknownOption(argument));
-    }
+    options.help = parsed.help;
+    options.version = parsed.version;
+    options.remove = parsed.IsSet("remove");
     if (options.help || options.version)
         return options;
+    const std::vector<std::string>& folders = parsed.positional;
     if (folders.empty())
         throw UsageError(cli_messages::NoFolder());
     if (folders.size() > 1)

@@ -2,6 +2,7 @@
 // folder of the accounting program Велта: launchers that start the packaged programs with
 // that folder as their program folder, and a menu entry of its own.
 #include "cli/cli_error.h"
+#include "cli/command_line_parser.h"
 #include "cli/install_into.h"
 #include "cli/install_into_command_line.h"
 #include "cli/shown_path.h"
@@ -35,8 +36,7 @@ int main(int argc, char** argv)
     try {
         options = ParseInstallCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {
-        std::cerr << "tovrin-install-into: " << ShownPath(error.what()) << "\n\n" << kInstallUsage;
-        return kInstallUsageError;
+        return ReportUsageError("tovrin-install-into", ShownPath(error.what()), kInstallUsage, std::cerr);
     }
     if (options.help) {
         std::cout << kInstallUsage;

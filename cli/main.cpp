@@ -2,6 +2,7 @@
 #include "cli/cli_error.h"
 #include "cli/cli_messages.h"
 #include "cli/command_line.h"
+#include "cli/command_line_parser.h"
 #include "cli/inventory_pdf_process.h"
 #include "cli/standard_output.h"
 #include "record_text/one_line.h"
@@ -35,8 +36,7 @@ int main(int argc, char** argv)
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {
-        std::cerr << "tovrin-convert: " << error.what() << "\n\n" << kUsage;
-        return kUsageError;
+        return ReportUsageError("tovrin-convert", error.what(), kUsage, std::cerr);
     }
     if (options.help) {
         std::cout << kUsage;

@@ -135,6 +135,19 @@ std::string TemporaryIsLink(const std::string& path)
           "чтобы не перезаписать файл, на который она указывает. Удалите ссылку.";
 }
 
+std::string TemporaryInSharedFolder(const std::string& path, const std::string& folder, bool folderIsLink)
+{
+    const std::string quoted = "'" + folder + "'";
+    const std::string problem = "Временный файл " + path + " лежит в общей папке " + folder
+        + ", куда может писать любой пользователь: его мог бы оставить или прочесть другой пользователь, "
+          "и программа не пишет в него данные. Другую папку для временных файлов выбрать нельзя: ";
+    const std::string remedy = folderIsLink
+        ? folder + " - символическая ссылка на общую папку; замените её своей папкой: rm " + quoted
+            + " && mkdir -m 700 " + quoted
+        : "закройте папку для других пользователей командой chmod 700 " + quoted;
+    return problem + remedy + " (если папка не ваша, попросите об этом администратора).";
+}
+
 std::string CreatingFolder() { return "создание папки"; }
 std::string OpeningForReading() { return "открытие файла для чтения"; }
 std::string OpeningForWriting() { return "открытие файла для записи"; }

@@ -30,6 +30,9 @@ std::string ForeignFile(unsigned long long owner);
 // Whole messages.
 std::string LineTooLong(const std::string& path, long long line, std::size_t limit);
 std::string TemporaryIsLink(const std::string& path);
+// The program's scratch folder is a shared one (`folderIsLink`: a link to one); it cannot be
+// chosen, so the advice is to close it to others or to replace the link.
+std::string TemporaryInSharedFolder(const std::string& path, const std::string& folder, bool folderIsLink);
 
 // What was being done.
 std::string CreatingFolder();

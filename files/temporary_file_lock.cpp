@@ -27,8 +27,11 @@ void TemporaryFileLock::Open()
     // folder that would be a file left open to every user, or one another user left there.
     const auto slash = path_.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
-    if (IsSharedFolder(folder, sys_))
-        ThrowInSharedFolder(path_, folder, io_messages::OpeningTemporary());
+    if (IsSharedFolder(folder, sys_)) {
+        struct stat st { };
+        const bool link = sys_.Lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+        throw IoError(EPERM, path_, IoError::WholeText{io_messages::TemporaryInSharedFolder(path_, folder, link)});
+    }
     try {
         fd_ = OpenRegularFile(path_, O_RDONLY | O_CREAT | O_NOFOLLOW, 0666, sys_, io_messages::OpeningTemporary());
         struct stat st { };

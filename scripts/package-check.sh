@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package and uses it as a Debian user would: built twice to the same bytes,
-# lintian (no error, no warning), its metadata, an install without recommended packages in
+# Builds the Debian package and uses it as a Debian user would: the same bytes when built again
+# and when built from a copy of the sources in another folder (files of other times, as in a
+# fresh clone), lintian (no error, no warning), its metadata, an install without recommended packages in
 # which the window starts, apt install, the commands on PATH, a Велта folder set up by a
 # normal user, the manual pages' examples, an upgrade to a newer build that the folder
-# follows, the inventory without a company table, then apt purge, which must leave nothing.
+# follows, the inventory without a usable company table, then apt purge, which must leave nothing.
 # Needs root: it installs and purges the package tovrin and adds (then removes) a user.
 #   scripts/package-check.sh [BUILD_DIR]      (default build-package)
 # It leaves the tree configured for the second (upgrade) build, TOVRIN_PACKAGE_RELEASE=2.
@@ -26,7 +27,7 @@ make_package() {  # RELEASE
   ls "$build"/tovrin_*-"$1"_*.deb
 }
 
-echo "== package, twice: the same bytes"
+echo "== package, twice and from another folder: the same bytes"
 deb=$(make_package 1)
 echo "$deb"
 first=$(sha256sum < "$deb")
@@ -34,7 +35,24 @@ first=$(sha256sum < "$deb")
 touch "$build"/packaging/man/*.gz "$build"/packaging/*.gz
 [ "$(make_package 1)" = "$deb" ] && [ "$(sha256sum < "$deb")" = "$first" ] \
   || fail "a second build of the same tree gives another package"
-echo "   sha256 ${first%% *}"
+# The sources as they stand (committed or not) in a folder of another name and depth, every
+# file of this moment's time, as a fresh clone has; built without the compiler cache, which
+# would hand back objects made in the first folder.
+elsewhere=$(mktemp -d /tmp/tovrin-package-check.XXXXXX)
+git ls-files -z --cached --others --exclude-standard \
+  | tar --null --ignore-failed-read -T - -c -f - 2> /dev/null | tar -x -m -C "$elsewhere" --one-top-level=another-clone
+(cd "$elsewhere/another-clone" && CCACHE_DISABLE=1 cmake -S . -B b -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DTOVRIN_TESTS=OFF -DTOVRIN_BENCH=OFF -DTOVRIN_PACKAGE_RELEASE=1 > /dev/null \
+  && CCACHE_DISABLE=1 cmake --build b > /dev/null && cd b && cpack -G DEB > /dev/null)
+other=$(ls "$elsewhere"/another-clone/b/tovrin_*-1_*.deb)
+if [ "$(sha256sum < "$other")" != "$first" ]; then
+  dpkg-deb -R "$deb" "$elsewhere/first" && dpkg-deb -R "$other" "$elsewhere/second"
+  diff -rq "$elsewhere/first" "$elsewhere/second" >&2 || true
+  rm -rf "$elsewhere"
+  fail "a build from a copy in another folder gives another package"
+fi
+rm -rf "$elsewhere"
+echo "   sha256 ${first%% *}, from both folders"
 echo "== lintian"
 lintian --fail-on error,warning --display-info "$deb"
 echo "== metadata and manual pages"
@@ -166,6 +184,15 @@ as_user tovrin-convert --program-dir "$home/bare" --inn 1 --kpp 2 --inventory-pd
 [ $status = 3 ] && grep -q 'Пропущен: опись АДВ-6-1' "$work/bare.err" \
   || fail "--inventory-pdf without TABL/FIRMA.DBF: exit $status: $(cat "$work/bare.err")"
 [ ! -e "$home/out-bare/ind2001-00.01.adv61.pdf" ] || fail "a PDF without the company table"
+# A table that is there but cut short is no table: the same skip, not a failed conversion.
+as_user mkdir -p "$home/bare/TABL"
+head -c 100 "$work/FIRMA.DBF" > "$work/FIRMA-cut.DBF"
+install -o "$user" -m 644 "$work/FIRMA-cut.DBF" "$home/bare/TABL/FIRMA.DBF"
+status=0
+as_user tovrin-convert --program-dir "$home/bare" --inn 1 --kpp 2 --overwrite --inventory-pdf \
+  "$home/ind2001-00.01" "$home/out-bare" > /dev/null 2> "$work/bare.err" || status=$?
+[ $status = 3 ] && grep -q 'Пропущен: опись АДВ-6-1' "$work/bare.err" \
+  || fail "--inventory-pdf with a truncated TABL/FIRMA.DBF: exit $status: $(cat "$work/bare.err")"
 
 echo "== purge"
 files=$(dpkg-query -L tovrin)

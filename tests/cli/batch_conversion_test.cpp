@@ -372,7 +372,11 @@ TEST(CommandLine, UsageErrors)
         {"a", "--inn"},
         {"--overwrite", "a", ""},  // an empty target folder would be the working folder
         {"--overwrite=yes", "a", "b"},
-        {"a", "b", "--inn="},  // then --kpp is missing
+        {"a", "b", "--inn="},          // then --kpp is missing
+        {"--program-dir=", "a", "b"},  // empty is no folder; the default would be taken
+        {"--program-dir", "", "a", "b"},
+        {"--help=yes"},
+        {"-x", "a", "b"},
     };
     for (const auto& arguments : bad)
         EXPECT_THROW(ParseCommandLine(arguments), std::invalid_argument) << testing::PrintToString(arguments);
@@ -386,6 +390,12 @@ TEST(CommandLine, UsageErrors)
     EXPECT_EQ(attached.inn, "");
     EXPECT_EQ(attached.kpp, "77");
     EXPECT_EQ(ParseCommandLine({"--", "--inn=1", "b"}).sources, std::vector<std::string>{"--inn=1"});
+    EXPECT_TRUE(ParseCommandLine({"-h"}).help);
+    // Names in code page 1251 or 866 are no UTF-8: they come back byte for byte.
+    const Options bytes = ParseCommandLine({"--program-dir", "/\xcf\xd4", "\xcf\xd400.01", "-", "\xff"});
+    EXPECT_EQ(bytes.programDir, "/\xcf\xd4");
+    EXPECT_EQ(bytes.sources, (std::vector<std::string>{"\xcf\xd400.01", "-"}));
+    EXPECT_EQ(bytes.targetDir, "\xff");
 }
 
 // Result lines on standard output; what went wrong or needs a look on standard error.
@@ -780,6 +790,49 @@ TEST(BatchConversion, AnInventoryPdfThatAppearsMeanwhileIsKept)
               std::string::npos)
         << err.str();
     EXPECT_EQ(err.str().find("Сбой"), std::string::npos) << err.str();
+}
+
+// A company table that stands there but cannot be read gives no inventory, as a missing one:
+// the file's line is written, the PDF program never started, the reason said, status 3.
+TEST(BatchConversion, AnUnreadableCompanyTableSkipsTheInventory)
+{
+    const std::string table = test::DbfBytes({{{"INN", 10}, {"KOD_PRICH", 9}}, {{"7701", "0101"}}, {}});
+    struct Case {
+        std::string name;
+        std::string bytes;
+        mode_t mode;
+    };
+    std::vector<Case> cases{{"damaged", "not a table at all", 0600},
+                            {"empty", "", 0600},
+                            {"truncated", table.substr(0, table.size() / 2), 0600}};
+    // The owner's permissions do not bind root.
+    if (::geteuid() != 0)
+        cases.push_back({"unreadable", table, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder program, data;
+        const std::string path = program.Write("TABL/FIRMA.DBF", c.bytes);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        data.Write("out/.keep", "");
+        int started = 0;
+        const InventoryWriter writer = [&](const std::string&, const std::string&, const std::string&, bool) {
+            ++started;
+            return std::vector<std::string>{};
+        };
+        std::ostringstream out, err;
+        EXPECT_EQ(ConvertBatch(ParseCommandLine({"--inventory-pdf", "--inn", "1", "--kpp", "2",
+                                                 data.Write("a00.01", kGood2000), data.Path() + "out"}),
+                               program.Path(), {out, err}, writer),
+                  kSomeRefusedOrSkipped)
+            << err.str();
+        EXPECT_EQ(started, 0);
+        EXPECT_NE(out.str().find("Переведён: "), std::string::npos) << out.str();
+        const std::string skipped = "Пропущен: опись АДВ-6-1: " + data.Path() + "out/a00.01: ";
+        EXPECT_NE(err.str().find(skipped), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(path), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("; без неё опись не заполнить.\n"), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find("Сбой"), std::string::npos) << err.str();
+    }
 }
 
 // A symbolic link to nowhere at the target is an existing target: not replaced without

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace tovrin::cli {
@@ -73,7 +74,7 @@ TEST(CheckRun, FindingsInTheCompilersFormAndASummaryPerFile)
              + ":3:64: ошибка: поле 15 (итог «Всего начислено»): 60914.62, а сумма по записям пачки 60904.62 "
                "(расхождение 10.00)\n",
          wrong + ": 1 ошибка\n" + clean + ": ошибок и предупреждений нет\n"},
-        {{missing, clean}, kCheckErrors, "", ""},
+        {{missing, clean}, kCheckNotChecked, "", ""},
     };
     for (const Case& c : cases) {
         const Outcome run = Check(c.files);
@@ -86,6 +87,32 @@ TEST(CheckRun, FindingsInTheCompilersFormAndASummaryPerFile)
             EXPECT_EQ(run.err, c.err) << c.files[0];
         }
     }
+}
+
+// A file that could not be checked is told apart from one with errors: status 2, whatever
+// the other files gave, so that a script never takes it for checked.
+TEST(CheckRun, AFileNotCheckedEndsWithStatusTwo)
+{
+    const test::TempFolder folder;
+    const std::string clean = folder.Write("clean00.01", Pack());
+    const std::string wrong = folder.Write("wrong00.01", Pack(15, "60914.62"));
+    const std::string fifo = folder.Path() + "fifo00.01";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::string> notChecked{folder.Path() + "missing00.01", folder.Path(), fifo};
+    // The owner's permissions do not bind root.
+    if (::geteuid() != 0) {
+        const std::string locked = folder.Write("locked00.01", Pack());
+        ::chmod(locked.c_str(), 0);
+        notChecked.push_back(locked);
+    }
+    for (const std::string& file : notChecked) {
+        for (const std::vector<std::string>& files : {std::vector{file}, std::vector{wrong, file, clean}}) {
+            const Outcome run = Check(files);
+            EXPECT_EQ(run.status, kCheckNotChecked) << file;
+            EXPECT_NE(run.err.find(file + ": не проверен: "), std::string::npos) << run.err;
+        }
+    }
+    EXPECT_EQ(Check({wrong, clean}).status, kCheckErrors);
 }
 
 TEST(CheckRun, PluralsOfTheSummaryAndFindingsPastTheHundredthCounted)
@@ -122,9 +149,12 @@ TEST(CheckRun, UsageHelpAndVersion)
         std::string errStart;
     };
     const std::vector<Case> cases = {
-        {{}, kCheckUsage, "", "tovrin-check: не указан ни один файл\n"},
-        {{"--strict", dashed}, kCheckUsage, "", "tovrin-check: неизвестный параметр --strict\n"},
+        {{}, kCheckUsage, "", "tovrin-check: Не указан ни один файл.\nИспользование: tovrin-check ФАЙЛ...\n"},
+        {{"--strict", dashed}, kCheckUsage, "", "tovrin-check: Неизвестный параметр --strict.\n"},
+        {{"-x", dashed}, kCheckUsage, "", "tovrin-check: Неизвестный параметр -x.\n"},
+        {{"--help=yes"}, kCheckUsage, "", "tovrin-check: Параметр --help не принимает значения.\n"},
         {{"--help"}, kCheckClean, "Использование: tovrin-check ФАЙЛ...\n", ""},
+        {{"-h"}, kCheckClean, "Использование: tovrin-check ФАЙЛ...\n", ""},
         {{"--version"}, kCheckClean, "tovrin-check " TOVRIN_VERSION "\n", ""},
         {{"--", dashed}, kCheckClean, "", dashed + ": ошибок"},
     };

@@ -318,6 +318,76 @@ TEST_F(InstallIntoTest, RemoveTakesTheMenuEntryOfAFolderThatIsGone)
     EXPECT_NE(out.str().find("Удалён пункт меню"), std::string::npos) << out.str();
 }
 
+// Nothing to remove is no success: a folder that never was, or one never set up.
+TEST_F(InstallIntoTest, RemoveWithNothingToTakeFails)
+{
+    EXPECT_EQ(Remove(root + "/never"), kInstallRefused);
+    EXPECT_EQ(Remove(velta), kInstallRefused);
+    EXPECT_EQ(out.str(), "");
+    const std::string said = err.str();
+    EXPECT_NE(said.find("нет ни папки «" + root + "/never»"), std::string::npos) << said;
+    EXPECT_NE(said.find("в папке «" + velta + "» нет файлов запуска"), std::string::npos) << said;
+    EXPECT_EQ(test::FolderEntries(velta), std::vector<std::string>{"VELTA.INI"});
+}
+
+// Set up through a symbolic link that is gone since: the entry, named after the folder the
+// link led to, is found by the name the install was given.
+TEST_F(InstallIntoTest, RemoveThroughALinkThatIsGoneTakesTheEntry)
+{
+    const std::string link = root + "/velta-link";
+    fs::create_directory_symlink(velta, link);
+    const std::string other = MakeVelta("other");
+    ASSERT_EQ(Install(link), kInstallDone) << err.str();
+    ASSERT_EQ(Install(other), kInstallDone) << err.str();
+    ASSERT_TRUE(fs::exists(EntryOf(velta)));
+    fs::remove(link);
+    EXPECT_EQ(Remove(link), kInstallDone) << err.str();
+    EXPECT_FALSE(fs::exists(EntryOf(velta)));
+    EXPECT_TRUE(fs::exists(EntryOf(other))) << "another folder's entry removed";
+}
+
+// A folder whose launchers cannot be removed keeps its menu entry too: all is checked first.
+TEST_F(InstallIntoTest, RemoveIsAllOrNothing)
+{
+    ASSERT_EQ(Install(velta), kInstallDone) << err.str();
+    // Root may write anywhere, so the system's answer is given here.
+    class ReadOnlyVelta : public SystemCalls {
+    public:
+        explicit ReadOnlyVelta(std::string folder) : folder_(std::move(folder)) { }
+        int Access(const char* path, int mode) const override
+        {
+            if (path == folder_ && (mode & W_OK) != 0) {
+                errno = EROFS;
+                return -1;
+            }
+            return SystemCalls::Access(path, mode);
+        }
+
+    private:
+        std::string folder_;
+    } readOnly(velta);
+    const auto before = Snapshot(velta);
+    EXPECT_EQ(RemoveFrom(velta, places, out, err, readOnly), kInstallRefused);
+    EXPECT_NE(err.str().find("только для чтения"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("Ничего не удалено."), std::string::npos) << err.str();
+    EXPECT_EQ(Snapshot(velta), before);
+    EXPECT_TRUE(fs::exists(EntryOf(velta)));
+}
+
+// A HOME that is the root folder or no folder gets no menu tree; nothing is written.
+TEST_F(InstallIntoTest, AHomeThatIsRootOrMissingIsRefused)
+{
+    for (const std::string& badHome : {std::string("/"), root + "/gone"}) {
+        SCOPED_TRACE(badHome);
+        places.home = badHome;
+        EXPECT_EQ(Install(velta), kInstallRefused);
+        EXPECT_NE(err.str().find("HOME («" + badHome + "»)"), std::string::npos) << err.str();
+        EXPECT_EQ(test::FolderEntries(velta), std::vector<std::string>{"VELTA.INI"});
+        EXPECT_FALSE(fs::exists(badHome + "/.local"));
+        EXPECT_EQ(Remove(velta), kInstallRefused);
+    }
+}
+
 struct Arguments {
     std::vector<std::string> given;
     bool accepted = false;
@@ -346,7 +416,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstallCommandLineTest,
                                          Arguments{{"--bogus", "/srv"}, false, false, ""},
                                          Arguments{{"-x", "/srv"}, false, false, ""},
                                          Arguments{{"--remove"}, false, false, ""}, Arguments{{}, false, false, ""},
-                                         Arguments{{"/a", "/b"}, false, false, ""}, Arguments{{""}, false, false, ""}));
+                                         Arguments{{"/a", "/b"}, false, false, ""}, Arguments{{""}, false, false, ""},
+                                         Arguments{{"--remove=yes", "/srv"}, false, false, ""},
+                                         Arguments{{"/srv/velta", "--remove"}, true, true, "/srv/velta"}));
 
 TEST(InstallCommandLine, HelpAndVersionNeedNoFolder)
 {

@@ -3,7 +3,8 @@
 #   inventory_pdf_end_to_end.sh PROGRAM_DIR
 # A symbolic link at NAME.adv61.pdf is neither followed nor replaced without --overwrite (the
 # run ends with status 3), an existing PDF is kept likewise, and Qt's own notes (no
-# XDG_RUNTIME_DIR here) never reach the terminal.
+# XDG_RUNTIME_DIR here) never reach the terminal. A company table that is damaged, empty or
+# cut short gives no inventory, as a missing one: skipped with the reason, status 3.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -41,4 +42,22 @@ status=0
   2>/dev/null || status=$?
 [ "$status" = 3 ] || { echo "PDF program on an existing PDF: status $status, not 3"; cat "$work/stdout"; exit 1; }
 [ "$(sha256sum < "$work/out/a00.01.adv61.pdf")" = "$sum" ] || { echo "existing PDF replaced by the PDF program"; exit 1; }
-echo "inventory PDF: links and existing files kept, nothing on standard error"
+# A program folder whose company table cannot be read: the file is converted, the inventory
+# skipped and said so, and nothing fails.
+mkdir -p "$work/velta/TABL" "$work/out2"
+for table in damaged empty truncated; do
+  case $table in
+    damaged) echo "not a table" > "$work/velta/TABL/FIRMA.DBF" ;;
+    empty) : > "$work/velta/TABL/FIRMA.DBF" ;;
+    truncated) head -c 40 "$program/TABL/FIRMA.DBF" > "$work/velta/TABL/FIRMA.DBF" ;;
+  esac
+  status=0
+  "$program/tovrin-convert" --program-dir "$work/velta" --inventory-pdf --overwrite --inn 7707083893 \
+    --kpp 773601001 "$work/a00.01" "$work/out2" >"$work/stdout" 2>"$work/stderr" || status=$?
+  [ "$status" = 3 ] || { echo "$table table: status $status, not 3"; cat "$work/stderr"; exit 1; }
+  grep -q "^Переведён: $work/a00.01 -> $work/out2/a00.01" "$work/stdout" || { echo "$table table: not converted"; exit 1; }
+  grep -q "^Пропущен: опись АДВ-6-1: $work/out2/a00.01: .*FIRMA.DBF.*; без неё опись не заполнить\.$" "$work/stderr" \
+    || { echo "$table table: no skip line:"; cat "$work/stderr"; exit 1; }
+  [ ! -e "$work/out2/a00.01.adv61.pdf" ] || { echo "$table table: a PDF was written"; exit 1; }
+done
+echo "inventory PDF: links and existing files kept, nothing on standard error, no PDF from a broken table"

@@ -82,6 +82,26 @@ TEST(SharedFolder, NoScratchFileIsCreatedThereButANewTargetIs)
     EXPECT_EQ(ReadAll(shared + "/a00.01"), "pension data");
 }
 
+// The scratch folder cannot be chosen, so the refusal says what can be done, naming the
+// folder: close it to others, or put a folder of one's own in place of a link to a shared one.
+TEST(SharedFolder, TheRefusedScratchFolderGetsAdviceThatCanBeFollowed)
+{
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link);
+        TempFolder program;
+        const std::string shared = program.Path() + "shared";
+        std::filesystem::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+        const std::string tmp = link ? program.Path() + "TMP" : shared;
+        if (link)
+            std::filesystem::create_directory_symlink(shared, tmp);
+        const std::string advice = link ? "rm '" + tmp + "' && mkdir -m 700 '" + tmp + "'" : "chmod 700 '" + tmp + "'";
+        ExpectRefused("program folder lock", kWriters[0].second, tmp + "/tmp.txt", advice);
+        ExpectRefused("program folder lock", kWriters[0].second, tmp + "/tmp.txt", "администратор");
+        EXPECT_TRUE(FolderEntries(shared).empty());
+    }
+}
+
 // What the scratch file holds would be the other user's to read.
 TEST(ForeignFile, AScratchFileOfAnotherUserIsNeverWrittenInto)
 {
