@@ -34,4 +34,12 @@ QString WaitingForProgramFolder(const QString& folder)
         + QStringLiteral("\nзанята другим переводом. Перевод начнётся сам, как только она освободится.");
 }
 
+QString SourceChangedSinceChosen(const QString& path)
+{
+    return QStringLiteral("Файл %1 изменился или заменён другим после того, как был выбран: переводится только "
+                          "тот файл, который программа распознала. Нажмите «< Назад», выберите файл снова и "
+                          "нажмите «Далее >».")
+        .arg(path);
+}
+
 }  // namespace tovrin::app_messages

@@ -19,6 +19,9 @@ std::string NoDisplaySet();
 // Another conversion holds the program folder (shown as `folder`): the wizard waits.
 QString WaitingForProgramFolder(const QString& folder);
 
+// The file recognised at step 2 (shown as `path`) is no longer the one at its name.
+QString SourceChangedSinceChosen(const QString& path);
+
 // The command line.
 std::string StandardOutputNotWritten();
 QString UnknownOption(const QString& option);

@@ -1,6 +1,7 @@
 #include "app/cformat_form.h"
 
 #include "app/about_box.h"
+#include "app/app_messages.h"
 #include "app/byte_names.h"
 #include "company_table/company_table.h"
 #include "conversion/conversion_messages.h"
@@ -244,9 +245,12 @@ void TCFormatForm::Forward(bool& closeWhenDone)
         break;
     case WizardStep::SourceFile: {
         state_.FailureReason.clear();
+        // Taken before the file is read: a change while it is read shows at the conversion.
+        const std::optional<FileIdentity> identity = IdentityOf(state_.SourcePath, *services_.calls);
         const RecognitionResult recognition = RecognizeSource(state_.SourcePath);
         if (const auto* found = std::get_if<SourceRecognition>(&recognition)) {
             state_.Source = *found;
+            state_.SourceIdentity = identity;
             SetStep(WizardStep::TargetFolder);
             SetStep3Texts();
             FilenameEdit1->hide();
@@ -286,6 +290,12 @@ void TCFormatForm::Finish(bool& closeWhenDone)
     // question; the conversion itself never replaces one that was not agreed to.
     if (TargetTakenWithoutOverwrite() && !AskOverwrite())
         return;
+    // What is converted is what was recognised: a file replaced since (a new export over the
+    // old one) would mix the old head with the new records.
+    if (!state_.SourceIdentity || IdentityOf(state_.SourcePath, *services_.calls) != state_.SourceIdentity) {
+        ui::ShowPlainMessage(this, app_messages::SourceChangedSinceChosen(PathText(state_.SourcePath)));
+        return;
+    }
     const auto convert = [this] {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });

@@ -3,6 +3,7 @@
 #include "app/wizard_step.h"
 #include "conversion/manual_requisites.h"
 #include "conversion/source_recognition.h"
+#include "files/file_identity.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ struct WizardState {
     std::string SourcePath;                      // the chosen file
     std::string SourceName;                      // its name without folder
     SourceRecognition Source;                    // what recognition found in it at step 2
+    std::optional<FileIdentity> SourceIdentity;  // the file recognition read, as it was then
     std::string TargetDir;                       // the chosen folder, ending in '/'
     std::string TargetName;                      // always the source's name
     bool OverwriteTarget = true;                 // set by the overwrite question

@@ -22,8 +22,8 @@ class SystemCalls;
 // ReadLinePiece), or cut to what the caller needs (ReadLinePrefix).
 class LineReader {
 public:
-    static constexpr std::size_t kDefaultBlockSize = 256 * 1024;
-    static constexpr std::size_t kMaxLine = 1024 * 1024;
+    static constexpr std::size_t kDefaultBlockSize = std::size_t{256} * 1024;
+    static constexpr std::size_t kMaxLine = std::size_t{1024} * 1024;
 
     // Opens for reading; throws IoError, also when the file is not a regular one (a FIFO or
     // a device would never end). Tests make the block and the longest line held small to

@@ -2,6 +2,7 @@
 
 #include "files/line_reader.h"
 #include "files/system_calls.h"
+#include "pack_window/open_pack_window.h"
 #include "record_check/check_list.h"
 #include "record_check/check_record_file.h"
 #include "record_text/text_encoding.h"
@@ -107,13 +108,16 @@ CheckWindow::CheckWindow(std::string checkedPath, record_check::CheckReport repo
     auto* buttons = new QDialogButtonBox(this);
     auto* save = buttons->addButton(QStringLiteral("Сохранить список"), QDialogButtonBox::ActionRole);
     save->setObjectName(QStringLiteral("SaveList"));
+    auto* tables = buttons->addButton(QStringLiteral("Таблицы пачки…"), QDialogButtonBox::ActionRole);
+    tables->setObjectName(QStringLiteral("PackTables"));
     auto* close = buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("Close"));
     layout->addWidget(buttons);
     // Enter in the list chooses a finding; it presses no button of the window.
-    for (QPushButton* button : {save, close})
+    for (QPushButton* button : {save, tables, close})
         button->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, [this] { SaveList(); });
+    connect(tables, &QPushButton::clicked, this, [this] { OpenPackWindow(this, path_); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(findings_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item, QTreeWidgetItem*) { ShowFinding(item); });

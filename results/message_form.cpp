@@ -3,6 +3,7 @@
 #include "conversion/view_copy.h"
 #include "files/name_lookup.h"
 #include "files/system_calls.h"
+#include "pack_window/open_pack_window.h"
 #include "record_check/check_list.h"
 #include "results/check_window.h"
 #include "results/results_messages.h"
@@ -80,10 +81,14 @@ TMessageForm::TMessageForm(std::string targetPath, std::string programDir, QWidg
     BFindings = new QPushButton(QStringLiteral("Находки…"), verdictRow);
     BFindings->setObjectName(QStringLiteral("BFindings"));
     BFindings->setAutoDefault(false);
+    BTables = new QPushButton(QStringLiteral("Таблицы…"), verdictRow);
+    BTables->setObjectName(QStringLiteral("BTables"));
+    BTables->setAutoDefault(false);
     auto* verdictLayout = new QHBoxLayout(verdictRow);
     verdictLayout->setContentsMargins(kTextMargin, kTextMargin, kTextMargin, 0);
     verdictLayout->addWidget(LVerdict, 1);
     verdictLayout->addWidget(BFindings);
+    verdictLayout->addWidget(BTables);
     verdictRow->hide();
 
     LMessage = new QLabel(this);
@@ -119,6 +124,7 @@ TMessageForm::TMessageForm(std::string targetPath, std::string programDir, QWidg
     connect(BCheck, &QPushButton::clicked, this, &TMessageForm::BCheckClick);
     connect(BExit, &QPushButton::clicked, this, &TMessageForm::BExitClick);
     connect(BFindings, &QPushButton::clicked, this, &TMessageForm::BFindingsClick);
+    connect(BTables, &QPushButton::clicked, this, [this] { OpenPackWindow(this, targetPath_); });
     BSee->setFocus();
 }
 

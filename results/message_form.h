@@ -53,6 +53,7 @@ private:
     record_check::CheckReport verdict_;
     QLabel* LVerdict;
     QPushButton* BFindings;
+    QPushButton* BTables;  // the pack as tables (read anew: the conversion keeps no persons)
     QLabel* LMessage;
     QPushButton* BSee;
     QPushButton* BCheck;

@@ -179,7 +179,7 @@ echo "== the inventory without a company table"
 as_user mkdir -p "$home/bare" "$home/out-bare"
 install -o "$user" -m 644 "$work/VELTA.INI" "$home/bare/VELTA.INI"
 status=0
-as_user tovrin-convert --program-dir "$home/bare" --inn 1 --kpp 2 --inventory-pdf "$home/ind2001-00.01" \
+as_user tovrin-convert --program-dir "$home/bare" --inn 7712345671 --kpp 771201001 --inventory-pdf "$home/ind2001-00.01" \
   "$home/out-bare" > /dev/null 2> "$work/bare.err" || status=$?
 [ $status = 3 ] && grep -q 'Пропущен: опись АДВ-6-1' "$work/bare.err" \
   || fail "--inventory-pdf without TABL/FIRMA.DBF: exit $status: $(cat "$work/bare.err")"
@@ -189,7 +189,7 @@ as_user mkdir -p "$home/bare/TABL"
 head -c 100 "$work/FIRMA.DBF" > "$work/FIRMA-cut.DBF"
 install -o "$user" -m 644 "$work/FIRMA-cut.DBF" "$home/bare/TABL/FIRMA.DBF"
 status=0
-as_user tovrin-convert --program-dir "$home/bare" --inn 1 --kpp 2 --overwrite --inventory-pdf \
+as_user tovrin-convert --program-dir "$home/bare" --inn 7712345671 --kpp 771201001 --overwrite --inventory-pdf \
   "$home/ind2001-00.01" "$home/out-bare" > /dev/null 2> "$work/bare.err" || status=$?
 [ $status = 3 ] && grep -q 'Пропущен: опись АДВ-6-1' "$work/bare.err" \
   || fail "--inventory-pdf with a truncated TABL/FIRMA.DBF: exit $status: $(cat "$work/bare.err")"

@@ -281,6 +281,25 @@ TEST_F(WizardTest, TheResultLeadsWithTheVerdictAndItsFindingsNeedNoSecondRead)
     EXPECT_FALSE(ReadAll(folder + "/pfr00.01").empty());
 }
 
+// A file replaced between step 2 and «Готово» (a new export over the old one) is not
+// converted: its head was read from the old one.
+TEST_F(WizardTest, AFileReplacedAfterItWasRecognisedIsNotConverted)
+{
+    const std::string source = data.Write("pfr00.01", File2001());
+    const std::string folder = OutFolder();
+    Open();
+    GoToStep4(source, folder);
+    data.Write("pfr00.01", File2000());
+    ModalAnswerer answers;
+    answers.Then(Press(kOk));
+    Click("BForward");
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_TRUE(answers.Seen()[0].text.contains(QStringLiteral("изменился или заменён другим")))
+        << answers.Seen()[0].text.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(folder + "/pfr00.01"));
+    EXPECT_EQ(Step(), 4);
+}
+
 struct TargetFolderCase {
     std::string name;
     std::string chosen;  // "{data}" is the data folder
@@ -518,7 +537,13 @@ TEST_F(WizardTest, AFailedConversionOffersItsReasonAndCanBeRunAgain)
     EXPECT_TRUE(wizard->isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
+    // The mended file is a new file: it is recognised again at step 2 before it is converted.
     data.Write("pfr00.01", File2001());
+    Click("BBack");
+    Click("BBack");
+    Click("BForward");
+    Click("BForward");
+    ASSERT_EQ(Step(), 4);
     ModalAnswerer answers;
     answers.Then(Press(QStringLiteral("Выход")));
     Click("BForward");

@@ -392,9 +392,15 @@ TEST(CommandLine, UsageErrors)
     EXPECT_EQ(ParseCommandLine({"--", "--inn=1", "b"}).sources, std::vector<std::string>{"--inn=1"});
     EXPECT_TRUE(ParseCommandLine({"-h"}).help);
     // Names in code page 1251 or 866 are no UTF-8: they come back byte for byte.
-    const Options bytes = ParseCommandLine({"--program-dir", "/\xcf\xd4", "\xcf\xd4" "00.01", "-", "\xff"});
+    const Options bytes = ParseCommandLine({"--program-dir", "/\xcf\xd4",
+                                            "\xcf\xd4"
+                                            "00.01",
+                                            "-", "\xff"});
     EXPECT_EQ(bytes.programDir, "/\xcf\xd4");
-    EXPECT_EQ(bytes.sources, (std::vector<std::string>{"\xcf\xd4" "00.01", "-"}));
+    EXPECT_EQ(bytes.sources,
+              (std::vector<std::string>{"\xcf\xd4"
+                                        "00.01",
+                                        "-"}));
     EXPECT_EQ(bytes.targetDir, "\xff");
 }
 

@@ -106,7 +106,7 @@ diff <(grep -v '^Exec=\|^Icon=\|^Name=\|^TryExec=' "$entry") <(grep -v '^Exec=\|
 # A launcher runs the packaged program with its own folder as the program folder.
 [ "$("$first/tovrin-convert" --version)" = "tovrin-convert $version" ] || fail "launcher --version"
 mkdir -p "$work/out"
-"$first/tovrin-convert" --inn 1 --kpp 2 "$build/program/samples/ind2000-00.01" "$work/out" > /dev/null \
+"$first/tovrin-convert" --inn 7712345671 --kpp 771201001 "$build/program/samples/ind2000-00.01" "$work/out" > /dev/null \
   || fail "the launcher's conversion failed"
 [ -f "$first/TMP/tmp.txt" ] || fail "the launcher did not make its folder the program folder"
 [ ! -e "$package/lib/tovrin/TMP" ] || fail "TMP/ written beside the packaged programs"
@@ -153,7 +153,7 @@ status=0
 "$velta/tovrin-convert" --help > /dev/full 2> /dev/null || status=$?
 [ $status = 1 ] || fail "tovrin-convert --help > /dev/full: exit $status"
 status=0
-"$first/tovrin-convert" --overwrite --inn 1 --kpp 2 "$build/program/samples/ind2000-00.01" "$work/out" \
+"$first/tovrin-convert" --overwrite --inn 7712345671 --kpp 771201001 "$build/program/samples/ind2000-00.01" "$work/out" \
   > /dev/full 2> /dev/null || status=$?
 [ $status = 1 ] || fail "a conversion reported into /dev/full: exit $status"
 # A mistyped target folder is a usage error for a file in format 04.00 as for any other.

@@ -1,3 +1,4 @@
+#include "pack_window/pack_window.h"
 #include "record_check/check_list.h"
 #include "record_check/check_record_file.h"
 #include "results/check_window.h"
@@ -60,6 +61,18 @@ TEST_F(CheckWindowTest, VerdictFirst)
               QStringLiteral("3 ошибки: фонд не примет файл"));
     EXPECT_EQ(Open(Pack({{3, 16, "999.50"}}))->Verdict(),
               QStringLiteral("Ошибок нет: фонд примет файл по формату (1 предупреждение)"));
+}
+
+// «Таблицы пачки…» opens the pack window on the checked file, beside the check window.
+TEST_F(CheckWindowTest, OpensThePackAsTables)
+{
+    auto window = Open(Pack({{12, 2, "7"}}));
+    window->show();
+    window->findChild<QPushButton*>(QStringLiteral("PackTables"))->click();
+    const auto opened = window->findChildren<PackWindow*>();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.front()->isVisible());
+    EXPECT_EQ(opened.front()->Verdict(), QStringLiteral("Фонд не примет файл: 1 ошибка"));
 }
 
 TEST_F(CheckWindowTest, GroupsByKindErrorsFirstAndShowsTheChosenLineWithItsFieldMarked)

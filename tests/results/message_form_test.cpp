@@ -161,7 +161,7 @@ TEST_F(MessageFormTest, TheVerdictHeadsTheDialogAndItsFindingsOpenAsFound)
     const std::vector<Case> cases = {
         {"clean", {}, QStringLiteral("Фонд примет файл"), false},
         {"a warning", {warning}, QStringLiteral("Фонд примет файл (1 предупреждение)"), true},
-        {"errors", {error, error, warning}, QStringLiteral("Фонд не примет файл: 2 ошибки"), true},
+        {"errors", {error, error, warning}, QStringLiteral("Фонд не примет файл: 2 ошибки (1 предупреждение)"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
