@@ -90,6 +90,8 @@ std::string FolderNotWritable(const std::string& shown, const std::string& what,
     return "в папку " + shown + " нельзя записывать (" + what
         + "): " + (readOnlyFileSystem ? "файловая система только для чтения" : "нет прав доступа") + ".";
 }
+std::string WizardMenuTitle() { return "Перевод ИС"; }
+std::string PackWindowMenuTitle() { return "Просмотр и проверка файла ИС"; }
 std::string EntryIsFolder(const std::string& shown)
 {
     return shown + " - папка; пункт меню с этим именем записать нельзя.";

@@ -41,6 +41,9 @@ std::string NameHasPercent();
 std::string NameHasControlCharacter();
 std::string NameNotUtf8();
 
+// tovrin-install-into: the menu entries' names, before the folder's.
+std::string WizardMenuTitle();
+std::string PackWindowMenuTitle();
 // tovrin-install-into: what stands in the way (each with the path as shown, in «»).
 std::string LauncherIsLink(const std::string& shown);
 std::string LauncherIsFolder(const std::string& shown);

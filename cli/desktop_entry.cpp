@@ -53,11 +53,12 @@ std::optional<std::string> FolderNameProblem(const std::string& folder)
     return std::nullopt;
 }
 
-std::string EntryFileName(const std::string& folder)
+std::string EntryFileName(const std::string& folder, MenuEntry which)
 {
     const QByteArray digest = QCryptographicHash::hash(
         QByteArrayView(folder.data(), static_cast<qsizetype>(folder.size())), QCryptographicHash::Md5);
-    return "tovrin-" + digest.toHex().left(12).toStdString() + ".desktop";
+    const char* const prefix = which == MenuEntry::PackWindow ? "tovrin-pack-" : "tovrin-";
+    return prefix + digest.toHex().left(12).toStdString() + ".desktop";
 }
 
 std::optional<std::string> EntryFolder(const std::optional<std::string>& home,
@@ -103,12 +104,20 @@ std::string ExecValue(const std::string& program)
     return value + "\"";
 }
 
+std::string EntryName(MenuEntry which, const std::string& folder, const std::optional<std::string>& home)
+{
+    const std::string title =
+        which == MenuEntry::PackWindow ? cli_messages::PackWindowMenuTitle() : cli_messages::WizardMenuTitle();
+    return title + " (" + ShownFolder(folder, home) + ")";
+}
+
 std::string GivenFolderLine(const std::string& given) { return "X-Tovrin-Given-Folder=" + StringValue(given) + "\n"; }
 
-std::string DesktopEntry(const std::string& folder, const std::string& libDir, const std::optional<std::string>& home)
+std::string DesktopEntry(const std::string& folder, const std::string& libDir, const std::optional<std::string>& home,
+                         MenuEntry which)
 {
-    std::string entry = kDesktopEntryTemplate;
-    Replace(entry, "@TOVRIN_NAME@", StringValue("Перевод ИС (" + ShownFolder(folder, home) + ")"));
+    std::string entry = which == MenuEntry::PackWindow ? kPackWindowEntryTemplate : kDesktopEntryTemplate;
+    Replace(entry, "@TOVRIN_NAME@", StringValue(EntryName(which, folder, home)));
     Replace(entry, "@TOVRIN_EXEC@", ExecValue(folder + "/tovrin"));
     Replace(entry, "@TOVRIN_TRY_EXEC@", StringValue(libDir + "/tovrin"));
     Replace(entry, "@TOVRIN_ICON@", "tovrin");

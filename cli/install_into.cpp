@@ -156,14 +156,16 @@ void CheckWritableFolder(const std::string& folder, const std::string& what, std
     }
 }
 
-// The menu entry's folder and file, checked; nothing when they cannot be written.
-void CheckEntryPlace(const std::string& entryFolder, const std::string& entry, std::vector<std::string>& problems,
-                     const SystemCalls& sys)
+// The menu entries' folder and files, checked; nothing when they cannot be written.
+void CheckEntryPlaces(const std::string& entryFolder, const std::vector<std::string>& entries,
+                      std::vector<std::string>& problems, const SystemCalls& sys)
 {
     CheckWritableFolder(NearestExisting(entryFolder, sys), cli_messages::MenuEntryWhat(), problems, sys);
-    struct stat st { };
-    if (sys.Lstat(entry.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        problems.push_back(cli_messages::EntryIsFolder(Quoted(entry)));
+    for (const std::string& entry : entries) {
+        struct stat st { };
+        if (sys.Lstat(entry.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            problems.push_back(cli_messages::EntryIsFolder(Quoted(entry)));
+    }
 }
 
 void Write(const std::string& path, const std::string& content, Existing existing, const SystemCalls& sys,
@@ -276,13 +278,57 @@ RemovalPlan PlanRemoval(const std::string& folder, bool folderExists, const std:
         else
             err << kPrefix << cli_messages::NotOurLauncher(Quoted(path)) << '\n';
     }
-    const std::string entry = entryFolder + "/" + EntryFileName(folder);
-    struct stat st { };
-    if (sys.Lstat(entry.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-        plan.entries.push_back(entry);
-    else if (!folderExists)
+    for (const MenuEntry which : kMenuEntries) {
+        const std::string entry = entryFolder + "/" + EntryFileName(folder, which);
+        struct stat st { };
+        if (sys.Lstat(entry.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+            plan.entries.push_back(entry);
+    }
+    if (plan.entries.empty() && !folderExists)
         plan.entries = EntriesNaming(entryFolder, folder, sys);
     return plan;
+}
+
+// What an install writes, all checked: the launchers and the menu entries (in the order of
+// kMenuEntries), each entry ending with `entryTail`.
+struct InstallPlan {
+    std::string folder;
+    std::string libDir;
+    std::string entryFolder;
+    std::vector<LauncherPlace> launchers = {};
+    std::vector<std::string> entries = {};
+    std::string entryTail = {};
+};
+
+// Writes what `plan` holds. Launchers without their menu entries would be half an install, and
+// entries without launchers start nothing: on a failure the files this run created go again
+// (one it replaced stays, as good as the old one) and the error is thrown on.
+void WriteInstall(const InstallPlan& plan, const std::optional<std::string>& home, const SystemCalls& sys)
+{
+    std::vector<std::string> created;
+    try {
+        for (std::size_t i = 0; i < plan.launchers.size(); ++i) {
+            const LauncherPlace& launcher = plan.launchers[i];
+            // A file that appears at the name meanwhile is kept: the rename refuses to replace it.
+            Write(launcher.path, LauncherScript(kLauncherNames[i], plan.libDir + "/" + kLauncherNames[i]),
+                  launcher.exists ? Existing::Replace : Existing::Keep, sys, kLauncherFile);
+            if (!launcher.exists)
+                created.push_back(launcher.path);
+        }
+        CreateFolders(plan.entryFolder, cli_messages::CreatingMenuFolder(), sys);
+        for (std::size_t i = 0; i < plan.entries.size(); ++i) {
+            struct stat st { };
+            const bool existed = sys.Lstat(plan.entries[i].c_str(), &st) == 0;
+            Write(plan.entries[i], DesktopEntry(plan.folder, plan.libDir, home, kMenuEntries[i]) + plan.entryTail,
+                  Existing::Replace, sys);
+            if (!existed)
+                created.push_back(plan.entries[i]);
+        }
+    } catch (const std::exception&) {
+        for (const std::string& path : created)
+            sys.Unlink(path.c_str());
+        throw;
+    }
 }
 
 // Removes `path`, saying so on `out` after `done`, or why not on `err`; false when it stays.
@@ -328,53 +374,40 @@ int InstallInto(const std::string& folderArgument, const InstallPlaces& places, 
 
     std::vector<std::string> problems;
     const std::optional<std::string> entryFolder = EntryFolder(places.home, places.dataHome);
-    std::string entry;
+    InstallPlan plan{.folder = *folder, .libDir = libDir, .entryFolder = entryFolder.value_or("")};
     if (const auto problem = HomeProblem(places, sys)) {
         problems.push_back(*problem);
     } else if (entryFolder) {
-        entry = *entryFolder + "/" + EntryFileName(*folder);
-        CheckEntryPlace(*entryFolder, entry, problems, sys);
+        for (const MenuEntry which : kMenuEntries)
+            plan.entries.push_back(*entryFolder + "/" + EntryFileName(*folder, which));
+        CheckEntryPlaces(*entryFolder, plan.entries, problems, sys);
     } else {
         problems.push_back(cli_messages::NoHomeForEntry());
     }
     CheckWritableFolder(*folder, cli_messages::LaunchersWhat(), problems, sys);
-    std::vector<LauncherPlace> launchers;
-    launchers.reserve(kLauncherNames.size());
     for (const char* name : kLauncherNames)
-        launchers.push_back(CheckLauncherPlace(*folder, name, libDir, problems, sys));
+        plan.launchers.push_back(CheckLauncherPlace(*folder, name, libDir, problems, sys));
     if (Report(problems, err))
         return kInstallRefused;
 
     if (!EntryExists(FindIgnoringCase(*folder + "/", "VELTA.INI"), sys))
         err << kPrefix << cli_messages::NoSettingsFile(Quoted(*folder)) << '\n';
 
-    std::vector<std::string> created;
+    // The name given, when it is another one that an entry can carry (one line of UTF-8).
+    const std::string given = GivenFolder(folderArgument);
+    if (given != *folder && !FolderNameProblem(given))
+        plan.entryTail = GivenFolderLine(given);
     try {
-        for (std::size_t i = 0; i < launchers.size(); ++i) {
-            // A file that appears at the name meanwhile is kept: the rename refuses to replace it.
-            Write(launchers[i].path, LauncherScript(kLauncherNames[i], libDir + "/" + kLauncherNames[i]),
-                  launchers[i].exists ? Existing::Replace : Existing::Keep, sys, kLauncherFile);
-            if (!launchers[i].exists)
-                created.push_back(launchers[i].path);
-        }
-        CreateFolders(*entryFolder, cli_messages::CreatingMenuFolder(), sys);
-        // The name given, when it is another one that an entry can carry (one line of UTF-8).
-        const std::string given = GivenFolder(folderArgument);
-        const bool recordGiven = given != *folder && !FolderNameProblem(given);
-        Write(entry, DesktopEntry(*folder, libDir, places.home) + (recordGiven ? GivenFolderLine(given) : ""),
-              Existing::Replace, sys);
+        WriteInstall(plan, places.home, sys);
     } catch (const std::exception& error) {
-        // Launchers without their menu entry would be half an install: those this run
-        // created go again (one it replaced stays, as good as the old one).
-        for (const std::string& path : created)
-            sys.Unlink(path.c_str());
         err << kPrefix << error.what() << ".\n";
         return kInstallRefused;
     }
     RemoveOldSharedEntry(*entryFolder, *folder, sys);
 
     out << "Файлы запуска записаны в " << *folder << ": tovrin tovrin-convert\n";
-    out << "Пункт меню «Перевод ИС (" << ShownFolder(*folder, places.home) << ")»: " << entry << '\n';
+    for (std::size_t i = 0; i < plan.entries.size(); ++i)
+        out << "Пункт меню «" << EntryName(kMenuEntries[i], *folder, places.home) << "»: " << plan.entries[i] << '\n';
     return kInstallDone;
 }
 

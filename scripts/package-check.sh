@@ -137,8 +137,13 @@ as_user "$home/velta/tovrin-convert" --inventory-pdf "$home/ind2001-00.01" "$hom
 [ -f "$home/velta/TMP/tmp.txt" ] && [ -f "$home/out/ind2001-00.01.adv61.pdf" ] || fail "nothing written"
 as_user tovrin-convert --program-dir "$home/velta" --overwrite "$home/ind2001-00.01" "$home/out" > /dev/null \
   || fail "tovrin-convert --program-dir as a user"
-entry=$(ls "$home"/.local/share/applications/tovrin-*.desktop)
-desktop-file-validate "$entry" || fail "the menu entry does not validate"
+# The folder's two menu entries: the wizard's and the pack window's.
+entries=("$home"/.local/share/applications/tovrin-*.desktop)
+[ ${#entries[@]} = 2 ] && [ -f "$(ls "$home"/.local/share/applications/tovrin-pack-*.desktop)" ] \
+  || fail "not the wizard's and the pack window's menu entries: ${entries[*]}"
+for entry in "${entries[@]}"; do
+  desktop-file-validate "$entry" || fail "the menu entry $entry does not validate"
+done
 window_stays_up runuser -u "$user" -- env HOME="$home" "$home/velta/tovrin"
 echo "   the folder's wizard starts"
 

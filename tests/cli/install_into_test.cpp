@@ -1,4 +1,4 @@
-// tovrin-install-into: the launchers and the menu entry go in whole, through no link and over
+// tovrin-install-into: the launchers and the menu entries go in whole, through no link and over
 // nobody's file, or nothing is written at all.
 #include "cli/desktop_entry.h"
 #include "cli/install_into.h"
@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tovrin::cli {
 namespace {
@@ -52,6 +54,39 @@ unsigned ModeOf(const std::string& path)
     return st.st_mode;
 }
 
+// What a shell command prints on its standard output.
+std::string Output(const std::string& command)
+{
+    FILE* run = ::popen(command.c_str(), "r");
+    if (run == nullptr)
+        return "(popen failed)";
+    std::string said;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, run)) > 0;)
+        said.append(buffer, got);
+    ::pclose(run);
+    return said;
+}
+
+// The value of the line `key`= in a desktop entry, or "(no KEY)".
+std::string ValueOf(const std::string& entry, const std::string& key)
+{
+    const auto at = entry.find("\n" + key + "=");
+    if (at == std::string::npos)
+        return "(no " + key + ")";
+    const auto start = at + key.size() + 2;
+    return entry.substr(start, entry.find('\n', start) - start);
+}
+
+// desktop-file-validate's complaints about the entry at `path`, or "" when it is valid or the
+// tool is not installed (it is no dependency of the tests).
+std::string ValidationProblems(const std::string& path)
+{
+    if (std::system("command -v desktop-file-validate > /dev/null 2>&1") != 0)
+        return "";
+    return Output("said=$(desktop-file-validate '" + path + "' 2>&1) || echo \"invalid: $said\"");
+}
+
 class InstallIntoTest : public testing::Test {
 public:  // the table's cases prepare the folder through it
     void SetUp() override
@@ -66,7 +101,7 @@ public:  // the table's cases prepare the folder through it
         // The packaged programs: each says which program folder it was given.
         for (const char* name : kLauncherNames) {
             const std::string program =
-                temp.Write(std::string("usr/lib/tovrin/") + name, "#!/bin/sh\necho \"$TOVRIN_PROGRAM_DIR\"\n");
+                temp.Write(std::string("usr/lib/tovrin/") + name, "#!/bin/sh\necho \"$TOVRIN_PROGRAM_DIR\" \"$@\"\n");
             ::chmod(program.c_str(), 0755);
         }
         velta = MakeVelta("velta");
@@ -82,7 +117,16 @@ public:  // the table's cases prepare the folder through it
     int Remove(const std::string& folder) { return RemoveFrom(folder, places, out, err); }
     // Where the entries would go, also in cases that take the home away from the installer.
     std::string Entries() const { return home + "/.local/share/applications"; }
-    std::string EntryOf(const std::string& folder) const { return Entries() + "/" + EntryFileName(folder); }
+    std::string EntryOf(const std::string& folder, MenuEntry which = MenuEntry::Wizard) const
+    {
+        return Entries() + "/" + EntryFileName(folder, which);
+    }
+    std::string PackEntryOf(const std::string& folder) const { return EntryOf(folder, MenuEntry::PackWindow); }
+    // Whether the folder's wizard entry and pack window entry stand (as regular files).
+    std::pair<bool, bool> EntriesOf(const std::string& folder) const
+    {
+        return {fs::is_regular_file(EntryOf(folder)), fs::is_regular_file(PackEntryOf(folder))};
+    }
 
     TempFolder temp;
     std::string root;  // temp's path, canonical and without the final slash
@@ -116,10 +160,92 @@ TEST_F(InstallIntoTest, WritesExecutableLaunchersOfThePackagedProgramsAndTheMenu
     EXPECT_NE(entry.find("\nTryExec=" + places.libDir + "/tovrin\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=tovrin\n"), std::string::npos) << entry;
     EXPECT_EQ(out.str().find("Файлы запуска записаны в " + velta), 0u) << out.str();
+    EXPECT_EQ(ValidationProblems(EntryOf(velta)), "");
 
     // Its own launchers are replaced by the next install.
     EXPECT_EQ(Install(velta), kInstallDone) << err.str();
     EXPECT_EQ(test::FolderEntries(velta), (std::vector<std::string>{"VELTA.INI", "tovrin", "tovrin-convert"}));
+}
+
+// The pack window's entry of the folder: named after it, starting its launcher with the file chosen.
+TEST_F(InstallIntoTest, WritesThePackWindowsMenuEntryOfTheFolder)
+{
+    places.home = root;  // the folder shown as "~/velta"
+    home = root;
+    ASSERT_EQ(Install(velta), kInstallDone) << err.str();
+    EXPECT_EQ(EntryFileName(velta, MenuEntry::PackWindow),
+              "tovrin-pack-" + EntryFileName(velta).substr(std::string("tovrin-").size()));
+    const std::string entry = ReadAll(PackEntryOf(velta));
+    EXPECT_EQ(ValueOf(entry, "Name"), "Просмотр и проверка файла ИС (~/velta)");
+    EXPECT_EQ(ValueOf(entry, "Exec"), "\"" + velta + "/tovrin\" --pack-window %f");
+    EXPECT_EQ(ValueOf(entry, "TryExec"), places.libDir + "/tovrin");
+    EXPECT_EQ(ValueOf(entry, "Icon"), "tovrin");
+    EXPECT_EQ(ValidationProblems(PackEntryOf(velta)), "");
+    EXPECT_NE(out.str().find("Пункт меню «Просмотр и проверка файла ИС (~/velta)»: " + PackEntryOf(velta) + "\n"),
+              std::string::npos)
+        << out.str();
+
+    // The menu puts the file in for %f: the launcher hands it on to the packaged program, with
+    // the folder as the program folder. (This folder's name needs no desktop-entry unquoting.)
+    const std::string pack = temp.Write("ПФР/ind2001-00.01", "");
+    std::string command = ValueOf(entry, "Exec");
+    command.replace(command.find("%f"), 2, "'" + pack + "'");
+    EXPECT_EQ(Output(command), velta + " --pack-window " + pack + "\n");
+}
+
+// A folder set up through a link names the link in both entries, so both go once the link is.
+TEST_F(InstallIntoTest, BothEntriesRecordTheFolderGivenThroughALink)
+{
+    const std::string link = root + "/velta-link";
+    fs::create_directory_symlink(velta, link);
+    ASSERT_EQ(Install(link), kInstallDone) << err.str();
+    for (const std::string& path : {EntryOf(velta), PackEntryOf(velta)})
+        EXPECT_NE(ReadAll(path).find("\n" + GivenFolderLine(link)), std::string::npos) << path;
+}
+
+// The pack window's entry cannot be written: the launchers and the wizard's entry that this run
+// created go again, and the error is named.
+TEST_F(InstallIntoTest, AFailureOnTheSecondEntryLeavesNoHalfInstall)
+{
+    class NoPackEntry : public SystemCalls {
+    public:
+        static bool Refused(const char* path)
+        {
+            if (std::string(path).find("tovrin-pack-") == std::string::npos)
+                return false;
+            errno = EIO;
+            return true;
+        }
+        int Open(const char* path, int flags, mode_t mode) const override
+        {
+            return Refused(path) ? -1 : SystemCalls::Open(path, flags, mode);
+        }
+        int Linkat(int fd, const char* path) const override
+        {
+            return Refused(path) ? -1 : SystemCalls::Linkat(fd, path);
+        }
+        int Rename(const char* from, const char* to) const override
+        {
+            return Refused(to) ? -1 : SystemCalls::Rename(from, to);
+        }
+        int RenameNoReplace(const char* from, const char* to) const override
+        {
+            return Refused(to) ? -1 : SystemCalls::RenameNoReplace(from, to);
+        }
+        int RenameExchange(const char* from, const char* to) const override
+        {
+            return Refused(to) ? -1 : SystemCalls::RenameExchange(from, to);
+        }
+        int Link(const char* from, const char* to) const override
+        {
+            return Refused(to) ? -1 : SystemCalls::Link(from, to);
+        }
+    } noPackEntry;
+    EXPECT_EQ(InstallInto(velta, places, out, err, noPackEntry), kInstallRefused);
+    EXPECT_NE(err.str().find("tovrin-pack-"), std::string::npos) << err.str();
+    EXPECT_EQ(test::FolderEntries(velta), std::vector<std::string>{"VELTA.INI"});
+    EXPECT_EQ(EntriesOf(velta), std::make_pair(false, false));
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST_F(InstallIntoTest, LinksPlantedAtTheTemporaryNamesAreNotWrittenThrough)
@@ -155,7 +281,7 @@ TEST_P(InstallRefusalTest, NamesTheProblemAndWritesNothing)
     EXPECT_NE(err.str().find(GetParam().said), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("ничего не записано"), std::string::npos) << err.str();
     EXPECT_EQ(Snapshot(folder), before);
-    EXPECT_FALSE(fs::is_regular_file(EntryOf(folder))) << "a menu entry written";
+    EXPECT_EQ(EntriesOf(folder), std::make_pair(false, false)) << "a menu entry written";
     EXPECT_EQ(ReadAll(victim), "the administrator's own");
     EXPECT_EQ(ModeOf(victim) & 07777, 0600u);
 }
@@ -227,6 +353,12 @@ const Refusal kRefusals[] = {
          return t.velta;
      },
      "пункт меню с этим именем"},
+    {"FolderAtThePackWindowEntrysName",
+     [](InstallIntoTest& t) {
+         fs::create_directories(t.PackEntryOf(t.velta));
+         return t.velta;
+     },
+     "/tovrin-pack-"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, InstallRefusalTest, testing::ValuesIn(kRefusals),
@@ -284,8 +416,22 @@ TEST_F(InstallIntoTest, RemoveTakesItsOwnLaunchersAndLeavesTheUsersFiles)
     EXPECT_EQ(ReadAll(velta + "/tovrin"), "my own script");
     EXPECT_FALSE(fs::exists(velta + "/tovrin-convert"));
     EXPECT_NE(err.str().find("/velta/tovrin» - не файл запуска"), std::string::npos) << err.str();
-    EXPECT_FALSE(fs::exists(EntryOf(velta)));
-    EXPECT_TRUE(fs::exists(EntryOf(other))) << "another folder's entry removed";
+    EXPECT_EQ(EntriesOf(velta), std::make_pair(false, false));
+    EXPECT_NE(out.str().find("Удалён пункт меню " + PackEntryOf(velta)), std::string::npos) << out.str();
+    EXPECT_EQ(EntriesOf(other), std::make_pair(true, true)) << "another folder's entries removed";
+}
+
+// A folder set up by an earlier version has the wizard's entry only: --remove takes it, and
+// the next install adds the pack window's.
+TEST_F(InstallIntoTest, AFolderWithTheWizardsEntryOnly)
+{
+    ASSERT_EQ(Install(velta), kInstallDone) << err.str();
+    fs::remove(PackEntryOf(velta));
+    ASSERT_EQ(Install(velta), kInstallDone) << err.str();
+    EXPECT_EQ(EntriesOf(velta), std::make_pair(true, true));
+    fs::remove(PackEntryOf(velta));
+    EXPECT_EQ(Remove(velta), kInstallDone) << err.str();
+    EXPECT_EQ(EntriesOf(velta), std::make_pair(false, false));
 }
 
 // What cannot be removed (root removes anything, so the system says no here) is named with
@@ -305,7 +451,7 @@ TEST_F(InstallIntoTest, RemoveNamesWhatItCannotTake)
     EXPECT_NE(err.str().find("удаление файла запуска"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("удаление пункта меню"), std::string::npos) << err.str();
     EXPECT_EQ(test::FolderEntries(velta), (std::vector<std::string>{"VELTA.INI", "tovrin", "tovrin-convert"}));
-    EXPECT_TRUE(fs::exists(EntryOf(velta)));
+    EXPECT_EQ(EntriesOf(velta), std::make_pair(true, true));
 }
 
 TEST_F(InstallIntoTest, RemoveTakesTheMenuEntryOfAFolderThatIsGone)
@@ -314,7 +460,7 @@ TEST_F(InstallIntoTest, RemoveTakesTheMenuEntryOfAFolderThatIsGone)
     ASSERT_TRUE(fs::exists(EntryOf(velta)));
     fs::remove_all(velta);
     EXPECT_EQ(Remove(velta + "/"), kInstallDone) << err.str();
-    EXPECT_FALSE(fs::exists(EntryOf(velta)));
+    EXPECT_EQ(EntriesOf(velta), std::make_pair(false, false));
     EXPECT_NE(out.str().find("Удалён пункт меню"), std::string::npos) << out.str();
 }
 
@@ -342,8 +488,8 @@ TEST_F(InstallIntoTest, RemoveThroughALinkThatIsGoneTakesTheEntry)
     ASSERT_TRUE(fs::exists(EntryOf(velta)));
     fs::remove(link);
     EXPECT_EQ(Remove(link), kInstallDone) << err.str();
-    EXPECT_FALSE(fs::exists(EntryOf(velta)));
-    EXPECT_TRUE(fs::exists(EntryOf(other))) << "another folder's entry removed";
+    EXPECT_EQ(EntriesOf(velta), std::make_pair(false, false));
+    EXPECT_EQ(EntriesOf(other), std::make_pair(true, true)) << "another folder's entries removed";
 }
 
 // A folder whose launchers cannot be removed keeps its menu entry too: all is checked first.
@@ -371,7 +517,7 @@ TEST_F(InstallIntoTest, RemoveIsAllOrNothing)
     EXPECT_NE(err.str().find("только для чтения"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("Ничего не удалено."), std::string::npos) << err.str();
     EXPECT_EQ(Snapshot(velta), before);
-    EXPECT_TRUE(fs::exists(EntryOf(velta)));
+    EXPECT_EQ(EntriesOf(velta), std::make_pair(true, true));
 }
 
 // A HOME that is the root folder or no folder gets no menu tree; nothing is written.

@@ -13,6 +13,7 @@ export HOME=$work/home XDG_DATA_HOME=$work/xdg
 mkdir -p "$HOME"
 applications=$XDG_DATA_HOME/applications
 entry_of() { echo "$applications/tovrin-$(printf '%s' "$1" | md5sum | cut -c1-12).desktop"; }
+pack_entry_of() { echo "$applications/tovrin-pack-$(printf '%s' "$1" | md5sum | cut -c1-12).desktop"; }
 
 # A name with a blank, Cyrillic and a character that the desktop entry must escape.
 make_velta() {
@@ -41,14 +42,23 @@ grep -qxF "Name=Перевод ИС ($velta)" "$entry" || fail "desktop entry na
 grep -qxF "Exec=\"$work/Велта 2001 \\\\\$HOME/tovrin\"" "$entry" || fail "desktop entry Exec: $(grep Exec= "$entry")"
 grep -qxF "TryExec=$velta/tovrin" "$entry" || fail "desktop entry TryExec"
 grep -qxF "Icon=$velta/tovrin.png" "$entry" || fail "desktop entry Icon"
+# The pack window's entry of the folder starts its tovrin with the file chosen.
+pack_entry=$(pack_entry_of "$velta")
+[ -f "$pack_entry" ] || fail "no pack window entry $pack_entry: $(ls "$applications")"
+grep -qxF "Name=Просмотр и проверка файла ИС ($velta)" "$pack_entry" \
+  || fail "pack window entry name: $(grep Name= "$pack_entry")"
+grep -qxF "Exec=\"$work/Велта 2001 \\\\\$HOME/tovrin\" --pack-window %f" "$pack_entry" \
+  || fail "pack window entry Exec: $(grep Exec= "$pack_entry")"
+grep -qxF "Icon=$velta/tovrin.png" "$pack_entry" || fail "pack window entry Icon"
 if command -v desktop-file-validate > /dev/null; then
   desktop-file-validate "$entry" || fail "the desktop entry does not validate"
+  desktop-file-validate "$pack_entry" || fail "the pack window's desktop entry does not validate"
 fi
 
 # Installing again replaces the programs and still leaves the folder's own files alone.
 cmake --install "$build" --prefix "$velta" > /dev/null
 [ "$(cat "$velta/TABL/FIRMA.DBF")" = 'company table' ] || fail "TABL/FIRMA.DBF changed on the second install"
-[ "$(ls "$applications" | wc -l)" = 1 ] || fail "a second entry for the same folder: $(ls "$applications")"
+[ "$(ls "$applications" | wc -l)" = 2 ] || fail "more entries for the same folder: $(ls "$applications")"
 
 # A relative prefix: the menu starts the program from anywhere, so the entry holds absolute paths.
 mkdir -p "$HOME/velta"
@@ -93,6 +103,7 @@ for folder in "$first" "$second"; do
   [ "$(cat "$folder/TABL/FIRMA.DBF")" = 'company table' ] || fail "tovrin-install-into changed TABL/FIRMA.DBF"
   ! ls -A "$folder" | grep -q '^\.' || fail "left a temporary file: $(ls -A "$folder")"
   [ -f "$(entry_of "$folder")" ] || fail "no menu entry for $folder"
+  [ -f "$(pack_entry_of "$folder")" ] || fail "no pack window entry for $folder"
   grep -qxF "Icon=tovrin" "$(entry_of "$folder")" || fail "package entry icon"
   grep -qxF "TryExec=$package/lib/tovrin/tovrin" "$(entry_of "$folder")" || fail "package entry TryExec"
 done
@@ -102,6 +113,11 @@ grep -qxF "Exec=\"$work/второй \\\\\"два\\\\\"/tovrin\"" "$(entry_of "$
   || fail "tovrin-install-into Exec: $(grep Exec= "$(entry_of "$second")")"
 diff <(grep -v '^Exec=\|^Icon=\|^Name=\|^TryExec=' "$entry") <(grep -v '^Exec=\|^Icon=\|^Name=\|^TryExec=' "$(entry_of "$first")") \
   || fail "the two ways' desktop entries differ"
+diff <(grep -v '^Exec=\|^Icon=\|^Name=\|^TryExec=' "$pack_entry") \
+  <(grep -v '^Exec=\|^Icon=\|^Name=\|^TryExec=' "$(pack_entry_of "$first")") \
+  || fail "the two ways' pack window entries differ"
+grep -qxF "Exec=\"$first/tovrin\" --pack-window %f" "$(pack_entry_of "$first")" \
+  || fail "tovrin-install-into pack window Exec: $(grep Exec= "$(pack_entry_of "$first")")"
 
 # A launcher runs the packaged program with its own folder as the program folder.
 [ "$("$first/tovrin-convert" --version)" = "tovrin-convert $version" ] || fail "launcher --version"
@@ -117,7 +133,8 @@ echo 'my own script' > "$second/tovrin"
 [ ! -e "$second/tovrin-convert" ] || fail "--remove left the launcher"
 [ "$(cat "$second/tovrin")" = 'my own script' ] || fail "--remove deleted a file it did not write"
 [ ! -e "$(entry_of "$second")" ] || fail "--remove left the menu entry"
-[ -f "$(entry_of "$first")" ] || fail "--remove took another folder's entry"
+[ ! -e "$(pack_entry_of "$second")" ] || fail "--remove left the pack window entry"
+[ -f "$(entry_of "$first")" ] && [ -f "$(pack_entry_of "$first")" ] || fail "--remove took another folder's entry"
 [ "$(cat "$second/VELTA.INI")" = "$(printf '[Main]\r\nsPathGNI=/srv\r\n')" ] || fail "--remove changed VELTA.INI"
 # A launcher the user replaced with a file of their own makes the next install stop, untouched.
 status=0
