@@ -19,6 +19,6 @@ std::string LauncherScript(const std::string& name, const std::string& program);
 bool IsOwnLauncher(std::string_view content);
 
 // The longest launcher worth reading to tell: anything longer is not one.
-inline constexpr std::size_t kLauncherMaxSize = 64 * 1024;
+inline constexpr std::size_t kLauncherMaxSize = std::size_t{64} * 1024;
 
 }  // namespace tovrin::cli

@@ -77,8 +77,12 @@ public:
     // The requisites typed so far, also when Run failed.
     const std::optional<ManualRequisites>& Requisites() const { return requisites_; }
 
-    // Returns the records and totals written, and the check of the new file.
-    std::pair<ConversionSummary, record_check::CheckReport> Run()
+    // The records and totals written, and the check of the new file.
+    struct Written {
+        ConversionSummary Summary;
+        record_check::CheckReport Verdict;
+    };
+    Written Run()
     {
         const std::string temporary = CreateTemporaryFolder(request_);
         if (SameExistingFile(temporary, request_.SourcePath, request_.Calls))
@@ -97,8 +101,9 @@ public:
             throw ConversionFailure(WarningsForbiddenText(request_.SourcePath, Warnings().Count));
         record_check::CheckReport verdict = WritePass2(temporary, lock);
         if (!RewritesRecords(rules_))
-            return {{}, std::move(verdict)};
-        return {{true, records, FormatTotal(totals_[0]), FormatTotal(totals_[1])}, std::move(verdict)};
+            return Written{.Summary = {}, .Verdict = std::move(verdict)};
+        return Written{.Summary = {true, records, FormatTotal(totals_[0]), FormatTotal(totals_[1])},
+                       .Verdict = std::move(verdict)};
     }
 
 private:
@@ -247,11 +252,11 @@ ConversionResult ConvertFile(const ConversionRequest& request, UserInterface& ui
                                      .Verdict = CopyAs0400(request, target, ui),
                                      .Requisites = request.Requisites};
         }
-        auto [summary, verdict] = rewrite.Run();
+        auto written = rewrite.Run();
         return ConversionOutcome{.Target = target,
-                                 .Summary = std::move(summary),
+                                 .Summary = std::move(written.Summary),
                                  .Warnings = rewrite.Warnings(),
-                                 .Verdict = std::move(verdict),
+                                 .Verdict = std::move(written.Verdict),
                                  .Requisites = rewrite.Requisites()};
     } catch (const TargetExistsError& error) {
         failed.TargetExisted = true;

@@ -37,8 +37,8 @@ std::optional<std::int64_t> ParseKopecks(std::string_view text);
             if (whole >= 1 && whole <= 7 && end - point >= 3 && *point == '.' && digit(point[1]) <= 9
                 && digit(point[2]) <= 9 && (end - point == 3 || point[3] == ',' || point[3] == '\r')) {
                 const std::uint64_t values = (word - kEveryByte * 0x30) << (std::size_t{8} * (8 - whole));
-                kopecks =
-                    static_cast<std::int64_t>(EightDigitValues(values)) * 100 + digit(point[1]) * 10 + digit(point[2]);
+                kopecks = static_cast<std::int64_t>(EightDigitValues(values)) * 100 + std::int64_t{digit(point[1])} * 10
+                    + digit(point[2]);
                 p = point + 3;
                 return true;
             }
