@@ -56,6 +56,7 @@ void RecordLoop::Run(LineReader& in, LineWriter& out, ReadPosition& at,
 {
     unsigned long long nextProgress = kProgressStep;
     while (!in.AtEnd()) {
+        const unsigned long long lastEnd = at.Start + at.Size;  // where the line before ended, less its line end
         at.Start = in.Offset();
         if (at.Start >= nextProgress && readUpTo) {
             readUpTo(at.Start);
@@ -66,6 +67,11 @@ void RecordLoop::Run(LineReader& in, LineWriter& out, ReadPosition& at,
         const long long number = ++at.Number;
         if (IsSecondHead(record))
             warnings_.SecondHead(number);
+        // One cheap test a line: the stray bytes beside a line end show at the line's edges.
+        if (layout_ != nullptr
+            && (record.empty() || record.front() == '\n'
+                || ((record.back() == '\n' || record.back() == '\0') && !in.LineContinues())))
+            warnings_.LineEnds(record, at.Start, at.Start - lastEnd, number);
         if (layout_ != nullptr && IsIndividualRecord(record)) {
             if (in.LineContinues())
                 ThrowLineTooLong(sourcePath_, record, number);

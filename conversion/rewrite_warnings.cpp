@@ -56,6 +56,28 @@ std::string RequiredNumberText(const InsuranceNumberCheck& check, int field)
     return {};
 }
 
+// What the fund's reader makes of such a line end, and what to do.
+const std::string kRefusedLineEnd =
+    " Записано в новый файл, как в исходном файле, но фонд такой файл не примет: уберите лишнее из исходного "
+    "файла и переведите его ещё раз.";
+
+std::string Offset(unsigned long long offset) { return "смещение " + std::to_string(offset) + " от начала файла"; }
+
+// The stray bytes at the end of a line, before its CR LF: LF and NUL, named in order.
+std::string StrayEndText(std::string_view line, unsigned long long start)
+{
+    std::size_t stray = 0;
+    while (stray < line.size() && (line[line.size() - 1 - stray] == '\n' || line[line.size() - 1 - stray] == '\0'))
+        ++stray;
+    std::string names;
+    for (const char c : line.substr(line.size() - stray))
+        names += (names.empty() ? "" : ", ")
+            + std::string(c == '\n' ? "перевод строки (LF, код 10)" : "нулевой байт (код 0)");
+    return std::string(stray == 1 ? "перед концом строки CR LF стоит лишний байт: "
+                                  : "перед концом строки CR LF стоят лишние байты: ")
+        + names + " (" + (stray == 1 ? "" : "первый: ") + Offset(start + line.size() - stray) + ")." + kRefusedLineEnd;
+}
+
 }  // namespace
 
 RewriteWarnings::RewriteWarnings(const std::string& sourcePath, ConversionRules rules)
@@ -93,6 +115,27 @@ void RewriteWarnings::SecondHead(long long number)
                                   "как обычная строка, а записи обоих пакетов вошли в одни итоги."
                                 : "второй заголовок «ЗГЛВ» внутри файла (два пакета в одном файле?): он записан "
                                   "как обычная строка.");
+}
+
+// The reader ends a line at CR and eats one LF after it: a stray byte beside a CR LF stays in
+// a line, or makes one of its own, which the fund's reader takes as a line of its own or refuses.
+void RewriteWarnings::LineEnds(std::string_view line, unsigned long long start, unsigned long long gap,
+                               long long number)
+{
+    if (line.empty()) {
+        Add(gap == 1 ? WarningKind::StrayLineEnd : WarningKind::BlankLine, number,
+            gap == 1
+                ? "после строки " + std::to_string(number - 1) + " стоят два возврата каретки (CR CR LF), лишний CR — "
+                    + Offset(start - 1) + ": из-за него здесь пустая строка." + kRefusedLineEnd
+                : "пустая строка внутри пачки (конец строки CR LF — " + Offset(start) + ")." + kRefusedLineEnd);
+        return;
+    }
+    if (line.front() == '\n')
+        Add(WarningKind::StrayLineEnd, number,
+            "строка начинается с лишнего перевода строки (LF, код 10) после конца предыдущей строки (CR LF LF), "
+                + Offset(start) + ": фонд прочтёт здесь пустую строку." + kRefusedLineEnd);
+    if (line.back() == '\n' || line.back() == '\0')
+        Add(WarningKind::StrayLineEnd, number, StrayEndText(line, start));
 }
 
 // A lone LF does not end a line: an individual record after one is part of the line before

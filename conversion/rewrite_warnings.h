@@ -27,6 +27,11 @@ public:
     // line, which the totals still follow.
     void LfInInventoryLine(std::string_view kept, const std::string& line, long long number);
     void SecondHead(long long number);
+    // Body line `number`, `line` as the reader gave it from byte `start` of the source, which
+    // `gap` bytes of line end (1: a CR alone) parted from the line before: a stray LF or NUL
+    // before its CR LF, a stray LF at its start (CR LF LF), or the line empty (a blank line, or
+    // CR CR LF). Called only for a line that is empty, or ends in LF or NUL, or starts with LF.
+    void LineEnds(std::string_view line, unsigned long long start, unsigned long long gap, long long number);
     // `found`: a lone LF in line `number` is followed by an individual record.
     void RecordAfterLoneLf(bool found, long long number);
     // Field 1 of the line spells the individual record's kind as `look` tells.
