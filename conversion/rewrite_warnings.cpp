@@ -5,6 +5,7 @@
 #include "conversion/requisites_check.h"
 #include "conversion/source_record_layout.h"
 #include "format_rules/insurance_number.h"
+#include "record_check/field_values.h"
 #include "record_text/field_spans.h"
 #include "record_text/look_alike_kind.h"
 #include "record_text/record_format.h"
@@ -244,15 +245,28 @@ void RewriteWarnings::InsuranceNumbers(const FieldSpans& spans, int fields, int 
     }
 }
 
+void RewriteWarnings::Requisite(const std::string& name, std::string_view value,
+                                const std::optional<RequisiteDoubt>& doubt, const std::string& origin)
+{
+    if (doubt)
+        Add(WarningKind::Requisites, format::kInsurerLine, RequisiteWarning(name, Cp866ToUtf8(value), *doubt, origin));
+}
+
 // Written as given, but the user is told when a value cannot be right.
 void RewriteWarnings::DoubtfulRequisites(const InsurerRequisites& requisites)
 {
-    if (const auto doubt = InnDoubt(requisites.Inn))
-        Add(WarningKind::Requisites, format::kInsurerLine,
-            RequisiteWarning("ИНН", Cp866ToUtf8(requisites.Inn), *doubt, requisites.InnOrigin));
-    if (const auto doubt = KppDoubt(requisites.Kpp))
-        Add(WarningKind::Requisites, format::kInsurerLine,
-            RequisiteWarning("КПП", Cp866ToUtf8(requisites.Kpp), *doubt, requisites.KppOrigin));
+    Requisite("ИНН", requisites.Inn, InnDoubt(requisites.Inn), requisites.InnOrigin);
+    Requisite("КПП", requisites.Kpp, KppDoubt(requisites.Kpp), requisites.KppOrigin);
+}
+
+// The check takes a requisite with its quotes or without: so are they judged here.
+void RewriteWarnings::CopiedRequisites(std::string_view inn, std::string_view kpp)
+{
+    const std::string_view innValue = record_check::Unquoted(inn).value_or(inn);
+    const std::string_view kppValue = record_check::Unquoted(kpp).value_or(kpp);
+    const std::string origin = "из строки 2 исходного файла, поле ";
+    Requisite("ИНН", innValue, InnDoubt(innValue), origin + std::to_string(format::insurer_line::kInn));
+    Requisite("КПП", kppValue, KppDoubt(kppValue), origin + std::to_string(format::insurer_line::kKpp));
 }
 
 // The reader stops at a byte 26 without reading on. Padding and line ends alone after it

@@ -3,7 +3,9 @@
 #include "conversion/conversion_rules.h"
 #include "conversion/warning_tally.h"
 #include "files/system_calls.h"
+#include "format_rules/requisite_rules.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,9 @@ public:
     // from 2 to `fields` shaped like one.
     void InsuranceNumbers(const FieldSpans& spans, int fields, int required, long long number);
     void DoubtfulRequisites(const InsurerRequisites& requisites);
+    // The INN and KPP fields of a source's line 2, copied as they stand (code page 866, quoted
+    // or not), judged as typed ones are.
+    void CopiedRequisites(std::string_view inn, std::string_view kpp);
     // The reader stopped at a byte 26 at `offset`, in line `number`; the source is read on
     // through `sys`.
     void DataAfterByte26(unsigned long long offset, long long number, const SystemCalls& sys);
@@ -59,6 +64,8 @@ private:
     bool Keeps(WarningKind kind);
     void Keep(WarningKind kind, long long line, std::string text);
     void Add(WarningKind kind, long long line, std::string text);
+    void Requisite(const std::string& name, std::string_view value, const std::optional<RequisiteDoubt>& doubt,
+                   const std::string& origin);
 
     const std::string& sourcePath_;
     ConversionRules rules_;

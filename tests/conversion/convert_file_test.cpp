@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -941,6 +942,53 @@ INSTANTIATE_TEST_SUITE_P(
         RequisitesWarningCase{"Length", Typed{"77070838", "7736010011"}, {"10 цифр", "9 знаков"}},
         RequisitesWarningCase{"KppLowerCase", Typed{"7707083893", "7701az001"}, {"заглавные латинские буквы"}},
         RequisitesWarningCase{"InnOfZeros", Typed{"000000000000", "773601001"}, {"ИНН из одних нулей"}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+struct CopiedRequisitesCase {
+    std::string name;
+    std::string inn;  // fields 4 and 5 of a 2001 source's line 2, as written
+    std::string kpp;
+    std::vector<std::string> warnings;  // parts of the texts, in order
+};
+
+void PrintTo(const CopiedRequisitesCase& c, std::ostream* os) { *os << c.name; }
+
+class CopiedRequisitesTest : public ConvertFileTest, public testing::WithParamInterface<CopiedRequisitesCase> { };
+
+// Line 2 of a 2001 source is copied as it stands; its INN and KPP are judged as typed ones are.
+TEST_P(CopiedRequisitesTest, AreCopiedAndJudgedAsTypedOnes)
+{
+    const auto& c = GetParam();
+    const std::string line2 = "\"РБТД\",\"РБТД\",\"060-055-023456\"," + c.inn + "," + c.kpp + ",\"ООО РОМАШКА\"";
+    ASSERT_TRUE(Convert(RecordFile(RealPack2001With(2, line2)))) << job.FailureReason;
+    EXPECT_NE(Target().find(Cp866(line2 + "\r\n")), std::string::npos);
+    std::vector<ConversionWarning> found;
+    std::copy_if(job.Warnings.begin(), job.Warnings.end(), std::back_inserter(found),
+                 [](const ConversionWarning& w) { return w.Kind == WarningKind::Requisites; });
+    ASSERT_EQ(found.size(), c.warnings.size()) << (found.empty() ? "" : found[0].Text);
+    for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+        EXPECT_EQ(found[i].Line, 2);
+        EXPECT_NE(found[i].Text.find(c.warnings[i]), std::string::npos) << found[i].Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CopiedRequisitesTest,
+    testing::Values(
+        CopiedRequisitesCase{"Sound", "7707083893", "770101001", {}},
+        CopiedRequisitesCase{"SoundQuoted", "\"500100732259\"", "\"7701AZ001\"", {}},
+        CopiedRequisitesCase{"InnOfZeros",
+                             "0000000000",
+                             "770101001",
+                             {"ИНН страхователя «0000000000» (из строки 2 исходного файла, поле 4) не может быть "
+                              "верным: ИНН из одних нулей"}},
+        CopiedRequisitesCase{"WrongCheckDigit",
+                             "\"7707083894\"",
+                             "770101001",
+                             {"«7707083894» (из строки 2 исходного файла, поле 4) не может быть верным: неверное "
+                              "контрольное число: последняя цифра должна быть 3"}},
+        CopiedRequisitesCase{"Length", "77070838", "7701010011", {"10 цифр", "(из строки 2 исходного файла, поле 5)"}},
+        CopiedRequisitesCase{"Missing", "", "0", {"ИНН не задан", "вместо КПП стоит «0»"}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(ConvertFileTest, RequisitesFromTheTableAreCheckedToo)
