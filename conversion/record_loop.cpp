@@ -116,6 +116,7 @@ void RecordLoop::RewriteRecord(std::string_view line, long long number, LineWrit
         warnings_.FieldsDropped(line.substr(spans_.Range(1, last).size() + 1), last, number);
     AddAmount(0, r.firstAmount, number);
     AddAmount(1, r.secondAmount, number);
+    NoteNumber(spans_.Field(r.documentNumber));
     warnings_.InsuranceNumbers(spans_, present, r.insuranceNumber, number);
     out.Write(newKind_);
     if (present >= first) {
@@ -134,6 +135,23 @@ void RecordLoop::AddAmount(int total, int field, long long number)
     const AddResult result = AddAmountText(totals_[static_cast<std::size_t>(total)], text);
     if (result != AddResult::Added)
         ThrowBadAmount(result, text, field, number);
+}
+
+// The pack count's warning names the documents that no record was found for: a number of
+// up to 7 digits is noted, anything else passed over.
+void RecordLoop::NoteNumber(std::string_view field)
+{
+    if (field.empty() || field.size() > 7)
+        return;
+    std::size_t n = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9')
+            return;
+        n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (n >= numbered_.size())
+        numbered_.resize(std::max(n + 1, 2 * numbered_.size()));
+    numbered_[n] = true;
 }
 
 // Out of AddAmount's way, which runs twice a record.

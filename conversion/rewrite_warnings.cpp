@@ -79,6 +79,27 @@ std::string StrayEndText(std::string_view line, unsigned long long start)
         + names + " (" + (stray == 1 ? "" : "первый: ") + Offset(start + line.size() - stray) + ")." + kRefusedLineEnd;
 }
 
+// The numbers from 1 to `count` that no record bore, named when there are few: where to look
+// for the documents that were not found.
+std::string MissingNumbersText(std::int64_t count, long long records, const std::vector<bool>& numbered)
+{
+    constexpr std::int64_t kNamed = 10;
+    if (count <= records || count - records > kNamed)
+        return {};
+    std::string missing;
+    std::int64_t found = 0;
+    for (std::int64_t n = 1; n <= count && found <= kNamed; ++n) {
+        const auto k = static_cast<std::size_t>(n);
+        if (k < numbered.size() && numbered[k])
+            continue;
+        missing += (missing.empty() ? "" : ", ") + std::to_string(n);
+        ++found;
+    }
+    if (found == 0 || found > kNamed)
+        return {};
+    return (found == 1 ? " Нет записи документа с номером " : " Нет записей документов с номерами ") + missing + ".";
+}
+
 }  // namespace
 
 RewriteWarnings::RewriteWarnings(const std::string& sourcePath, ConversionRules rules)
@@ -286,7 +307,7 @@ void RewriteWarnings::DataAfterByte26(unsigned long long offset, long long numbe
 
 // The pack line states how many documents the pack holds. A count that is no number (a lone
 // LF joined the next line to it, say) is told too when there are records.
-void RewriteWarnings::PackCount(const std::string& packCount, long long records)
+void RewriteWarnings::PackCount(const std::string& packCount, long long records, const std::vector<bool>& numbered)
 {
     if (!RewritesRecords(rules_))
         return;
@@ -310,7 +331,7 @@ void RewriteWarnings::PackCount(const std::string& packCount, long long records)
     if (*count != records)
         Add(WarningKind::PackCount, format::kPackLine,
             "в строке пачки указано число документов " + std::to_string(*count) + ", а индивидуальных записей в файле "
-                + written + ".");
+                + written + "." + MissingNumbersText(*count, records, numbered));
 }
 
 }  // namespace tovrin

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovrin {
 
@@ -50,8 +51,9 @@ public:
     // The reader stopped at a byte 26 at `offset`, in line `number`; the source is read on
     // through `sys`.
     void DataAfterByte26(unsigned long long offset, long long number, const SystemCalls& sys);
-    // The pack line's count of documents, as written, against the records rewritten.
-    void PackCount(const std::string& packCount, long long records);
+    // The pack line's count of documents, as written, against the records rewritten;
+    // `numbered` tells which document numbers they bore.
+    void PackCount(const std::string& packCount, long long records, const std::vector<bool>& numbered);
 
     // Warnings found at the end of pass 1 concern earlier lines: back into line order.
     void SortByLine();

@@ -991,6 +991,46 @@ INSTANTIATE_TEST_SUITE_P(
         CopiedRequisitesCase{"Missing", "", "0", {"ИНН не задан", "вместо КПП стоит «0»"}}),
     [](const auto& testCase) { return testCase.param.name; });
 
+struct MissingDocumentsCase {
+    std::string name;
+    std::string version;  // "03.00" (2001) or "02.50" (2000)
+    int people;
+    std::vector<int> broken;  // the persons (from 1) whose record's kind gets an ESC before it
+    std::string told;         // the end of the pack count's warning
+};
+
+void PrintTo(const MissingDocumentsCase& c, std::ostream* os) { *os << c.name; }
+
+class MissingDocumentsTest : public ConvertFileTest, public testing::WithParamInterface<MissingDocumentsCase> { };
+
+// The pack count's warning names the documents no record was found for, when they are few.
+TEST_P(MissingDocumentsTest, ThePackCountWarningNamesThem)
+{
+    const auto& c = GetParam();
+    std::vector<std::string> lines =
+        test::RealPack({c.version, "ИНДС", 0, c.version == "03.00" ? 2001 : 2000, c.people});
+    int person = 0;
+    for (std::string& line : lines) {
+        if (line.rfind("\"ИНДС\",", 0) == 0 && std::count(c.broken.begin(), c.broken.end(), ++person) > 0)
+            line.insert(0, "\x1b");
+    }
+    ASSERT_TRUE(Convert(RecordFile(lines))) << job.FailureReason;
+    const auto packCount = std::find_if(job.Warnings.begin(), job.Warnings.end(),
+                                        [](const ConversionWarning& w) { return w.Kind == WarningKind::PackCount; });
+    ASSERT_NE(packCount, job.Warnings.end());
+    EXPECT_EQ(packCount->Text.substr(packCount->Text.size() - std::min(packCount->Text.size(), c.told.size())), c.told)
+        << packCount->Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingDocumentsTest,
+    testing::Values(
+        MissingDocumentsCase{"One2001", "03.00", 3, {2}, "записей в файле 2. Нет записи документа с номером 2."},
+        MissingDocumentsCase{
+            "Two2000", "02.50", 3, {1, 3}, "записей в файле 1. Нет записей документов с номерами 1, 3."},
+        MissingDocumentsCase{"TooManyToName", "03.00", 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "записей в файле 1."}),
+    [](const auto& testCase) { return testCase.param.name; });
+
 TEST_F(ConvertFileTest, RequisitesFromTheTableAreCheckedToo)
 {
     program.Write("TABL/FIRMA.DBF", test::DbfBytes({{{"INN", 12}, {"KOD_PRICH", 9}}, {{"1234", "773601001"}}, {}}));
