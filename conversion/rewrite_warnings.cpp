@@ -76,7 +76,7 @@ std::string StrayEndText(std::string_view line, unsigned long long start)
             + std::string(c == '\n' ? "перевод строки (LF, код 10)" : "нулевой байт (код 0)");
     return std::string(stray == 1 ? "перед концом строки CR LF стоит лишний байт: "
                                   : "перед концом строки CR LF стоят лишние байты: ")
-        + names + " (" + (stray == 1 ? "" : "первый: ") + Offset(start + line.size() - stray) + ")." + kRefusedLineEnd;
+        + names + " — " + (stray == 1 ? "" : "первый: ") + Offset(start + line.size() - stray) + "." + kRefusedLineEnd;
 }
 
 // The numbers from 1 to `count` that no record bore, named when there are few: where to look
@@ -152,11 +152,15 @@ void RewriteWarnings::LineEnds(std::string_view line, unsigned long long start, 
                 : "пустая строка внутри пачки (конец строки CR LF — " + Offset(start) + ")." + kRefusedLineEnd);
         return;
     }
-    if (line.front() == '\n')
+    if (line.front() == '\n') {
         Add(WarningKind::StrayLineEnd, number,
             "строка начинается с лишнего перевода строки (LF, код 10) после конца предыдущей строки (CR LF LF), "
                 + Offset(start) + ": фонд прочтёт здесь пустую строку." + kRefusedLineEnd);
-    if (line.back() == '\n' || line.back() == '\0')
+        // A line of that LF alone is told once.
+        line.remove_prefix(1);
+        ++start;
+    }
+    if (!line.empty() && (line.back() == '\n' || line.back() == '\0'))
         Add(WarningKind::StrayLineEnd, number, StrayEndText(line, start));
 }
 

@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "после строки 7 стоят два возврата каретки (CR CR LF)", "\r\n\r\n"},
                     LineEndCase{"CrLfLf", "02.50", [](Lines& l) { l[6] = "\n" + l[6]; }, 7, WarningKind::StrayLineEnd,
                                 "строка начинается с лишнего перевода строки (LF, код 10)", "\r\n\n"},
+                    LineEndCase{"CrLfLfCrLfIsToldOnce", "03.00", [](Lines& l) { l.insert(l.begin() + 6, "\n"); }, 7,
+                                WarningKind::StrayLineEnd, "(CR LF LF)", "\r\n\n\r\n"},
                     LineEndCase{"BlankLine", "03.00", [](Lines& l) { l.insert(l.begin() + 6, ""); }, 7,
                                 WarningKind::BlankLine, "пустая строка внутри пачки", "\r\n\r\n"}));
 
