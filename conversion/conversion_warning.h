@@ -13,6 +13,8 @@ enum class WarningKind {
     FieldsDropped,         // non-empty fields after a record's last one were dropped
     LfInInventoryLine,     // a lone LF ending source line 3 or 5 stands inside the new line 3
     LooksLikeRecord,       // a line like an individual record whose kind is not quite right
+    StrayLineEnd,          // a stray LF, CR or NUL at a line end of the body: CR LF would not end the line alone
+    BlankLine,             // an empty line inside the pack
     PackCount,             // the pack line's document count differs from the records
     SecondHead,            // a second head line inside the file
     Requisites,            // an INN or KPP written into line 2 that cannot be right

@@ -123,7 +123,7 @@ private:
         totals_ = body.Totals();
         warnings_.DataAfterByte26(in.Offset(), at.Start + at.Size == in.Offset() ? at.Number : at.Number + 1,
                                   request_.Calls);
-        warnings_.PackCount(head.PackCount, body.Records());
+        warnings_.PackCount(head.PackCount, body.Records(), body.Numbered());
         in.Close();
         out.Commit();
         return body.Records();

@@ -24,6 +24,14 @@ std::string NewHeader(const std::string&, HeadContext&) { return Constants().hea
 
 std::string Unchanged(const std::string& line, HeadContext&) { return line; }
 
+// Line 2 of a 2001 source is copied as it stands, its INN and KPP judged as typed ones are.
+std::string InsurerJudged(const std::string& line, HeadContext& context)
+{
+    const RecordFields& f = Split(line, context);
+    context.Warnings.CopiedRequisites(f[format::insurer_line::kInn], f[format::insurer_line::kKpp]);
+    return line;
+}
+
 // Line 2 under the 2000 rules gains the insurer's requisites; fields after the kept ones
 // are dropped.
 std::string InsurerWithRequisites(const std::string& line, HeadContext& context)
@@ -130,8 +138,8 @@ std::string PackSummary(const std::string& line, HeadContext& context)
 
 // Each rule set's head, line by line: 1, 2, 3 (the inventory) and 4 (the pack).
 constexpr std::array<HeadRule, 4> k2000{NewHeader, InsurerWithRequisites, Inventory2000, Pack2000};
-constexpr std::array<HeadRule, 4> k2001{NewHeader, Unchanged, Inventory2001, Pack2001};
-constexpr std::array<HeadRule, 4> kSummary{NewHeader, Unchanged, InventorySummary, PackSummary};
+constexpr std::array<HeadRule, 4> k2001{NewHeader, InsurerJudged, Inventory2001, Pack2001};
+constexpr std::array<HeadRule, 4> kSummary{NewHeader, InsurerJudged, InventorySummary, PackSummary};
 constexpr std::array<HeadRule, 4> kOther{NewHeader, Unchanged, Unchanged, Unchanged};
 
 }  // namespace

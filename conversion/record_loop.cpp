@@ -56,6 +56,7 @@ void RecordLoop::Run(LineReader& in, LineWriter& out, ReadPosition& at,
 {
     unsigned long long nextProgress = kProgressStep;
     while (!in.AtEnd()) {
+        const unsigned long long lastEnd = at.Start + at.Size;  // where the line before ended, less its line end
         at.Start = in.Offset();
         if (at.Start >= nextProgress && readUpTo) {
             readUpTo(at.Start);
@@ -66,6 +67,11 @@ void RecordLoop::Run(LineReader& in, LineWriter& out, ReadPosition& at,
         const long long number = ++at.Number;
         if (IsSecondHead(record))
             warnings_.SecondHead(number);
+        // One cheap test a line: the stray bytes beside a line end show at the line's edges.
+        if (layout_ != nullptr
+            && (record.empty() || record.front() == '\n'
+                || ((record.back() == '\n' || record.back() == '\0') && !in.LineContinues())))
+            warnings_.LineEnds(record, at.Start, at.Start - lastEnd, number);
         if (layout_ != nullptr && IsIndividualRecord(record)) {
             if (in.LineContinues())
                 ThrowLineTooLong(sourcePath_, record, number);
@@ -110,6 +116,7 @@ void RecordLoop::RewriteRecord(std::string_view line, long long number, LineWrit
         warnings_.FieldsDropped(line.substr(spans_.Range(1, last).size() + 1), last, number);
     AddAmount(0, r.firstAmount, number);
     AddAmount(1, r.secondAmount, number);
+    NoteNumber(spans_.Field(r.documentNumber));
     warnings_.InsuranceNumbers(spans_, present, r.insuranceNumber, number);
     out.Write(newKind_);
     if (present >= first) {
@@ -128,6 +135,23 @@ void RecordLoop::AddAmount(int total, int field, long long number)
     const AddResult result = AddAmountText(totals_[static_cast<std::size_t>(total)], text);
     if (result != AddResult::Added)
         ThrowBadAmount(result, text, field, number);
+}
+
+// The pack count's warning names the documents that no record was found for: a number of
+// up to 7 digits is noted, anything else passed over.
+void RecordLoop::NoteNumber(std::string_view field)
+{
+    if (field.empty() || field.size() > 7)
+        return;
+    std::size_t n = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9')
+            return;
+        n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (n >= numbered_.size())
+        numbered_.resize(std::max(n + 1, 2 * numbered_.size()));
+    numbered_[n] = true;
 }
 
 // Out of AddAmount's way, which runs twice a record.

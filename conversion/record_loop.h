@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovrin {
 
@@ -41,12 +42,15 @@ public:
     long long Records() const { return records_; }  // individual records rewritten
     // The two totals of the records' amounts, in ten-thousandths.
     const std::array<std::int64_t, 2>& Totals() const { return totals_; }
+    // Which document numbers the rewritten records bore: [n] is true when one bore n.
+    const std::vector<bool>& Numbered() const { return numbered_; }
 
 private:
     bool IsSecondHead(std::string_view line) const;
     bool IsIndividualRecord(std::string_view line) const;
     void RewriteRecord(std::string_view line, long long number, LineWriter& out);
     void AddAmount(int total, int field, long long number);
+    void NoteNumber(std::string_view field);
     [[noreturn, gnu::noinline]] void ThrowBadAmount(AddResult result, std::string_view text, int field,
                                                     long long number) const;
     void CopyLine(std::string_view first, long long number, LineReader& in, LineWriter& out);
@@ -63,6 +67,7 @@ private:
     LoneLfRecordSearch lfSearch_;
     long long records_ = 0;
     std::array<std::int64_t, 2> totals_{};
+    std::vector<bool> numbered_;
 };
 
 }  // namespace tovrin

@@ -5,6 +5,7 @@
 #include "conversion/requisites_check.h"
 #include "conversion/source_record_layout.h"
 #include "format_rules/insurance_number.h"
+#include "record_check/field_values.h"
 #include "record_text/field_spans.h"
 #include "record_text/look_alike_kind.h"
 #include "record_text/record_format.h"
@@ -56,6 +57,49 @@ std::string RequiredNumberText(const InsuranceNumberCheck& check, int field)
     return {};
 }
 
+// What the fund's reader makes of such a line end, and what to do.
+const std::string kRefusedLineEnd =
+    " Записано в новый файл, как в исходном файле, но фонд такой файл не примет: уберите лишнее из исходного "
+    "файла и переведите его ещё раз.";
+
+std::string Offset(unsigned long long offset) { return "смещение " + std::to_string(offset) + " от начала файла"; }
+
+// The stray bytes at the end of a line, before its CR LF: LF and NUL, named in order.
+std::string StrayEndText(std::string_view line, unsigned long long start)
+{
+    std::size_t stray = 0;
+    while (stray < line.size() && (line[line.size() - 1 - stray] == '\n' || line[line.size() - 1 - stray] == '\0'))
+        ++stray;
+    std::string names;
+    for (const char c : line.substr(line.size() - stray))
+        names += (names.empty() ? "" : ", ")
+            + std::string(c == '\n' ? "перевод строки (LF, код 10)" : "нулевой байт (код 0)");
+    return std::string(stray == 1 ? "перед концом строки CR LF стоит лишний байт: "
+                                  : "перед концом строки CR LF стоят лишние байты: ")
+        + names + " — " + (stray == 1 ? "" : "первый: ") + Offset(start + line.size() - stray) + "." + kRefusedLineEnd;
+}
+
+// The numbers from 1 to `count` that no record bore, named when there are few: where to look
+// for the documents that were not found.
+std::string MissingNumbersText(std::int64_t count, long long records, const std::vector<bool>& numbered)
+{
+    constexpr std::int64_t kNamed = 10;
+    if (count <= records || count - records > kNamed)
+        return {};
+    std::string missing;
+    std::int64_t found = 0;
+    for (std::int64_t n = 1; n <= count && found <= kNamed; ++n) {
+        const auto k = static_cast<std::size_t>(n);
+        if (k < numbered.size() && numbered[k])
+            continue;
+        missing += (missing.empty() ? "" : ", ") + std::to_string(n);
+        ++found;
+    }
+    if (found == 0 || found > kNamed)
+        return {};
+    return (found == 1 ? " Нет записи документа с номером " : " Нет записей документов с номерами ") + missing + ".";
+}
+
 }  // namespace
 
 RewriteWarnings::RewriteWarnings(const std::string& sourcePath, ConversionRules rules)
@@ -93,6 +137,31 @@ void RewriteWarnings::SecondHead(long long number)
                                   "как обычная строка, а записи обоих пакетов вошли в одни итоги."
                                 : "второй заголовок «ЗГЛВ» внутри файла (два пакета в одном файле?): он записан "
                                   "как обычная строка.");
+}
+
+// The reader ends a line at CR and eats one LF after it: a stray byte beside a CR LF stays in
+// a line, or makes one of its own, which the fund's reader takes as a line of its own or refuses.
+void RewriteWarnings::LineEnds(std::string_view line, unsigned long long start, unsigned long long gap,
+                               long long number)
+{
+    if (line.empty()) {
+        Add(gap == 1 ? WarningKind::StrayLineEnd : WarningKind::BlankLine, number,
+            gap == 1
+                ? "после строки " + std::to_string(number - 1) + " стоят два возврата каретки (CR CR LF), лишний CR — "
+                    + Offset(start - 1) + ": из-за него здесь пустая строка." + kRefusedLineEnd
+                : "пустая строка внутри пачки (конец строки CR LF — " + Offset(start) + ")." + kRefusedLineEnd);
+        return;
+    }
+    if (line.front() == '\n') {
+        Add(WarningKind::StrayLineEnd, number,
+            "строка начинается с лишнего перевода строки (LF, код 10) после конца предыдущей строки (CR LF LF), "
+                + Offset(start) + ": фонд прочтёт здесь пустую строку." + kRefusedLineEnd);
+        // A line of that LF alone is told once.
+        line.remove_prefix(1);
+        ++start;
+    }
+    if (!line.empty() && (line.back() == '\n' || line.back() == '\0'))
+        Add(WarningKind::StrayLineEnd, number, StrayEndText(line, start));
 }
 
 // A lone LF does not end a line: an individual record after one is part of the line before
@@ -201,15 +270,28 @@ void RewriteWarnings::InsuranceNumbers(const FieldSpans& spans, int fields, int 
     }
 }
 
+void RewriteWarnings::Requisite(const std::string& name, std::string_view value,
+                                const std::optional<RequisiteDoubt>& doubt, const std::string& origin)
+{
+    if (doubt)
+        Add(WarningKind::Requisites, format::kInsurerLine, RequisiteWarning(name, Cp866ToUtf8(value), *doubt, origin));
+}
+
 // Written as given, but the user is told when a value cannot be right.
 void RewriteWarnings::DoubtfulRequisites(const InsurerRequisites& requisites)
 {
-    if (const auto doubt = InnDoubt(requisites.Inn))
-        Add(WarningKind::Requisites, format::kInsurerLine,
-            RequisiteWarning("ИНН", Cp866ToUtf8(requisites.Inn), *doubt, requisites.InnOrigin));
-    if (const auto doubt = KppDoubt(requisites.Kpp))
-        Add(WarningKind::Requisites, format::kInsurerLine,
-            RequisiteWarning("КПП", Cp866ToUtf8(requisites.Kpp), *doubt, requisites.KppOrigin));
+    Requisite("ИНН", requisites.Inn, InnDoubt(requisites.Inn), requisites.InnOrigin);
+    Requisite("КПП", requisites.Kpp, KppDoubt(requisites.Kpp), requisites.KppOrigin);
+}
+
+// The check takes a requisite with its quotes or without: so are they judged here.
+void RewriteWarnings::CopiedRequisites(std::string_view inn, std::string_view kpp)
+{
+    const std::string_view innValue = record_check::Unquoted(inn).value_or(inn);
+    const std::string_view kppValue = record_check::Unquoted(kpp).value_or(kpp);
+    const std::string origin = "из строки 2 исходного файла, поле ";
+    Requisite("ИНН", innValue, InnDoubt(innValue), origin + std::to_string(format::insurer_line::kInn));
+    Requisite("КПП", kppValue, KppDoubt(kppValue), origin + std::to_string(format::insurer_line::kKpp));
 }
 
 // The reader stops at a byte 26 without reading on. Padding and line ends alone after it
@@ -229,7 +311,7 @@ void RewriteWarnings::DataAfterByte26(unsigned long long offset, long long numbe
 
 // The pack line states how many documents the pack holds. A count that is no number (a lone
 // LF joined the next line to it, say) is told too when there are records.
-void RewriteWarnings::PackCount(const std::string& packCount, long long records)
+void RewriteWarnings::PackCount(const std::string& packCount, long long records, const std::vector<bool>& numbered)
 {
     if (!RewritesRecords(rules_))
         return;
@@ -253,7 +335,7 @@ void RewriteWarnings::PackCount(const std::string& packCount, long long records)
     if (*count != records)
         Add(WarningKind::PackCount, format::kPackLine,
             "в строке пачки указано число документов " + std::to_string(*count) + ", а индивидуальных записей в файле "
-                + written + ".");
+                + written + "." + MissingNumbersText(*count, records, numbered));
 }
 
 }  // namespace tovrin

@@ -31,6 +31,7 @@ SourceRecordLayout Build(layouts::Version version)
     layout.firstAmount = FieldOf(*record, layouts::Role::Accrued);
     layout.secondAmount = FieldOf(*record, layouts::Role::SickLeave);
     layout.insuranceNumber = FieldOf(*record, layouts::Role::Insured);
+    layout.documentNumber = FieldOf(*record, layouts::Role::DocumentNumber);
     layout.packDocumentCount = FieldOf(packType, layouts::Role::TypeCount);
     layout.keptQuarter = FieldOf(*record, layouts::Role::PeriodCode);
     layout.keptYear = FieldOf(*record, layouts::Role::PeriodYear);

@@ -13,6 +13,7 @@ struct SourceRecordLayout {
     int firstAmount = 0;        // added to the first total
     int secondAmount = 0;       // added to the second total
     int insuranceNumber = 0;    // the record's own insurance number
+    int documentNumber = 0;     // the record's number in the pack
     int packDocumentCount = 0;  // the field of head line 4 that states the count of documents
     // The fields of the kept line 5 that end the new inventory line: in a file as exporters
     // write it, line 5 is the first record, and these are its reporting period's code and year.

@@ -25,6 +25,10 @@ std::string KindTitle(WarningKind kind)
         return "Символ перевода строки (LF) посреди новой строки описи";
     case WarningKind::LooksLikeRecord:
         return "Строки, похожие на индивидуальные записи";
+    case WarningKind::StrayLineEnd:
+        return "Лишние байты у концов строк (LF, CR, нулевой байт)";
+    case WarningKind::BlankLine:
+        return "Пустые строки внутри пачки";
     case WarningKind::PackCount:
         return "Число документов в строке пачки";
     case WarningKind::SecondHead:

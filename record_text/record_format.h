@@ -64,6 +64,9 @@ std::optional<std::string_view> AcceptedPackKind(std::string_view field);
 namespace insurer_line {
 inline constexpr int kKeptFields = 4;
 inline constexpr int kRequisitesBefore = 4;
+// Where the INN and KPP stand in a line 2 that holds them: a 2001 source's and every new one's.
+inline constexpr int kInn = kRequisitesBefore;
+inline constexpr int kKpp = kRequisitesBefore + 1;
 }  // namespace insurer_line
 
 // Fields of the source's inventory line (line 3): fields 1 and 2 begin the new one; then a

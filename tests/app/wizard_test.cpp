@@ -248,10 +248,13 @@ private:
 // from what the conversion found: the new file is not read again.
 TEST_F(WizardTest, TheResultLeadsWithTheVerdictAndItsFindingsNeedNoSecondRead)
 {
+    // A record without surname and name: the conversion passes it without a warning, the fund
+    // does not.
     std::string bytes = File2001();
-    const auto inn = bytes.find("7707083893");
-    ASSERT_NE(inn, std::string::npos);
-    bytes.replace(inn, 10, "0000000000");  // line 2 of a 2001 file is copied as it stands
+    const std::string names = Cp866(",\"ИВАНОВ\",\"ИВАН\",");
+    const auto at = bytes.find(names);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, names.size(), ",\"\",\"\",");
     const std::string source = data.Write("pfr00.01", bytes);
     const std::string folder = OutFolder();
     const CountingReads counting;

@@ -226,26 +226,48 @@ TEST(BatchConversion, TheFileLineSaysWhatWasConverted)
 // would refuse (the old target stays).
 TEST(BatchConversion, TheCheckJudgesEveryNewFile)
 {
-    // Line 2 of a 2001 file is copied as it stands: an INN of zeros passes the conversion
-    // without a word, but not the fund.
+    // A 2001 record without surname and name passes the conversion without a word, but not the
+    // fund. An INN of zeros in line 2 is warned by the conversion too, which --strict refuses first.
     std::vector<std::string> lines = test::RealPack({"03.00", "ИНДС", 0, 2001, 1});
     lines[1] = "\"РБТД\",\"РБТД\",\"060-055-023456\",0000000000,770101001,\"ООО РОМАШКА\"";
     const std::string zeros = RecordFile(lines);
+    lines = test::RealPack({"03.00", "ИНДС", 0, 2001, 1});
+    long long nameless = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string names = ",\"ИВАНОВ\",\"ИВАН\",";
+        if (const std::size_t at = lines[k].find(names); at != std::string::npos) {
+            lines[k].replace(at, names.size(), ",\"\",\"\",");
+            nameless = static_cast<long long>(k) + 1;
+        }
+    }
+    ASSERT_GT(nameless, 0);
     struct Case {
         std::string name;
+        std::string source;
         bool strict;
         int status;
-        std::string line;  // the start of the file's line
+        std::string line;   // the start of the file's line
+        std::string said;   // part of what is said of the file
+        std::string where;  // the finding's place in the new file, "" when none is checked
+        std::string finding;
         bool written;
     };
     const std::vector<Case> cases = {
-        {"lenient", false, kCheckFoundErrors, "Переведён: ", true},
-        {"strict", true, kSomeRefusedOrSkipped, "Отклонён: ", false},
+        {"zeros lenient", zeros, false, kCheckFoundErrors, "Переведён: ", " — проверка: 1 ошибка\n",
+         ":2:", ": ошибка: поле 4 (ИНН): «0000000000»", true},
+        {"zeros strict", zeros, true, kSomeFailed,
+         "Сбой: ", "строка 2: ИНН страхователя «0000000000» (из строки 2 исходного файла, поле 4) не может быть верным",
+         "", "", false},
+        {"nameless lenient", RecordFile(lines), false, kCheckFoundErrors, "Переведён: ", " — проверка: 1 ошибка\n",
+         ":" + std::to_string(nameless) + ":", ": ошибка: поля 5 и 6 (фамилия и имя) пусты", true},
+        {"nameless strict", RecordFile(lines), true, kSomeRefusedOrSkipped,
+         "Отклонён: ", "фонд не примет новый файл (проверка: 1 ошибка)", ":" + std::to_string(nameless) + ":",
+         ": ошибка: поля 5 и 6 (фамилия и имя) пусты", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder program, data;
-        const std::string source = data.Write("a00.01", zeros);
+        const std::string source = data.Write("a00.01", c.source);
         data.Write("out/a00.01", "old");
         std::vector<std::string> arguments = {"--overwrite", source, data.Path() + "out"};
         if (c.strict)
@@ -254,11 +276,11 @@ TEST(BatchConversion, TheCheckJudgesEveryNewFile)
         EXPECT_EQ(ConvertBatch(ParseCommandLine(arguments), program.Path(), {out, err}), c.status) << err.str();
         const std::string said = out.str() + err.str();
         EXPECT_EQ(said.find(c.line), 0u) << said;
-        EXPECT_NE(said.find(c.strict ? "фонд не примет новый файл (проверка: 1 ошибка)" : " — проверка: 1 ошибка\n"),
-                  std::string::npos)
-            << said;
-        EXPECT_NE(err.str().find(data.Path() + "out/a00.01:2:"), std::string::npos) << err.str();
-        EXPECT_NE(err.str().find(": ошибка: поле 4 (ИНН): «0000000000»"), std::string::npos) << err.str();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        if (!c.where.empty()) {
+            EXPECT_NE(err.str().find(data.Path() + "out/a00.01" + c.where), std::string::npos) << err.str();
+            EXPECT_NE(err.str().find(c.finding), std::string::npos) << err.str();
+        }
         EXPECT_EQ(ReadAll(data.Path() + "out/a00.01") == "old", !c.written);
     }
 }

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -941,6 +942,93 @@ INSTANTIATE_TEST_SUITE_P(
         RequisitesWarningCase{"Length", Typed{"77070838", "7736010011"}, {"10 цифр", "9 знаков"}},
         RequisitesWarningCase{"KppLowerCase", Typed{"7707083893", "7701az001"}, {"заглавные латинские буквы"}},
         RequisitesWarningCase{"InnOfZeros", Typed{"000000000000", "773601001"}, {"ИНН из одних нулей"}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+struct CopiedRequisitesCase {
+    std::string name;
+    std::string inn;  // fields 4 and 5 of a 2001 source's line 2, as written
+    std::string kpp;
+    std::vector<std::string> warnings;  // parts of the texts, in order
+};
+
+void PrintTo(const CopiedRequisitesCase& c, std::ostream* os) { *os << c.name; }
+
+class CopiedRequisitesTest : public ConvertFileTest, public testing::WithParamInterface<CopiedRequisitesCase> { };
+
+// Line 2 of a 2001 source is copied as it stands; its INN and KPP are judged as typed ones are.
+TEST_P(CopiedRequisitesTest, AreCopiedAndJudgedAsTypedOnes)
+{
+    const auto& c = GetParam();
+    const std::string line2 = "\"РБТД\",\"РБТД\",\"060-055-023456\"," + c.inn + "," + c.kpp + ",\"ООО РОМАШКА\"";
+    ASSERT_TRUE(Convert(RecordFile(RealPack2001With(2, line2)))) << job.FailureReason;
+    EXPECT_NE(Target().find(Cp866(line2 + "\r\n")), std::string::npos);
+    std::vector<ConversionWarning> found;
+    std::copy_if(job.Warnings.begin(), job.Warnings.end(), std::back_inserter(found),
+                 [](const ConversionWarning& w) { return w.Kind == WarningKind::Requisites; });
+    ASSERT_EQ(found.size(), c.warnings.size()) << (found.empty() ? "" : found[0].Text);
+    for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+        EXPECT_EQ(found[i].Line, 2);
+        EXPECT_NE(found[i].Text.find(c.warnings[i]), std::string::npos) << found[i].Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CopiedRequisitesTest,
+    testing::Values(
+        CopiedRequisitesCase{"Sound", "7707083893", "770101001", {}},
+        CopiedRequisitesCase{"SoundQuoted", "\"500100732259\"", "\"7701AZ001\"", {}},
+        CopiedRequisitesCase{"InnOfZeros",
+                             "0000000000",
+                             "770101001",
+                             {"ИНН страхователя «0000000000» (из строки 2 исходного файла, поле 4) не может быть "
+                              "верным: ИНН из одних нулей"}},
+        CopiedRequisitesCase{"WrongCheckDigit",
+                             "\"7707083894\"",
+                             "770101001",
+                             {"«7707083894» (из строки 2 исходного файла, поле 4) не может быть верным: неверное "
+                              "контрольное число: последняя цифра должна быть 3"}},
+        CopiedRequisitesCase{"Length", "77070838", "7701010011", {"10 цифр", "(из строки 2 исходного файла, поле 5)"}},
+        CopiedRequisitesCase{"Missing", "", "0", {"ИНН не задан", "вместо КПП стоит «0»"}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+struct MissingDocumentsCase {
+    std::string name;
+    std::string version;  // "03.00" (2001) or "02.50" (2000)
+    int people;
+    std::vector<int> broken;  // the persons (from 1) whose record's kind gets an ESC before it
+    std::string told;         // the end of the pack count's warning
+};
+
+void PrintTo(const MissingDocumentsCase& c, std::ostream* os) { *os << c.name; }
+
+class MissingDocumentsTest : public ConvertFileTest, public testing::WithParamInterface<MissingDocumentsCase> { };
+
+// The pack count's warning names the documents no record was found for, when they are few.
+TEST_P(MissingDocumentsTest, ThePackCountWarningNamesThem)
+{
+    const auto& c = GetParam();
+    std::vector<std::string> lines =
+        test::RealPack({c.version, "ИНДС", 0, c.version == "03.00" ? 2001 : 2000, c.people});
+    int person = 0;
+    for (std::string& line : lines) {
+        if (line.rfind("\"ИНДС\",", 0) == 0 && std::count(c.broken.begin(), c.broken.end(), ++person) > 0)
+            line.insert(0, "\x1b");
+    }
+    ASSERT_TRUE(Convert(RecordFile(lines))) << job.FailureReason;
+    const auto packCount = std::find_if(job.Warnings.begin(), job.Warnings.end(),
+                                        [](const ConversionWarning& w) { return w.Kind == WarningKind::PackCount; });
+    ASSERT_NE(packCount, job.Warnings.end());
+    EXPECT_EQ(packCount->Text.substr(packCount->Text.size() - std::min(packCount->Text.size(), c.told.size())), c.told)
+        << packCount->Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingDocumentsTest,
+    testing::Values(
+        MissingDocumentsCase{"One2001", "03.00", 3, {2}, "записей в файле 2. Нет записи документа с номером 2."},
+        MissingDocumentsCase{
+            "Two2000", "02.50", 3, {1, 3}, "записей в файле 1. Нет записей документов с номерами 1, 3."},
+        MissingDocumentsCase{"TooManyToName", "03.00", 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "записей в файле 1."}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(ConvertFileTest, RequisitesFromTheTableAreCheckedToo)
