@@ -30,7 +30,8 @@ if [ ! -f "$source_file" ] || [ ! -f "$people_file" ]; then
 fi
 people=$(cat "$people_file")
 convert="$build/program/tovrin-convert --program-dir $program --inn 7707083893 --kpp 770101001 --overwrite"
-$convert "$source_file" "$work/checked" > /dev/null
+# Past the 999th person the check finds errors: the conversion says so (exit status 4).
+$convert "$source_file" "$work/checked" > /dev/null 2>&1 || [ $? = 4 ]
 converted="$work/checked/$(basename "$source_file")"
 echo "source: $source_file ($(stat -c %s "$source_file") bytes, $people people)"
 # The fund numbers a pack's documents with at most 3 digits: past the 999th each record is an
@@ -39,7 +40,7 @@ echo "source: $source_file ($(stat -c %s "$source_file") bytes, $people people)"
 
 echo "1. check against conversion (median wall time of $rounds alternating rounds, warm cache)"
 python3 bench/time_commands.py "$rounds" \
-  "tovrin-convert=$convert $source_file $work/checked" \
+  "tovrin-convert=$convert $source_file $work/checked 2>/dev/null || [ \$? = 4 ]" \
   "tovrin-check=$build/program/tovrin-check $converted 2>/dev/null; true" \
   --ratio tovrin-check/tovrin-convert
 

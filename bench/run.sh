@@ -40,7 +40,10 @@ open(sys.argv[2], "wb").write(data[:data.rfind(b"\r\n") + 2])
 PY
 echo "source: $source_file ($(stat -c %s "$source_file") bytes); small: $(stat -c %s "$small_file") bytes"
 
-convert="$build/program/tovrin-convert --program-dir $program --inn 7701234567 --kpp 770101001 --overwrite"
+convert="$build/program/tovrin-convert --program-dir $program --inn 7707083893 --kpp 773601001 --overwrite"
+# The generated head is not one the fund takes: the verdict finds errors (exit status 4), and
+# the conversion, judged all the same, is what is measured.
+judged() { echo "$1 || [ \$? = 4 ]"; }
 floor="cat $source_file > $program/TMP/floor.txt && cp $program/TMP/floor.txt $work/out/floor.bin && sync $work/out/floor.bin"
 # The same I/O with the temporary file written over in place, as the conversion writes it:
 # emptying a large file first (cat's >) costs time of its own on many file systems.
@@ -53,13 +56,13 @@ python3 bench/time_commands.py "$rounds" \
   "floor=$floor" \
   "in-place floor=$in_place_floor" \
   "cp=cp $source_file $work/out/cp.bin" \
-  "tovrin-convert=$convert $source_file $work/out" \
+  "tovrin-convert=$(judged "$convert $source_file $work/out")" \
   --ratio tovrin-convert/floor --ratio "tovrin-convert/in-place floor" --ratio tovrin-convert/cp
 
 echo "2. conversion of a 10 KB file, start to exit (20 runs a round)"
 sync  # the large files' write-back would otherwise slow the small file's sync
 python3 bench/time_commands.py "$rounds" \
-  "20 x tovrin-convert=for i in \$(seq 20); do $convert $small_file $work/out; done"
+  "20 x tovrin-convert=for i in \$(seq 20); do $convert $small_file $work/out || [ \$? = 4 ]; done"
 
 echo "3. peak resident memory"
 lf_only="$work/lf-only.00.01"
