@@ -14,16 +14,7 @@
 namespace tovrin::pack_view {
 namespace {
 
-// Line n (from 1) of `lines` with field k set to `value`.
-void SetField(std::vector<std::string>& lines, int n, int k, const std::string& value)
-{
-    std::string& line = lines[static_cast<std::size_t>(n - 1)];
-    std::size_t start = 0;
-    for (int i = 1; i < k; ++i)
-        start = line.find(',', start) + 1;
-    const std::size_t end = line.find(',', start);
-    line.replace(start, (end == std::string::npos ? line.size() : end) - start, value);
-}
+using test::SetField;
 
 struct PackCase {
     const char* version;

@@ -36,14 +36,8 @@ protected:
     std::string Pack(int people, std::vector<std::tuple<int, int, std::string>> changes = {})
     {
         lines = test::RealPack({"04.00", "ИН30", 0, 2002, people});
-        for (const auto& [n, k, value] : changes) {
-            std::string& line = lines[static_cast<std::size_t>(n - 1)];
-            std::size_t start = 0;
-            for (int i = 1; i < k; ++i)
-                start = line.find(',', start) + 1;
-            const std::size_t end = line.find(',', start);
-            line.replace(start, (end == std::string::npos ? line.size() : end) - start, value);
-        }
+        for (const auto& [n, k, value] : changes)
+            test::SetField(lines, n, k, value);
         return folder.Write("pfr.txt", test::RecordFile(lines));
     }
 

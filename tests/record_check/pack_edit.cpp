@@ -32,26 +32,6 @@ CheckReport CheckBytes(const std::string& bytes)
 
 CheckReport CheckLines(const Lines& lines) { return CheckBytes(RecordFile(lines)); }
 
-std::vector<std::string> Split(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
-        fields.push_back(line.substr(start, comma - start));
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
-void SetField(Lines& lines, int n, int k, const std::string& value)
-{
-    auto fields = Split(lines.at(static_cast<std::size_t>(n - 1)));
-    fields.at(static_cast<std::size_t>(k - 1)) = value;
-    std::string line;
-    for (const auto& field : fields)
-        line += (line.empty() && &field == &fields.front() ? "" : ",") + field;
-    lines[static_cast<std::size_t>(n - 1)] = line;
-}
-
 int ColumnOf(const Lines& lines, int n, int k)
 {
     const std::string& line = lines.at(static_cast<std::size_t>(n - 1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record_check/check_report.h"
+#include "tests/support/record_files.h"
 
 #include <string>
 #include <vector>
@@ -16,9 +17,6 @@ std::string Describe(const record_check::CheckReport& report);
 record_check::CheckReport CheckBytes(const std::string& bytes);
 record_check::CheckReport CheckLines(const Lines& lines);
 
-std::vector<std::string> Split(const std::string& line);
-// Field k of line n (both from 1) replaced by `value`.
-void SetField(Lines& lines, int n, int k, const std::string& value);
 // The column where field k of line n starts: characters, as code page 866 holds one a byte.
 int ColumnOf(const Lines& lines, int n, int k);
 

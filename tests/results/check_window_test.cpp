@@ -35,14 +35,8 @@ protected:
     std::string Pack(std::vector<std::tuple<int, int, std::string>> changes = {})
     {
         auto lines = test::RealPack({"04.00", "ИН30", 5, 2002, 2});
-        for (const auto& [n, k, value] : changes) {
-            std::string& line = lines[static_cast<std::size_t>(n - 1)];
-            std::size_t start = 0;
-            for (int i = 1; i < k; ++i)
-                start = line.find(',', start) + 1;
-            const std::size_t end = line.find(',', start);
-            line.replace(start, (end == std::string::npos ? line.size() : end) - start, value);
-        }
+        for (const auto& [n, k, value] : changes)
+            test::SetField(lines, n, k, value);
         return folder.Write("pfr00.01", test::RecordFile(lines));
     }
 

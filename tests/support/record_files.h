@@ -79,4 +79,9 @@ std::vector<std::string> RealPack(const RealPackOptions& options);
 // The insurance number of person `i` of RealPack: "112-233-1II CC" with its control number.
 std::string RealPackInsured(int i);
 
+// The fields of a record line, cut at every comma.
+std::vector<std::string> Split(const std::string& line);
+// Field k of line n (both from 1) replaced by `value`.
+void SetField(std::vector<std::string>& lines, int n, int k, const std::string& value);
+
 }  // namespace tovrin::test
