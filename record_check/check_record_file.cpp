@@ -19,12 +19,8 @@ void CheckInOne(LineReader& reader, CheckReport& report, PackObserver* observer)
     PackCheck pack(report);
     pack.SetObserver(observer);
     LineScan scan;
-    CheckLines(reader, bytes, pack, report, scan);
-    if (!scan.Readable)
-        return;
-    CheckFileEnd(reader, bytes, scan);
-    pack.End(scan.Number);
-    reader.Close();
+    if (CheckToEnd(reader, bytes, pack, report, scan))
+        reader.Close();
 }
 
 // The check in two parts, or nothing: a failure there is told by the check in one, which

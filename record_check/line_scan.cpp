@@ -56,4 +56,14 @@ void CheckFileEnd(LineReader& reader, FileBytes& bytes, const LineScan& scan)
     }
 }
 
+bool CheckToEnd(LineReader& reader, FileBytes& bytes, PackCheck& pack, CheckReport& report, LineScan& scan)
+{
+    CheckLines(reader, bytes, pack, report, scan);
+    if (!scan.Readable)
+        return false;
+    CheckFileEnd(reader, bytes, scan);
+    pack.End(scan.Number);
+    return true;
+}
+
 }  // namespace tovrin::record_check

@@ -32,4 +32,8 @@ void CheckLines(LineReader& reader, FileBytes& bytes, PackCheck& pack, CheckRepo
 // asked of the open file, not of its name).
 void CheckFileEnd(LineReader& reader, FileBytes& bytes, const LineScan& scan);
 
+// CheckLines to the end of the input, then, when the text was readable, CheckFileEnd and the
+// pack's own end: the whole of a check from where `scan` stands. False when unreadable.
+bool CheckToEnd(LineReader& reader, FileBytes& bytes, PackCheck& pack, CheckReport& report, LineScan& scan);
+
 }  // namespace tovrin::record_check

@@ -26,11 +26,7 @@ CheckReport CheckWrittenFile(std::span<const std::string> firstLines, LineReader
     // The first lines all end in CR LF: the scan goes on as after such a line.
     LineScan scan = LineScan::After(number, rest.Offset());
     scan.Readable = readable;
-    CheckLines(rest, bytes, pack, report, scan);
-    if (scan.Readable) {
-        CheckFileEnd(rest, bytes, scan);
-        pack.End(scan.Number);
-    }
+    CheckToEnd(rest, bytes, pack, report, scan);
     report.SortByLine();
     return report;
 }
